@@ -1,0 +1,41 @@
+// Test controls of the headless backend: the virtual clock, recorded presents and sound
+// calls, simulated input. Engine code never includes this; tests and the backend do.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+// One recorded sound-device call: "wav PATH", "wavstop", "open PATH", "play", "loop",
+// "close", "volume N".
+std::vector<std::string>& soundCalls();
+// The music device reports the natural end of the tune it plays (nothing if none plays).
+void deliverMusicEnd();
+
+void setClock(uint32_t ms);
+void advanceClock(uint32_t ms);
+
+int presentCount();
+const std::vector<uint16_t>& lastPresent();  // the bitmap as of the last present
+
+// Simulated "still down" state of keys and buttons.
+void setKeyDown(int vk, bool down);
+
+// Message boxes and About boxes shown, in order (UTF-8 text).
+std::vector<std::string>& dialogsShown();
+// Menu check marks and bar state as the game last set them.
+bool menuChecked(int commandId);
+bool menuBarShown();
+bool fullScreen();
+int musicVolume();
+// Rectangles invalidated so far (left, top, right, bottom in window coordinates).
+std::vector<std::array<int, 4>>& invalidations();
+
+
+// Back to a fresh backend: clock 0, nothing recorded, no key down, checks as created.
+void reset();
+
+}  // namespace platform::headless

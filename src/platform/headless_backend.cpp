@@ -1,0 +1,209 @@
+// The headless backend: the same message loop on a virtual clock, with presents, sound
+// calls and dialogs recorded and input read from a script. Every engine test runs on it.
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/png_writer.h"
+#include "platform/scripted_input.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+struct HeadlessState {
+    Options options;
+    uint32_t clock = 0;
+    int presents = 0;
+    std::vector<uint16_t> lastPresent = std::vector<uint16_t>(kScreenPixels);
+    std::vector<std::string> soundCalls;
+    std::vector<std::string> dialogs;
+    std::set<int> keysDown;
+    std::map<int, bool> checks{{kCmdMusic, true}, {kCmdSound, true}};
+    int pointerX = 0, pointerY = 0;
+    std::vector<std::array<int, 4>> invalidations;
+    bool menuBarShown = true;
+    bool fullScreen = false;
+    bool musicOpen = false;
+    bool musicPlaying = false;
+    int volume = 127;
+    std::vector<InputEvent> input;
+    std::vector<int> releaseNextFrame;
+};
+
+HeadlessState& hs() {
+    static HeadlessState instance;
+    return instance;
+}
+
+// Releases what the previous frame pressed, then presses what this frame scripts.
+void deliverInput(long frame, const WindowHandlers& h) {
+    auto& s = hs();
+    for (int vk : s.releaseNextFrame) {
+        s.keysDown.erase(vk);
+        if (vk == kVkLButton) {
+            if (h.leftButtonUp) h.leftButtonUp(s.pointerX, s.pointerY);
+        } else if (vk != kVkRButton && h.keyUp) {
+            h.keyUp(vk);
+        }
+    }
+    s.releaseNextFrame.clear();
+    for (const auto& e : s.input) {
+        if (e.frame != frame) continue;
+        switch (e.kind) {
+            case InputEvent::Click:
+                s.keysDown.insert(kVkLButton);
+                s.releaseNextFrame.push_back(kVkLButton);
+                if (h.leftButtonDown) h.leftButtonDown(s.pointerX, s.pointerY);
+                break;
+            case InputEvent::RightClick:
+                s.keysDown.insert(kVkRButton);
+                s.releaseNextFrame.push_back(kVkRButton);
+                if (h.rightButtonDown) h.rightButtonDown(s.pointerX, s.pointerY);
+                break;
+            case InputEvent::Key:
+                s.keysDown.insert(e.key);
+                s.releaseNextFrame.push_back(e.key);
+                if (h.keyDown) h.keyDown(e.key);
+                break;
+            case InputEvent::Move:
+                s.pointerX = e.x;
+                s.pointerY = e.y;
+                if (h.mouseMove) h.mouseMove(e.x, e.y);
+                break;
+        }
+    }
+}
+
+class HeadlessBackend final : public Backend {
+public:
+    std::string startup(const Options& options) override {
+        auto& s = hs();
+        s.options = options;
+        s.input.clear();
+        if (!options.inputFile.empty()) {
+            std::ifstream in(options.inputFile);
+            if (!in) return options.inputFile + ": cannot read the input script";
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string error;
+            if (!parseInputScript(text.str(), s.input, error))
+                return options.inputFile + ": " + error;
+        }
+        return {};
+    }
+    int displayBitsPerPixel() override { return 16; }
+    bool raiseRunningInstance() override { return false; }
+
+    int runMessageLoop(const WindowHandlers& h) override {
+        auto& s = hs();
+        for (long frame = 0; frame < s.options.frames; ++frame) {
+            deliverInput(frame, h);
+            if (!dispatchPostedMessages(h)) break;
+            if (h.idle) h.idle();
+            for (const auto& [at, file] : s.options.snaps)
+                if (at == frame && !writeBitmapPng(file, screenBits()))
+                    trace("snapshot: cannot write %s", file.c_str());
+            s.clock += s.options.msPerFrame;
+        }
+        dispatchPostedMessages(h);
+        return 0;
+    }
+    void shutdown() override { musicClose(); }
+
+    void present(const uint16_t* bits) override {
+        auto& s = hs();
+        ++s.presents;
+        std::copy(bits, bits + kScreenPixels, s.lastPresent.begin());
+    }
+    void paint(const uint16_t*) override {}
+    uint32_t clockMs() override { return hs().clock; }
+    void sleepMs(uint32_t ms) override { hs().clock += ms; }
+    bool keyStillDown(int vk) override { return hs().keysDown.count(vk) != 0; }
+
+    void setMenuCheck(int commandId, bool checked) override { hs().checks[commandId] = checked; }
+    void setMenuBarShown(bool shown) override { hs().menuBarShown = shown; }
+    void setFullScreen(bool fullScreen) override { hs().fullScreen = fullScreen; }
+    void messageBox(std::string_view text, std::string_view caption) override {
+        hs().dialogs.push_back(std::string(caption) + ": " + std::string(text));
+    }
+    void showAbout() override { hs().dialogs.push_back("about"); }
+    void openHelp() override { hs().dialogs.push_back("help"); }
+
+    void playWav(const std::string& file) override {
+        hs().soundCalls.push_back(file.empty() ? "wavstop" : "wav " + file);
+    }
+    bool musicOpen(const std::string& file) override {
+        auto& s = hs();
+        s.soundCalls.push_back("open " + file);
+        s.musicOpen = !file.empty();
+        s.musicPlaying = false;
+        return s.musicOpen;
+    }
+    void musicPlay(bool loop) override {
+        auto& s = hs();
+        s.soundCalls.push_back(loop ? "loop" : "play");
+        s.musicPlaying = s.musicOpen;
+    }
+    void musicClose() override {
+        auto& s = hs();
+        if (!s.musicOpen) return;
+        s.soundCalls.push_back("close");
+        s.musicOpen = s.musicPlaying = false;
+    }
+    void noteInvalidation(int left, int top, int right, int bottom) override {
+        hs().invalidations.push_back({left, top, right, bottom});
+    }
+    void setMusicVolume(int volume) override {
+        hs().volume = volume;
+        hs().soundCalls.push_back("volume " + std::to_string(volume));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+
+namespace headless {
+
+std::vector<std::string>& soundCalls() { return hs().soundCalls; }
+
+void deliverMusicEnd() {
+    auto& s = hs();
+    if (!s.musicPlaying) return;
+    s.musicPlaying = false;
+    postMessage({PostedMessage::MusicNotify, kMciNotifySuccessful});
+}
+
+void setClock(uint32_t ms) { hs().clock = ms; }
+void advanceClock(uint32_t ms) { hs().clock += ms; }
+int presentCount() { return hs().presents; }
+const std::vector<uint16_t>& lastPresent() { return hs().lastPresent; }
+void setKeyDown(int vk, bool down) {
+    if (down)
+        hs().keysDown.insert(vk);
+    else
+        hs().keysDown.erase(vk);
+}
+std::vector<std::string>& dialogsShown() { return hs().dialogs; }
+bool menuChecked(int commandId) { return hs().checks[commandId]; }
+bool menuBarShown() { return hs().menuBarShown; }
+bool fullScreen() { return hs().fullScreen; }
+int musicVolume() { return hs().volume; }
+std::vector<std::array<int, 4>>& invalidations() { return hs().invalidations; }
+
+
+void reset() {
+    auto& s = hs();
+    Options keep = s.options;
+    s = HeadlessState{};
+    s.options = keep;
+    resetMessageQueue();
+}
+
+}  // namespace headless
+}  // namespace platform

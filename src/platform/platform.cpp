@@ -1,0 +1,102 @@
+// Forwards the seam's calls to the active backend and keeps what both backends share:
+// the off-screen bitmap and the posted-message queue.
+#include "platform/backend.h"
+
+#include <array>
+#include <deque>
+
+namespace platform {
+namespace {
+
+struct PlatformState {
+    std::unique_ptr<Backend> backend;
+    std::array<uint16_t, kScreenPixels> bits{};
+    std::deque<PostedMessage> queue;
+    bool repaintPending = false;
+    bool windowClosed = false;
+};
+
+PlatformState& state() {
+    static PlatformState instance;
+    return instance;
+}
+
+// Tests that never call startup still get the headless backend.
+Backend& backend() {
+    auto& s = state();
+    if (!s.backend) s.backend = makeHeadlessBackend();
+    return *s.backend;
+}
+
+}  // namespace
+
+void selectBackend(bool headless) {
+    state().backend = headless ? makeHeadlessBackend() : makeSdlBackend();
+    resetMessageQueue();
+}
+
+std::string startup(const Options& options) { return backend().startup(options); }
+bool raiseRunningInstance() { return backend().raiseRunningInstance(); }
+int displayBitsPerPixel() { return backend().displayBitsPerPixel(); }
+int runMessageLoop(const WindowHandlers& handlers) { return backend().runMessageLoop(handlers); }
+void shutdown() { backend().shutdown(); }
+
+void postCommand(int id) { postMessage({PostedMessage::Command, id}); }
+void closeMainWindow() { state().windowClosed = true; }
+
+uint16_t* screenBits() { return state().bits.data(); }
+void present() { backend().present(state().bits.data()); }
+void paintFromBitmap() { backend().paint(state().bits.data()); }
+void invalidate() { invalidateRect(0, 0, kScreenWidth, kScreenHeight); }
+void invalidateRect(int left, int top, int right, int bottom) {
+    state().repaintPending = true;
+    backend().noteInvalidation(left, top, right, bottom);
+}
+
+uint32_t clockMs() { return backend().clockMs(); }
+void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
+bool keyStillDown(int vk) { return backend().keyStillDown(vk); }
+
+void setMenuCheck(int commandId, bool checked) { backend().setMenuCheck(commandId, checked); }
+void setMenuBarShown(bool shown) { backend().setMenuBarShown(shown); }
+void setFullScreen(bool fullScreen) { backend().setFullScreen(fullScreen); }
+void messageBox(std::string_view textUtf8, std::string_view captionUtf8) {
+    backend().messageBox(textUtf8, captionUtf8);
+}
+void showAbout() { backend().showAbout(); }
+void openHelp() { backend().openHelp(); }
+
+void playWav(const std::string& hostFile) { backend().playWav(hostFile); }
+bool musicOpen(const std::string& hostFile) { return backend().musicOpen(hostFile); }
+void musicPlay(bool loop) { backend().musicPlay(loop); }
+void musicClose() { backend().musicClose(); }
+void setMusicVolume(int volume) { backend().setMusicVolume(volume); }
+
+void postMessage(PostedMessage message) { state().queue.push_back(message); }
+
+bool dispatchPostedMessages(const WindowHandlers& handlers) {
+    auto& s = state();
+    while (!s.queue.empty() && !s.windowClosed) {
+        PostedMessage m = s.queue.front();
+        s.queue.pop_front();
+        if (m.kind == PostedMessage::Command && handlers.command) handlers.command(m.value);
+        if (m.kind == PostedMessage::MusicNotify && handlers.musicNotify)
+            handlers.musicNotify(m.value);
+    }
+    if (s.repaintPending && !s.windowClosed) {
+        s.repaintPending = false;
+        if (handlers.paint) handlers.paint();
+    }
+    return !s.windowClosed;
+}
+
+bool mainWindowClosed() { return state().windowClosed; }
+
+void resetMessageQueue() {
+    auto& s = state();
+    s.queue.clear();
+    s.repaintPending = false;
+    s.windowClosed = false;
+}
+
+}  // namespace platform

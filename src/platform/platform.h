@@ -1,0 +1,187 @@
+// The porting seam: every Windows service the game relies on, as the game sees it.
+// Nothing above src/platform includes SDL, GTK or POSIX headers; it calls these.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr int kScreenPixels = kScreenWidth * kScreenHeight;
+
+// Window command identifiers of menu resource 128 (WM_COMMAND).
+enum Command : int {
+    kCmdFullScreen = 32773,
+    kCmdMusic = 32776,
+    kCmdSound = 32777,
+    kCmdHelp = 32771,
+    kCmdAbout = 57664,
+    kCmdExit = 57665,
+};
+
+// Virtual-key codes as the window handlers receive them; letters and main-keyboard
+// digits are their own character codes.
+enum VirtualKey : int {
+    kVkBack = 0x08,
+    kVkReturn = 0x0D,
+    kVkEscape = 0x1B,
+    kVkLeft = 0x25,
+    kVkUp = 0x26,
+    kVkRight = 0x27,
+    kVkDown = 0x28,
+    kVkNumpad0 = 0x60,
+    kVkLButton = 0x01,
+    kVkRButton = 0x02,
+};
+
+// MM_MCINOTIFY wParam for a tune that reached its natural end.
+constexpr int kMciNotifySuccessful = 1;
+
+// The window procedure of the main window: the message handlers the game installs.
+// Every member may be null; null handlers ignore their message.
+struct WindowHandlers {
+    void (*idle)() = nullptr;                 // OnIdle: one frame tick
+    void (*paint)() = nullptr;                // WM_PAINT: copy the bitmap to the window
+    void (*leftButtonDown)(int x, int y) = nullptr;
+    void (*leftButtonUp)(int x, int y) = nullptr;
+    void (*rightButtonDown)(int x, int y) = nullptr;
+    void (*mouseMove)(int x, int y) = nullptr;  // picture (client) coordinates
+    void (*keyDown)(int vk) = nullptr;
+    void (*keyUp)(int vk) = nullptr;
+    void (*command)(int id) = nullptr;        // WM_COMMAND from the menu or postCommand
+    void (*musicNotify)(int code) = nullptr;  // MM_MCINOTIFY
+};
+
+// What the command line chose for the platform.
+struct Options {
+    bool headless = false;
+    long frames = 600;          // headless: frame ticks before the run ends
+    unsigned msPerFrame = 16;   // headless: virtual clock step per frame
+    std::string inputFile;      // headless: scripted input
+    std::vector<std::pair<long, std::string>> snaps;  // frame -> PNG path
+    int scale = 0;              // 0: pick from the desktop size
+    bool uncapped = false;      // no frame limiter
+    std::string fontFile;       // empty: find AR PL UMing
+};
+
+// ---- start-up and the message loop (CWinApp / CFrameWnd) ----
+
+// Chooses the real (window) or the headless backend; before any other call.
+void selectBackend(bool headless);
+// FindWindow on the game's title: if another instance runs, it raises its window and this
+// returns true (this process should then exit). Headless runs never meet each other.
+bool raiseRunningInstance();
+// Colour depth of the display in bits per pixel (headless: 16).
+int displayBitsPerPixel();
+// Creates the main window (or none, headless), the text font and audio. Returns an empty
+// string on success, otherwise a message naming what failed and where it was looked for.
+std::string startup(const Options& options);
+// Runs the message loop until the main window closes; idle runs one frame tick
+// whenever no message waits. Returns the process exit status.
+int runMessageLoop(const WindowHandlers& handlers);
+// Destroys the window and closes audio (the CMainWnd destructor's platform work).
+void shutdown();
+// PostMessage(WM_COMMAND, id) to the main window: handled on a later loop pass.
+void postCommand(int id);
+// DestroyWindow on the main window (the framework's answer to the exit command and the
+// close box): the message loop ends after the current pass.
+void closeMainWindow();
+
+// ---- the off-screen bitmap (DIB section) ----
+
+// 640x480 16-bit 5-5-5 pixels, rows bottom-up: element y*640+x is shown in window row 479-y.
+uint16_t* screenBits();
+// BitBlt of the whole bitmap to the window now (used by effects that animate inside a call).
+void present();
+// InvalidateRect(NULL, FALSE): the next loop pass repaints through the paint handler.
+void invalidate();
+// InvalidateRect of a window-coordinate rectangle [left, right) x [top, bottom).
+void invalidateRect(int left, int top, int right, int bottom);
+// Copy the bitmap to the window from inside the paint handler (the paint DC's BitBlt).
+void paintFromBitmap();
+
+// ---- GDI text on the off-screen DC (fixed-pitch, 32 pixels high, transparent) ----
+
+// TextOutA: GBK text at window position (x, y) (top-left of the first cell), in colour.
+void textOut(int x, int y, std::string_view gbk, uint16_t colour);
+// ExtTextOutA with ETO_CLIPPED: as textOut, drawing nothing outside the window-coordinate
+// rectangle [left, right) x [top, bottom).
+void textOutClipped(int x, int y, std::string_view gbk, uint16_t colour, int left, int top,
+                    int right, int bottom);
+
+// ---- time (timeGetTime, Sleep) ----
+
+uint32_t clockMs();  // milliseconds, wraps modulo 2^32
+void sleepMs(uint32_t ms);
+
+// ---- input state (GetAsyncKeyState) ----
+
+// True if the key or button (kVkLButton, kVkRButton) is down at the moment of the call.
+bool keyStillDown(int vk);
+
+// ---- menu bar, display mode, dialogs ----
+
+void setMenuCheck(int commandId, bool checked);  // CheckMenuItem
+void setMenuBarShown(bool shown);                // SetMenu(menu) / SetMenu(NULL)
+void setFullScreen(bool fullScreen);             // ChangeDisplaySettings + window style
+// MessageBox with an OK button; texts in UTF-8.
+void messageBox(std::string_view textUtf8, std::string_view captionUtf8);
+void showAbout();  // the modal About box
+// WinHelp(HELP_FINDER) on the program's help file.
+void openHelp();
+
+// ---- sound (sndPlaySoundA, the MCI sequencer) ----
+
+// Plays a WAV file asynchronously on the one sound channel, cutting any sound that plays.
+// hostFile empty: stop the playing sound.
+void playWav(const std::string& hostFile);
+// Opens a MIDI file on the music device, closing any open one. False if it cannot be opened.
+bool musicOpen(const std::string& hostFile);
+// Plays the open tune from its start; its natural end posts MM_MCINOTIFY(successful).
+// loop: the tune will be restarted by the game on that notification; a backend may loop
+// seamlessly instead and post the notification at each wrap.
+void musicPlay(bool loop);
+// Closes the music device; never posts a notification.
+void musicClose();
+// Music output volume, 0 to 127.
+void setMusicVolume(int volume);
+
+// ---- the registry (profile strings under Software\Quillmarsh\SETUP) ----
+
+// GetProfileString: the stored value, or def when the section or entry is missing.
+std::string profileString(std::string_view section, std::string_view entry,
+                          std::string_view def);
+// WriteProfileString, written atomically. False on failure.
+bool writeProfileString(std::string_view section, std::string_view entry,
+                        std::string_view value);
+
+// ---- Windows paths ----
+
+// Maps a Windows path ("C:\GAME\SYSTEM\MAINWND.BMP", or relative "SYSTEM\X.DAT") to the
+// host file that exists with that name, matched case-insensitively component by
+// component. A path whose last component does not exist maps to its would-be location.
+// nullopt when a drive letter is not mapped or the path is malformed.
+std::optional<std::string> hostPath(std::string_view windowsPath);
+// Reads a whole file named by a Windows path, at most maxBytes. nullopt if missing,
+// unreadable or larger than maxBytes.
+std::optional<std::vector<uint8_t>> readWholeFile(std::string_view windowsPath,
+                                                  size_t maxBytes);
+// The Windows path under which the game sees a host folder ("/home/a/m" -> "Z:\home\a\m"),
+// through the drive whose folder holds it.
+std::string windowsPathFor(const std::string& hostFolder);
+// Free bytes on the drive of a Windows path ("C:"); nullopt when unknown.
+std::optional<uint64_t> freeDiskSpace(std::string_view drive);
+
+// ---- debug output ----
+
+// One debug-trace or trace-hook line, printf-style; written to the --trace file only.
+void trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void openTraceFile(const std::string& path);  // empty: traces go nowhere
+void closeTraceFile();
+
+}  // namespace platform

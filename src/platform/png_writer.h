@@ -1,0 +1,10 @@
+// PNG snapshots of the off-screen bitmap.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+// Writes the 640x480 bottom-up 5-5-5 bitmap as an 8-bit RGB PNG, top row first.
+bool writeBitmapPng(const std::string& file, const uint16_t* bits);
+}

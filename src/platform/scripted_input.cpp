@@ -1,0 +1,77 @@
+// Reads the scripted input of headless runs.
+#include "platform/scripted_input.h"
+
+#include "platform/platform.h"
+
+#include <cctype>
+#include <sstream>
+
+namespace platform {
+
+int virtualKeyByName(const std::string& name) {
+    static const struct {
+        const char* name;
+        int vk;
+    } named[] = {{"RETURN", kVkReturn}, {"LEFT", kVkLeft},       {"RIGHT", kVkRight},
+                 {"UP", kVkUp},         {"DOWN", kVkDown},       {"NUMPAD0", kVkNumpad0},
+                 {"BACK", kVkBack},     {"ESCAPE", kVkEscape}};
+    for (const auto& n : named)
+        if (name == n.name) return n.vk;
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return std::toupper(static_cast<unsigned char>(name[0]));
+    return 0;
+}
+
+bool parseInputScript(const std::string& text, std::vector<InputEvent>& events,
+                      std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        InputEvent e{};
+        std::string kind;
+        if (!(words >> e.frame)) {
+            if (words.eof() && line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            error = "line " + std::to_string(number) + ": expected a frame number";
+            return false;
+        }
+        if (e.frame < 0 || !(words >> kind)) {
+            error = "line " + std::to_string(number) + ": expected FRAME EVENT";
+            return false;
+        }
+        if (kind == "click") {
+            e.kind = InputEvent::Click;
+        } else if (kind == "rclick") {
+            e.kind = InputEvent::RightClick;
+        } else if (kind == "key") {
+            std::string name;
+            words >> name;
+            e.kind = InputEvent::Key;
+            e.key = virtualKeyByName(name);
+            if (e.key == 0) {
+                error = "line " + std::to_string(number) + ": unknown key '" + name + "'";
+                return false;
+            }
+        } else if (kind == "move") {
+            e.kind = InputEvent::Move;
+            if (!(words >> e.x >> e.y)) {
+                error = "line " + std::to_string(number) + ": move needs X Y";
+                return false;
+            }
+        } else {
+            error = "line " + std::to_string(number) + ": unknown event '" + kind + "'";
+            return false;
+        }
+        std::string extra;
+        if (words >> extra) {
+            error = "line " + std::to_string(number) + ": unexpected '" + extra + "'";
+            return false;
+        }
+        events.push_back(e);
+    }
+    return true;
+}
+
+}  // namespace platform

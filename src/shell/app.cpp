@@ -1,0 +1,71 @@
+// Start-up, the main window's messages that the shell itself answers, and the close.
+#include "shell/app.h"
+
+#include "platform/platform.h"
+#include "shell/dump_state.h"
+#include "shell/folders.h"
+#include "shell/frame_tick.h"
+#include "shell/game_init.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kTitleCaption = "Lumenbrookvale  Windows 9x";
+constexpr const char* kDepthMessage =
+    "请将萤幕模式调整为全彩模式（３２７６７色以上）才能正常执行游戏";
+
+void onPaint() { platform::paintFromBitmap(); }
+
+platform::WindowHandlers mainWindowHandlers() {
+    platform::WindowHandlers h;
+    h.idle = frameTick;
+    h.paint = onPaint;
+    h.command = onCommand;
+    return h;
+}
+
+}  // namespace
+
+void onCommand(int id) {
+    switch (id) {
+        case platform::kCmdExit:
+            platform::closeMainWindow();
+            break;
+        case platform::kCmdAbout:
+            platform::showAbout();
+            break;
+        default:
+            break;
+    }
+}
+
+int runApplication(const CommandLine& cl) {
+    platform::openTraceFile(cl.traceFile);
+    platform::selectBackend(cl.platform.headless);
+    if (platform::raiseRunningInstance()) return 0;
+    if (platform::displayBitsPerPixel() < 16) {
+        platform::messageBox(kDepthMessage, kTitleCaption);
+        return 1;
+    }
+    constructMainWindowObject();
+    const std::string failure = platform::startup(cl.platform);
+    if (!failure.empty()) {
+        platform::trace("startup: %s", failure.c_str());
+        platform::messageBox(failure, kTitleCaption);
+        return 1;
+    }
+    readFolders(cl.sourceDir.empty() ? "" : platform::windowsPathFor(cl.sourceDir),
+                cl.installDir.empty() ? "" : platform::windowsPathFor(cl.installDir));
+    gameInit();
+    const int status = platform::runMessageLoop(mainWindowHandlers());
+    platform::shutdown();
+    if (!cl.dumpStateFile.empty() && !dumpState(cl.dumpStateFile)) {
+        platform::messageBox(cl.dumpStateFile + ": cannot write the state dump", kTitleCaption);
+        return 1;
+    }
+    platform::closeTraceFile();
+    return status;
+}
+
+}  // namespace shell

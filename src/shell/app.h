@@ -1,0 +1,13 @@
+// The application: start-up in its fixed order, the message loop, and the close.
+#pragma once
+
+#include "shell/command_line.h"
+
+namespace shell {
+
+// Runs the whole program; returns the process exit status.
+int runApplication(const CommandLine& commandLine);
+// WM_COMMAND of the main window.
+void onCommand(int id);
+
+}  // namespace shell

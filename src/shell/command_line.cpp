@@ -1,0 +1,106 @@
+// Parses the command line; a player never needs any of it.
+#include "shell/command_line.h"
+
+#include <charconv>
+
+namespace shell {
+
+namespace {
+
+bool parseNumber(const std::string& text, long low, long high, long& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && value >= low && value <= high;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "Usage: Velmoranth [options]\n"
+           "  --headless                 no window, no sound device; virtual clock\n"
+           "  --frames N                 stop after N frame ticks (headless; default 600)\n"
+           "  --ms-per-frame M           virtual clock step in ms (default 16)\n"
+           "  --input FILE               scripted input, one \"FRAME EVENT ARGS\" a line\n"
+           "  --trace FILE               write every trace line to FILE\n"
+           "  --snap N:FILE.png          write the picture after frame N (repeatable)\n"
+           "  --dump-state FILE          write the game state as JSON at exit\n"
+           "  --source-dir DIR           the installation medium folder\n"
+           "  --install-dir DIR          the install folder (saves go to DIR/SaveData)\n"
+           "  --scale N                  window scale 1 to 4\n"
+           "  --uncapped                 no frame limiter\n"
+           "  --font FILE                TrueType font for the game's text\n"
+           "  --help, --version\n";
+}
+
+const char* versionText() { return "Velmoranth 0.1.0"; }
+
+bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
+                      std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        auto number = [&](long low, long high, long& into) {
+            std::string text;
+            if (!value(text)) return false;
+            if (!parseNumber(text, low, high, into)) {
+                error = a + ": '" + text + "' is not a number from " + std::to_string(low) +
+                        " to " + std::to_string(high);
+                return false;
+            }
+            return true;
+        };
+        long n = 0;
+        std::string text;
+        if (a == "--headless") {
+            out.platform.headless = true;
+        } else if (a == "--frames") {
+            if (!number(1, 1000000000L, out.platform.frames)) return false;
+        } else if (a == "--ms-per-frame") {
+            if (!number(1, 60000, n)) return false;
+            out.platform.msPerFrame = static_cast<unsigned>(n);
+        } else if (a == "--input") {
+            if (!value(out.platform.inputFile)) return false;
+        } else if (a == "--trace") {
+            if (!value(out.traceFile)) return false;
+        } else if (a == "--snap") {
+            if (!value(text)) return false;
+            const auto colon = text.find(':');
+            if (colon == std::string::npos || colon + 1 == text.size() ||
+                !parseNumber(text.substr(0, colon), 0, 1000000000L, n)) {
+                error = "--snap: expected N:FILE.png, got '" + text + "'";
+                return false;
+            }
+            out.platform.snaps.emplace_back(n, text.substr(colon + 1));
+        } else if (a == "--dump-state") {
+            if (!value(out.dumpStateFile)) return false;
+        } else if (a == "--source-dir") {
+            if (!value(out.sourceDir)) return false;
+        } else if (a == "--install-dir") {
+            if (!value(out.installDir)) return false;
+        } else if (a == "--scale") {
+            if (!number(1, 4, n)) return false;
+            out.platform.scale = static_cast<int>(n);
+        } else if (a == "--uncapped") {
+            out.platform.uncapped = true;
+        } else if (a == "--font") {
+            if (!value(out.platform.fontFile)) return false;
+        } else if (a == "--help" || a == "-h") {
+            out.showHelp = true;
+        } else if (a == "--version") {
+            out.showVersion = true;
+        } else {
+            error = "unknown option '" + a + "' (try --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace shell

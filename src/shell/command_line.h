@@ -1,0 +1,26 @@
+// The command line of Velmoranth: options for tests, authors and bug reports.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace shell {
+
+struct CommandLine {
+    platform::Options platform;
+    std::string traceFile;
+    std::string dumpStateFile;
+    std::string sourceDir;   // host folders; empty: the recorded ones
+    std::string installDir;
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+// Parses argv. On a bad argument returns false with a one-line message.
+bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+const char* usageText();
+const char* versionText();
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+// Writes the state that tests and bug reports look at, as one JSON object.
+#include "shell/dump_state.h"
+
+#include "script/scenario_state.h"
+#include "shell/shell_state.h"
+
+#include <fstream>
+
+namespace shell {
+
+namespace {
+
+template <class Array>
+void writeArray(std::ofstream& out, const Array& values) {
+    out << '[';
+    for (size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << int(values[i]);
+    out << ']';
+}
+
+}  // namespace
+
+bool dumpState(const std::string& file) {
+    std::ofstream out(file);
+    if (!out) return false;
+    const auto& g = shellGlobals();
+    const auto& sc = script::scenario();
+    out << "{\"mode\":" << g.state.mode << ",\"savedMode\":" << g.savedMode
+        << ",\"frameCounter\":" << g.frameCounter << ",\"clicked\":" << g.state.clicked
+        << ",\"cancelled\":" << g.state.cancelled << ",\"flags\":";
+    writeArray(out, sc.flags);
+    out << ",\"work\":";
+    writeArray(out, sc.work);
+    out << "}\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace shell

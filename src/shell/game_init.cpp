@@ -1,0 +1,20 @@
+// The window object's construction and the game initialisation, in their fixed order.
+#include "shell/game_init.h"
+
+#include "script/scenario_state.h"
+#include "shell/frame_tick.h"
+
+namespace shell {
+
+void constructMainWindowObject() {
+    setMode(Logo);
+    shellGlobals().savedMode = Logo;
+    script::newGameReset();
+}
+
+void gameInit() {
+    installGameSteps();
+    shellGlobals().fullPicture = false;
+}
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# A headless run on the generated medium: the frames run, a snapshot and the state are written.
+set -euo pipefail
+game=$1 vmtool=$2 work=$3
+rm -rf "$work" && mkdir -p "$work"
+"$vmtool" medium "$work/medium"
+cd "$work/medium"
+"$game" --headless --frames 120 --trace "$work/trace.txt" --dump-state "$work/s.json" \
+  --snap 60:"$work/a.png" --source-dir "$work/medium" --install-dir "$work/install"
+test -s "$work/a.png"
+python3 - "$work/s.json" <<'PY'
+import json, sys
+s = json.load(open(sys.argv[1]))
+assert s["frameCounter"] == 120, s["frameCounter"]
+assert len(s["flags"]) == 512 and len(s["work"]) == 64
+assert s["work"][32] == 8 and s["work"][33] == 5 and 0 <= s["work"][40] <= 6
+for key in ("mode", "savedMode"):
+    assert key in s, key
+PY
+"$game" --bogus 2>"$work/err.txt" && exit 1
+grep -q "unknown option '--bogus'" "$work/err.txt"
+"$game" --version | grep -q Velmoranth

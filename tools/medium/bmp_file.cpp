@@ -1,0 +1,75 @@
+// BMP writers for the generated pictures of the demo medium.
+#include "medium/bmp_file.h"
+
+#include <fstream>
+
+namespace vmtool {
+
+namespace {
+
+void put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(v & 0xFF);
+    out.push_back((v >> 8) & 0xFF);
+}
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+std::vector<uint8_t> header(int width, int height, int bits, uint32_t imageBytes) {
+    std::vector<uint8_t> out;
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, 54 + imageBytes);
+    put32(out, 0);
+    put32(out, 54);
+    put32(out, 40);
+    put32(out, static_cast<uint32_t>(width));
+    put32(out, static_cast<uint32_t>(height));
+    put16(out, 1);
+    put16(out, static_cast<uint32_t>(bits));
+    put32(out, 0);
+    put32(out, imageBytes);
+    put32(out, 2835);
+    put32(out, 2835);
+    put32(out, 0);
+    put32(out, 0);
+    return out;
+}
+
+bool writeAll(const std::string& file, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool writeBmp16(const std::string& file, int width, int height,
+                const std::vector<uint16_t>& pixels) {
+    const int stride = (width * 2 + 3) & ~3;
+    auto out = header(width, height, 16, static_cast<uint32_t>(stride * height));
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) put16(out, pixels[static_cast<size_t>(y) * width + x]);
+        for (int pad = width * 2; pad < stride; ++pad) out.push_back(0);
+    }
+    return writeAll(file, out);
+}
+
+bool writeBmp24(const std::string& file, int width, int height,
+                const std::vector<uint32_t>& pixels) {
+    const int stride = (width * 3 + 3) & ~3;
+    auto out = header(width, height, 24, static_cast<uint32_t>(stride * height));
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixels[static_cast<size_t>(y) * width + x];
+            out.push_back(p & 0xFF);
+            out.push_back((p >> 8) & 0xFF);
+            out.push_back((p >> 16) & 0xFF);
+        }
+        for (int pad = width * 3; pad < stride; ++pad) out.push_back(0);
+    }
+    return writeAll(file, out);
+}
+
+}  // namespace vmtool

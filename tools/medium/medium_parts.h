@@ -1,0 +1,17 @@
+// The generators of the demo medium, one per group of files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vmtool {
+
+struct MediumPart {
+    const char* name;
+    // Writes the part's files below root; on failure fills problem and returns false.
+    bool (*write)(const std::filesystem::path& root, std::string& problem);
+};
+
+bool writeStartupPictures(const std::filesystem::path& root, std::string& problem);
+
+}  // namespace vmtool

@@ -1,0 +1,44 @@
+// vmtool: the scenario author's tool.
+#include <cstdio>
+#include <cstring>
+
+#include "subcommand.h"
+
+namespace vmtool {
+
+namespace {
+
+const Subcommand kSubcommands[] = {
+    {"medium", "medium OUTDIR: write the demo installation medium", runMedium},
+};
+
+void usage(FILE* out) {
+    std::fputs("Usage: vmtool SUBCOMMAND [ARGS...]   (vmtool SUBCOMMAND --help for more)\n", out);
+    for (const auto& s : kSubcommands) std::fprintf(out, "  %s\n", s.summary);
+}
+
+}  // namespace
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "vmtool: %s\n", message.c_str());
+    return 1;
+}
+
+bool wantsHelp(const Args& args) {
+    for (const auto& a : args)
+        if (a == "--help" || a == "-h") return true;
+    return false;
+}
+
+}  // namespace vmtool
+
+int main(int argc, char** argv) {
+    using namespace vmtool;
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        usage(argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    for (const auto& s : kSubcommands)
+        if (!std::strcmp(argv[1], s.name)) return s.run(Args(argv + 2, argv + argc));
+    return fail(std::string("unknown subcommand '") + argv[1] + "' (try vmtool --help)");
+}
