@@ -1,0 +1,23 @@
+// Sound for the real backend: the WAV channel and the music device on SDL2_mixer.
+// The window backend forwards its sound calls here and turns the music-end event into
+// MM_MCINOTIFY on the main loop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform::sdl_audio {
+
+// Opens the audio device and finds a soundfont. Never fatal: on failure the game stays
+// silent (one trace line). Needs SDL_Init(SDL_INIT_AUDIO) or the video subsystem first.
+void open();
+void close();
+void playWav(const std::string& hostFile);
+bool musicOpen(const std::string& hostFile);
+void musicPlay(bool loop);
+void musicClose();
+void setMusicVolume(int volume);
+// The SDL event type the audio thread pushes when a tune reaches its natural end.
+uint32_t musicEndEventType();
+
+}  // namespace platform::sdl_audio
