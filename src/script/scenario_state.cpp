@@ -1,4 +1,4 @@
-// The scenario state and its new-game reset.
+// The scenario state, its resets, the clock and the bounded accessors scripts go through.
 #include "script/scenario_state.h"
 
 #include "platform/platform.h"
@@ -6,54 +6,96 @@
 
 namespace script {
 
+namespace {
+
+bool inTable(int n, int size, const char* table, const char* range, const char* action) {
+    if (n >= 0 && n < size) return true;
+    platform::trace("%s %d is outside %s: %s", table, n, range, action);
+    return false;
+}
+
+}  // namespace
+
 ScenarioState& scenario() {
     static ScenarioState instance;
     return instance;
 }
 
 int16_t getWork(int n) {
-    if (n < 0 || n >= kWorkCount) {
-        platform::trace("work word %d is outside W0-W63: read as 0", n);
-        return 0;
-    }
-    return scenario().work[n];
+    return inTable(n, kWorkCount, "work word", "W0-W63", "read as 0") ? scenario().work[n] : 0;
 }
 
 void setWork(int n, int value) {
-    if (n < 0 || n >= kWorkCount) {
-        platform::trace("work word %d is outside W0-W63: write ignored", n);
-        return;
-    }
-    scenario().work[n] = static_cast<int16_t>(value);
+    if (inTable(n, kWorkCount, "work word", "W0-W63", "write ignored"))
+        scenario().work[n] = static_cast<int16_t>(value);
 }
 
 int getFlag(int n) {
-    if (n < 0 || n >= kFlagCount) {
-        platform::trace("flag %d is outside 0-511: read as 0", n);
-        return 0;
-    }
-    return scenario().flags[n];
+    return inTable(n, kFlagCount, "flag", "0-511", "read as 0") ? scenario().flags[n] : 0;
 }
 
 void setFlag(int n, int value) {
-    if (n < 0 || n >= kFlagCount) {
-        platform::trace("flag %d is outside 0-511: write ignored", n);
-        return;
-    }
-    scenario().flags[n] = value != 0 ? 1 : 0;
+    if (inTable(n, kFlagCount, "flag", "0-511", "write ignored")) scenario().flags[n] = value != 0;
+}
+
+int16_t getLocalWork(int n) {
+    return inTable(n, kLocalCount, "local work word", "0-15", "read as 0") ? scenario().localWork[n]
+                                                                    : 0;
+}
+
+void setLocalWork(int n, int value) {
+    if (inTable(n, kLocalCount, "local work word", "0-15", "write ignored"))
+        scenario().localWork[n] = static_cast<int16_t>(value);
+}
+
+int getLocalFlag(int n) {
+    return inTable(n, kLocalCount, "local flag", "0-15", "read as 0") ? scenario().localFlags[n] : 0;
+}
+
+void setLocalFlag(int n, int value) {
+    if (inTable(n, kLocalCount, "local flag", "0-15", "write ignored"))
+        scenario().localFlags[n] = value != 0;
 }
 
 void newGameReset() {
     auto& s = scenario();
     s.flags.fill(0);
     s.work.fill(0);
-    s.work[32] = 8;
-    s.work[33] = 5;
-    s.work[34] = 8;
-    s.work[35] = 0;
-    s.work[36] = 15;
-    s.work[44] = 1;
-    s.work[40] = static_cast<int16_t>(shell::gameRandom() % 7);
+    s.work[kWorkMonth] = 8;
+    s.work[kWorkDay] = 5;
+    s.work[kWorkHour] = 8;
+    s.work[kWorkMinute] = 0;
+    s.work[kWorkPlace] = 15;
+    s.work[kWorkArea] = 1;
+    s.work[kWorkGuide] = static_cast<int16_t>(shell::gameRandom() % 7);
+}
+
+void resetLocalState() {
+    auto& s = scenario();
+    s.localFlags.fill(0);
+    s.localWork.fill(0);
+    s.work[kWorkLastCharacter] = -1;
+}
+
+void advanceClock(int hours, int minutes) {
+    // Every intermediate value is a signed 16-bit word, as the words themselves are; C++
+    // division truncates toward zero and % keeps the dividend's sign, as required.
+    auto& w = scenario().work;
+    const auto h = static_cast<int16_t>(hours);
+    const auto m = static_cast<int16_t>(minutes);
+    w[kWorkMinute] = static_cast<int16_t>(w[kWorkMinute] + static_cast<int16_t>(h * 60) + m);
+    w[kWorkHour] = static_cast<int16_t>(w[kWorkHour] + w[kWorkMinute] / 60);
+    w[kWorkMinute] = static_cast<int16_t>(w[kWorkMinute] % 60);
+    w[kWorkDay] = static_cast<int16_t>(w[kWorkDay] + w[kWorkHour] / 24);
+    w[kWorkHour] = static_cast<int16_t>(w[kWorkHour] % 24);
+}
+
+int16_t characterLevel(int letter) {
+    if (letter < 0 || letter >= kCharacterCount) {
+        platform::trace("character level of letter %d asked: only letters 0-6 have one", letter);
+        return 0;
+    }
+    return scenario().work[letter + 1];
 }
 
 }  // namespace script

@@ -1,6 +1,7 @@
 // Writes the state that tests and bug reports look at, as one JSON object.
 #include "shell/dump_state.h"
 
+#include "msgwin/scene_record.h"
 #include "script/scenario_state.h"
 #include "shell/shell_state.h"
 
@@ -30,6 +31,13 @@ bool dumpState(const std::string& file) {
     writeArray(out, sc.flags);
     out << ",\"work\":";
     writeArray(out, sc.work);
+    out << ",\"seenScenes\":[";
+    const auto& seen = msgwin::sceneRecord();
+    for (int i = 0; i < seen.count; ++i) {
+        out << (i ? "," : "");
+        writeArray(out, seen.entries[i]);
+    }
+    out << ']';
     out << "}\n";
     return static_cast<bool>(out);
 }

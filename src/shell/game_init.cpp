@@ -1,6 +1,8 @@
 // The window object's construction and the game initialisation, in their fixed order.
 #include "shell/game_init.h"
 
+#include "msgwin/scene_record.h"
+#include "resources/pack.h"
 #include "script/scenario_state.h"
 #include "shell/frame_tick.h"
 
@@ -10,9 +12,11 @@ void constructMainWindowObject() {
     setMode(Logo);
     shellGlobals().savedMode = Logo;
     script::newGameReset();
+    msgwin::sceneclear();
 }
 
 void gameInit() {
+    resources::allocatePackBuffer();
     installGameSteps();
     shellGlobals().fullPicture = false;
 }

@@ -1,0 +1,68 @@
+// Message blocks: the offset table, bounded text fetches and the digit reader.
+#include "resources/msgblock.h"
+
+#include <climits>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "resources/byte_order.h"
+
+namespace resources {
+
+namespace {
+
+bool hasMsgTag(std::span<const uint8_t> block) {
+    return block.size() >= sizeof kMsgTag && std::memcmp(block.data(), kMsgTag, 3) == 0;
+}
+
+int rejectText(int n, std::span<char> dest, const char* problem) {
+    if (!dest.empty()) dest[0] = '\0';
+    platform::trace("getmsg(%d): %s", n, problem);
+    platform::trace("not found");
+    return -1;
+}
+
+}  // namespace
+
+size_t messageCount(std::span<const uint8_t> block) {
+    if (!hasMsgTag(block) || block.size() < kMsgHeaderSize) return 0;
+    // The count is not stored: entries are read while they lie below the lowest text
+    // offset met so far, which is then where the table ends.
+    size_t tableEnd = block.size();
+    for (size_t at = kMsgHeaderSize; at + 2 <= tableEnd; at += 2)
+        tableEnd = std::min<size_t>(tableEnd, readLe16(block.data() + at));
+    return tableEnd < kMsgHeaderSize ? 0 : (tableEnd - kMsgHeaderSize) / 2;
+}
+
+int getmsg(std::span<const uint8_t> block, int n, std::span<char> dest) {
+    platform::trace("getmsg(%d) ", n);
+    if (!hasMsgTag(block)) {
+        platform::trace("not found");
+        return -1;
+    }
+    if (n < 0 || static_cast<size_t>(n) >= messageCount(block))
+        return rejectText(n, dest, "message number outside the offset table");
+    const size_t offset = readLe16(block.data() + kMsgHeaderSize + 2 * static_cast<size_t>(n));
+    if (offset >= block.size()) return rejectText(n, dest, "text offset outside the block");
+    const void* nul = std::memchr(block.data() + offset, 0, block.size() - offset);
+    if (!nul) return rejectText(n, dest, "text has no NUL inside the block");
+    const size_t length = static_cast<size_t>(static_cast<const uint8_t*>(nul) - block.data()) -
+                          offset + 1;
+    if (length > dest.size()) return rejectText(n, dest, "text does not fit the text buffer");
+    std::memcpy(dest.data(), block.data() + offset, length);
+    platform::trace("find");
+    return 0;
+}
+
+int getnum(std::string_view text) {
+    int value = 0;
+    for (char c : text) {
+        if (c == '\0') break;
+        if (c < '0' || c > '9') continue;
+        const int digit = c - '0';
+        value = value > (INT_MAX - digit) / 10 ? INT_MAX : value * 10 + digit;
+    }
+    return value;
+}
+
+}  // namespace resources
