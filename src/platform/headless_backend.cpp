@@ -142,6 +142,7 @@ public:
         s.soundCalls.push_back("open " + file);
         s.musicOpen = !file.empty();
         s.musicPlaying = false;
+        s.volume = 127;
         return s.musicOpen;
     }
     void musicPlay(bool loop) override {

@@ -143,12 +143,13 @@ void playWav(const std::string& hostFile);
 // Opens a MIDI file on the music device, closing any open one. False if it cannot be opened.
 bool musicOpen(const std::string& hostFile);
 // Plays the open tune from its start; its natural end posts MM_MCINOTIFY(successful).
-// loop: the tune will be restarted by the game on that notification; a backend may loop
-// seamlessly instead and post the notification at each wrap.
+// loop: the game restarts the tune from its beginning on that notification. A backend may
+// instead loop it seamlessly itself and post nothing at the wraps: the game's answer to
+// the notification would only have restarted the same tune from its beginning.
 void musicPlay(bool loop);
 // Closes the music device; never posts a notification.
 void musicClose();
-// Music output volume, 0 to 127.
+// Output volume of the open tune, 0 to 127; each newly opened tune starts at 127.
 void setMusicVolume(int volume);
 
 // ---- the registry (profile strings under Software\Quillmarsh\SETUP) ----

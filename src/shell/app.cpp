@@ -6,6 +6,7 @@
 #include "shell/folders.h"
 #include "shell/frame_tick.h"
 #include "shell/game_init.h"
+#include "sound/sound.h"
 
 namespace shell {
 
@@ -22,6 +23,7 @@ platform::WindowHandlers mainWindowHandlers() {
     h.idle = frameTick;
     h.paint = onPaint;
     h.command = onCommand;
+    h.musicNotify = sound::onMusicNotify;
     return h;
 }
 
@@ -59,6 +61,7 @@ int runApplication(const CommandLine& cl) {
                 cl.installDir.empty() ? "" : platform::windowsPathFor(cl.installDir));
     gameInit();
     const int status = platform::runMessageLoop(mainWindowHandlers());
+    sound::midistop();
     platform::shutdown();
     if (!cl.dumpStateFile.empty() && !dumpState(cl.dumpStateFile)) {
         platform::messageBox(cl.dumpStateFile + ": cannot write the state dump", kTitleCaption);

@@ -4,6 +4,7 @@
 #include "msgwin/scene_record.h"
 #include "script/scenario_state.h"
 #include "shell/shell_state.h"
+#include "sound/sound.h"
 
 #include <fstream>
 
@@ -38,6 +39,9 @@ bool dumpState(const std::string& file) {
         writeArray(out, seen.entries[i]);
     }
     out << ']';
+    const auto& snd = sound::soundState();
+    out << ",\"music\":" << snd.musicFlag << ",\"sound\":" << snd.soundFlag
+        << ",\"musicRow\":" << snd.currentRow;
     out << "}\n";
     return static_cast<bool>(out);
 }

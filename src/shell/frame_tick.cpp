@@ -22,7 +22,11 @@ void frameTick() {
     }
     if (steps.liststep) steps.liststep(g.state.layerSet);
     if (steps.msgstep) steps.msgstep(g.state.layerSet);
-    g.frameCounter += 1;
+    endOfFrameStep();
+}
+
+void endOfFrameStep() {
+    shellGlobals().frameCounter += 1;
     gameRandom();
 }
 

@@ -20,6 +20,8 @@ FrameSteps& frameSteps();
 void installGameSteps();
 
 void frameTick();
+// The frame's end: the frame counter advances and one random number is drawn and dropped.
+void endOfFrameStep();
 // The wait-icon animation of modes 8, 11 and 14.
 void waitIconStep();
 // Asks the main window to close once the current frame has finished.

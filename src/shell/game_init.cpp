@@ -5,6 +5,7 @@
 #include "resources/pack.h"
 #include "script/scenario_state.h"
 #include "shell/frame_tick.h"
+#include "sound/sound.h"
 
 namespace shell {
 
@@ -19,6 +20,7 @@ void gameInit() {
     resources::allocatePackBuffer();
     installGameSteps();
     shellGlobals().fullPicture = false;
+    sound::switchesOn();
 }
 
 }  // namespace shell

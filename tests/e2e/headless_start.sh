@@ -16,6 +16,8 @@ assert len(s["flags"]) == 512 and len(s["work"]) == 64
 assert s["work"][32] == 8 and s["work"][33] == 5 and 0 <= s["work"][40] <= 6
 for key in ("mode", "savedMode"):
     assert key in s, key
+assert s["music"] == 1 and s["sound"] == 1, (s["music"], s["sound"])
+assert -1 <= s["musicRow"] <= 25, s["musicRow"]
 PY
 "$game" --bogus 2>"$work/err.txt" && exit 1
 grep -q "unknown option '--bogus'" "$work/err.txt"

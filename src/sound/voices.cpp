@@ -1,0 +1,56 @@
+// The WAV channel's voices and special sounds, and the jingles they may start.
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "sound/sound.h"
+#include "sound/sound_files.h"
+#include "sound/sound_tables.h"
+
+namespace sound {
+
+namespace {
+
+constexpr int kLastVoiceNumber = 999;
+constexpr int kLastJingleK = 3;
+constexpr int kSilenceK = -1;  // bgm(100): row 21, silence
+
+void playVoice(int group, int number) {
+    const char* name = voiceGroupName(group);
+    if (!name || number < 0 || number > kLastVoiceNumber) {
+        platform::trace("SndPlayXa(%d, %d): no such voice", group, number);
+        return;
+    }
+    char path[32];
+    std::snprintf(path, sizeof path, "WAVE\\%s%03d.WAV", name, number);
+    playWavFile(path);
+}
+
+void playSpecial(int k) {
+    if (k >= kSilenceK && k <= kLastJingleK) {
+        midiselect(k + kFirstJingleRow);
+        midiplay();
+        return;
+    }
+    const char* file = specialSoundFile(k);
+    if (!file) {
+        platform::trace("SndPlayXa(-1, %d): no such special sound", k);
+        return;
+    }
+    playWavFile(std::string("WAVE\\") + file);
+}
+
+}  // namespace
+
+void SndPlayXa(int group, int number) {
+    if (soundState().soundFlag == 0) return;
+    if (group >= 0)
+        playVoice(group, number);
+    else
+        playSpecial(number);
+}
+
+void sndstop() {
+    if (soundState().soundFlag == 1) platform::playWav({});
+}
+
+}  // namespace sound
