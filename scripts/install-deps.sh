@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgtk-3-dev
-  libpng-dev zlib1g-dev liblz4-dev fonts-arphic-uming timgm6mb-soundfont
+  libfontconfig-dev libpng-dev zlib1g-dev liblz4-dev fonts-arphic-uming timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool clang openbox)
 
 missing=()

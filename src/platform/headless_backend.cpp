@@ -1,6 +1,7 @@
 // The headless backend: the same message loop on a virtual clock, with presents, sound
 // calls and dialogs recorded and input read from a script. Every engine test runs on it.
 #include "platform/backend.h"
+#include "platform/gdi_text.h"
 #include "platform/headless.h"
 #include "platform/png_writer.h"
 #include "platform/scripted_input.h"
@@ -85,6 +86,8 @@ public:
         auto& s = hs();
         s.options = options;
         s.input.clear();
+        if (std::string problem = loadGameFont(options.fontFile); !problem.empty())
+            return problem;
         if (!options.inputFile.empty()) {
             std::ifstream in(options.inputFile);
             if (!in) return options.inputFile + ": cannot read the input script";

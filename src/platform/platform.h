@@ -160,20 +160,23 @@ std::string profileString(std::string_view section, std::string_view entry,
 // WriteProfileString, written atomically. False on failure.
 bool writeProfileString(std::string_view section, std::string_view entry,
                         std::string_view value);
+// RegDeleteKey of the whole key (for uninstalling): removes the store's file. False on failure.
+bool deleteProfileKey();
 
 // ---- Windows paths ----
 
 // Maps a Windows path ("C:\GAME\SYSTEM\MAINWND.BMP", or relative "SYSTEM\X.DAT") to the
 // host file that exists with that name, matched case-insensitively component by
 // component. A path whose last component does not exist maps to its would-be location.
-// nullopt when a drive letter is not mapped or the path is malformed.
+// nullopt when a drive letter is not mapped, the path is malformed or longer than 259 bytes.
 std::optional<std::string> hostPath(std::string_view windowsPath);
 // Reads a whole file named by a Windows path, at most maxBytes. nullopt if missing,
 // unreadable or larger than maxBytes.
 std::optional<std::vector<uint8_t>> readWholeFile(std::string_view windowsPath,
                                                   size_t maxBytes);
 // The Windows path under which the game sees a host folder ("/home/a/m" -> "Z:\home\a\m"),
-// through the drive whose folder holds it.
+// through the drive whose folder holds it; a relative folder is taken from the current one.
+// Empty when no drive holds it or a name in it has no GBK spelling.
 std::string windowsPathFor(const std::string& hostFolder);
 // Free bytes on the drive of a Windows path ("C:"); nullopt when unknown.
 std::optional<uint64_t> freeDiskSpace(std::string_view drive);

@@ -1,11 +1,97 @@
-// The registry store: profile strings kept in an INI file per application key.
+// The registry store: the profile strings of Software\Quillmarsh\SETUP, kept in the INI file
+// $XDG_CONFIG_HOME/Quillmarsh/SETUP.ini (sections and entries as the registry names them).
 #include "platform/platform.h"
 
-namespace platform {
+#include "platform/host_files.h"
+#include "platform/ini_text.h"
 
-std::string profileString(std::string_view, std::string_view, std::string_view def) {
-    return std::string(def);
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// The store holds a few short folder names; anything much larger is not ours to parse.
+constexpr size_t kMaxStoreBytes = 64 * 1024;
+constexpr const char* kStoreName = "SETUP.ini";
+
+std::string storeFolder() {
+    std::string base = xdgConfigHome();
+    return base.empty() ? base : base + "/Quillmarsh";
 }
-bool writeProfileString(std::string_view, std::string_view, std::string_view) { return false; }
+
+// The store's lines (none when the file does not exist yet). False, with a trace line, when
+// there is no home folder or the file exists but cannot be used.
+bool loadStore(const std::string& folder, std::vector<std::string>& lines) {
+    lines.clear();
+    if (folder.empty()) {
+        trace("registry: neither XDG_CONFIG_HOME nor a home folder is set");
+        return false;
+    }
+    const std::string file = folder + "/" + kStoreName;
+    std::vector<uint8_t> bytes;
+    ReadStatus status = readHostFile(file, kMaxStoreBytes, bytes);
+    if (status == ReadStatus::Missing) return true;
+    if (status != ReadStatus::Ok) {
+        trace("registry: %s %s", file.c_str(), describe(status));
+        return false;
+    }
+    lines = ini::splitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                             bytes.size()));
+    return true;
+}
+
+}  // namespace
+
+std::string profileString(std::string_view section, std::string_view entry,
+                          std::string_view def) {
+    std::vector<std::string> lines;
+    if (!loadStore(storeFolder(), lines)) return std::string(def);
+    return ini::findValue(lines, section, entry).value_or(std::string(def));
+}
+
+bool writeProfileString(std::string_view section, std::string_view entry,
+                        std::string_view value) {
+    const std::string folder = storeFolder();
+    std::vector<std::string> lines;
+    if (!loadStore(folder, lines)) return false;
+    if (!ini::setValue(lines, section, entry, value)) {
+        trace("registry: [%.*s] %.*s: the name or value cannot be stored", int(section.size()),
+              section.data(), int(entry.size()), entry.data());
+        return false;
+    }
+    if (!makeFolders(folder)) {
+        trace("registry: cannot create %s: %s", folder.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::string error;
+    if (!replaceFileAtomically(folder + "/" + kStoreName, ini::joinLines(lines), error)) {
+        trace("registry: %s", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool deleteProfileKey() {
+    const std::string folder = storeFolder();
+    if (folder.empty()) return false;
+    const std::string file = folder + "/" + kStoreName;
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) {
+        trace("registry: cannot remove %s: %s", file.c_str(), std::strerror(errno));
+        return false;
+    }
+    // Temporary files left behind by a write that was cut off are ours too.
+    const std::string tempPrefix = std::string(".") + kStoreName + ".";
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* e = readdir(dir))
+            if (std::strncmp(e->d_name, tempPrefix.c_str(), tempPrefix.size()) == 0)
+                unlink((folder + "/" + e->d_name).c_str());
+        closedir(dir);
+    }
+    rmdir(folder.c_str());  // only when nothing else lives there
+    return true;
+}
 
 }  // namespace platform

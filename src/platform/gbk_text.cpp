@@ -1,0 +1,44 @@
+// Converts between GBK and UTF-8 with iconv handles opened once for the whole run.
+#include "platform/gbk_text.h"
+
+#include <iconv.h>
+
+namespace platform {
+namespace {
+
+struct Converters {
+    iconv_t toUtf8 = iconv_open("UTF-8", "CP936");
+    iconv_t toGbk = iconv_open("CP936", "UTF-8");
+};
+
+Converters& converters() {
+    static Converters instance;
+    return instance;
+}
+
+std::optional<std::string> convert(iconv_t cd, std::string_view in) {
+    if (cd == iconv_t(-1)) return std::nullopt;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a failed call may leave a shift state
+    // No character grows beyond three bytes either way (0x80 becomes a 3-byte euro sign).
+    std::string out(in.size() * 3 + 4, '\0');
+    char* inPtr = const_cast<char*>(in.data());
+    size_t inLeft = in.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1) || inLeft != 0)
+        return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> gbkToUtf8(std::string_view gbk) {
+    return convert(converters().toUtf8, gbk);
+}
+
+std::optional<std::string> utf8ToGbk(std::string_view utf8) {
+    return convert(converters().toGbk, utf8);
+}
+
+}  // namespace platform

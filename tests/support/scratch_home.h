@@ -1,0 +1,69 @@
+// A per-user home for one test: XDG_CONFIG_HOME and XDG_DATA_HOME point into a fresh
+// temporary folder, and the path layer forgets what it read before.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "platform/windows_paths.h"
+
+namespace testing_support {
+
+class ScratchHome {
+public:
+    ScratchHome() {
+        char pattern[] = "/tmp/vm_home_XXXXXX";
+        root_ = mkdtemp(pattern);
+        saveVariable("XDG_CONFIG_HOME", savedConfig_);
+        saveVariable("XDG_DATA_HOME", savedData_);
+        setenv("XDG_CONFIG_HOME", config().c_str(), 1);
+        setenv("XDG_DATA_HOME", data().c_str(), 1);
+        platform::resetWindowsPaths();
+    }
+    ~ScratchHome() {
+        restoreVariable("XDG_CONFIG_HOME", savedConfig_);
+        restoreVariable("XDG_DATA_HOME", savedData_);
+        platform::resetWindowsPaths();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    ScratchHome(const ScratchHome&) = delete;
+    ScratchHome& operator=(const ScratchHome&) = delete;
+
+    const std::string& root() const { return root_; }
+    std::string config() const { return root_ + "/config"; }
+    std::string data() const { return root_ + "/data"; }
+    // The default C: drive's folder.
+    std::string driveC() const { return data() + "/velmoranth/drive_c"; }
+
+private:
+    static void saveVariable(const char* name, std::optional<std::string>& saved) {
+        if (const char* value = std::getenv(name)) saved = value;
+    }
+    static void restoreVariable(const char* name, const std::optional<std::string>& saved) {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+    std::string root_;
+    std::optional<std::string> savedConfig_, savedData_;
+};
+
+// Writes a file, creating its folders.
+inline void writeFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace testing_support
