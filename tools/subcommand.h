@@ -20,5 +20,6 @@ int fail(const std::string& message);
 bool wantsHelp(const Args& args);
 
 int runMedium(const Args& args);
+int runScript(const Args& args);
 
 }  // namespace vmtool

@@ -10,6 +10,8 @@ namespace {
 
 const Subcommand kSubcommands[] = {
     {"medium", "medium OUTDIR: write the demo installation medium", runMedium},
+    {"script", "script asm IN.vms OUT.SCR | disasm IN.SCR [-o OUT.vms]: scenario scripts",
+     runScript},
 };
 
 void usage(FILE* out) {

@@ -32,6 +32,7 @@ void endOfFrameStep() {
 
 void fatalExit(int code) {
     platform::trace("fatalExit(%d)", code);
+    shellGlobals().exitPosted = true;
     platform::postCommand(platform::kCmdExit);
 }
 

@@ -52,6 +52,7 @@ struct ShellGlobals {
     int32_t iconFrame = 0;
     int32_t frameCounter = 0;
     bool fullPicture = false;  // a picture covers the whole screen: the layers stand still
+    bool exitPosted = false;   // fatalExit has asked the window to close
 };
 
 ShellGlobals& shellGlobals();

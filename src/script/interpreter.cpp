@@ -1,0 +1,122 @@
+// The interpreter's step: reading one command, its trace line, and the error course.
+#include "script/interpreter.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "script/scenario_state.h"
+#include "script/script_machine.h"
+#include "shell/shell_state.h"
+
+namespace script {
+
+InterpreterState& interpreter() {
+    static InterpreterState instance;
+    return instance;
+}
+
+void resetInterpreter() { interpreter() = InterpreterState{}; }
+
+void scriptError(const char* format, ...) {
+    char message[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    platform::trace("%s", message);
+    interpreter().halted = true;
+    SCRIPT_CALL(mawaitm);
+    SCRIPT_CALL(fatalExit, 0);
+}
+
+bool rangeInScript(int pos, int bytes) {
+    const auto size = static_cast<int>(interpreter().script.size());
+    return pos >= 0 && bytes >= 0 && pos <= size - bytes;
+}
+
+int positionInScript(int base, int offset, const char* what) {
+    const int pos = base + offset;
+    if (rangeInScript(pos, 1)) return pos;
+    scriptError("script error: %s at %d (offset %d from %d) is outside the script (%zu bytes)",
+                what, pos, offset, base, interpreter().script.size());
+    return kNoBlock;
+}
+
+int16_t readI16(int pos) {
+    const auto& s = interpreter().script;
+    return static_cast<int16_t>(s[pos] | (s[pos + 1] << 8));
+}
+
+void writeI16(int pos, int16_t value) {
+    auto& s = interpreter().script;
+    s[pos] = static_cast<uint8_t>(value & 0xFF);
+    s[pos + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+}
+
+namespace {
+
+void startScript(std::span<uint8_t> script) {
+    auto& s = interpreter();
+    s.running = true;
+    s.script = script.size() > kScriptBufferSize ? script.first(kScriptBufferSize) : script;
+    s.pc = 0;
+    clearMenuEntries();
+    resetLocalState();
+    s.depth = 0;
+    s.nextMenu = s.currentMenu = s.lastChosenMenu = kNoBlock;
+    s.lastSelection = -1;
+}
+
+void traceCommand(const CommandInfo& info) {
+    const auto& s = interpreter();
+    char line[96];
+    int used = std::snprintf(line, sizeof line, "%s ", info.keyword);
+    for (int i = 0; i < info.operandCount; ++i)
+        used += std::snprintf(line + used, sizeof line - used, "(%d) ", s.operands[i]);
+    platform::trace("%s", line);
+}
+
+// Reads the command at pc into the state and moves pc past it. False after a script error.
+const CommandInfo* fetchCommand() {
+    auto& s = interpreter();
+    if (!rangeInScript(s.pc, 1)) {
+        scriptError("script error: no command at %d: the script has %zu bytes", s.pc,
+                    s.script.size());
+        return nullptr;
+    }
+    const int opcode = s.script[s.pc];
+    s.pc += 1;
+    s.opcode = static_cast<int16_t>(opcode);
+    const CommandInfo* info = commandInfo(opcode);
+    if (!info) {
+        scriptError("script error");
+        return nullptr;
+    }
+    if (!rangeInScript(s.pc, 2 * info->operandCount)) {
+        scriptError("script error: %s at %d runs past the end of the script (%zu bytes)",
+                    info->keyword, s.pc - 1, s.script.size());
+        return nullptr;
+    }
+    s.operands = {};
+    for (int i = 0; i < info->operandCount; ++i) s.operands[i] = readI16(s.pc + 2 * i);
+    s.pc += 2 * info->operandCount;
+    traceCommand(*info);
+    return info;
+}
+
+}  // namespace
+
+int runscript(std::span<uint8_t> script) {
+    auto& s = interpreter();
+    if (s.halted || shell::shellGlobals().exitPosted) return -1;
+    if (s.messagePause) return -1;
+    if (!s.running) {
+        startScript(script);
+    } else if (s.menuPending) {
+        return continueMenuChoice();
+    }
+    if (!fetchCommand()) return -1;
+    return executeCommand();
+}
+
+}  // namespace script

@@ -1,0 +1,58 @@
+// The script interpreter: one command of the running scene per call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "script/command_table.h"
+#include "script/menu_items.h"
+
+namespace script {
+
+constexpr int kScriptBufferSize = 32768;
+constexpr int kCallDepth = 4;
+constexpr int kMenuEntryCount = 16;
+constexpr int kNoBlock = -1;  // "none" for a menu block position
+// The message window's text buffer: an inline text must fit in it with its NUL.
+constexpr int kMessageTextBytes = 8192;
+
+struct MenuEntry {
+    int block = kNoBlock;
+    int parent = kNoBlock;
+    int16_t cursor = 0;
+};
+
+struct InterpreterState {
+    bool running = false;
+    // Set by a script error or an exit request: nothing more runs until the program ends.
+    bool halted = false;
+    std::span<uint8_t> script;  // the script being run (menu blocks are changed in place)
+    int pc = 0;
+    int16_t opcode = 0;
+    std::array<int16_t, kMaxOperands> operands{};
+    std::array<int, kCallDepth> callStack{};
+    int depth = 0;
+    int nextMenu = kNoBlock;
+    int currentMenu = kNoBlock;
+    int lastChosenMenu = kNoBlock;
+    int16_t lastSelection = -1;
+    MenuItemList items{};
+    std::array<int, kMenuSlots> targets{};
+    std::array<MenuEntry, kMenuEntryCount> entries{};
+    int entryCount = 0;
+    // Shared with the message window (cleared when a MSG text has been shown to its end)
+    // and the list window (set while a script menu waits for its choice).
+    bool messagePause = false;
+    bool menuPending = false;
+};
+
+InterpreterState& interpreter();
+void resetInterpreter();
+
+// Runs one command. script (the script buffer, as long as the loaded script) is taken only
+// when a new script starts. Returns -1 while the script runs or waits, 1 after LOADSC, and
+// the EXIT code otherwise (EXIT -1 gives -5).
+int runscript(std::span<uint8_t> script);
+
+}  // namespace script

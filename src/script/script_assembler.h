@@ -1,0 +1,31 @@
+// The scenario authors' assembly language for scripts, both ways.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace script {
+
+struct AssemblyError {
+    int line = 0;  // 1-based source line
+    std::string message;
+};
+
+struct Assembly {
+    std::vector<uint8_t> bytes;
+    std::vector<AssemblyError> errors;  // empty on success
+};
+
+// Assembles the source text (UTF-8) into script bytes.
+Assembly assembleScript(std::string_view source);
+// Writes a script as source text that assembles back to the same bytes.
+std::string disassembleScript(std::span<const uint8_t> script);
+
+// Operator spellings, shared by both directions; nullptr for a code without one.
+const char* comparisonSpelling(int code);
+const char* assignmentSpelling(int code);
+
+}  // namespace script

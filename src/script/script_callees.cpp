@@ -1,0 +1,19 @@
+// The routines script commands lead to, wired to the subsystems that provide them.
+#include "script/script_callees.h"
+
+#include "shell/frame_tick.h"
+
+namespace script {
+
+ScriptCallees& scriptCallees() {
+    static ScriptCallees callees;
+    return callees;
+}
+
+void installScriptCallees() {
+    auto& c = scriptCallees();
+    c = ScriptCallees{};
+    c.fatalExit = shell::fatalExit;
+}
+
+}  // namespace script

@@ -1,0 +1,234 @@
+// What each of the 47 commands does with its operands.
+#include <cstring>
+
+#include "script/operators.h"
+#include "script/places.h"
+#include "script/scenario_state.h"
+#include "script/script_machine.h"
+#include "shell/shell_state.h"
+
+namespace script {
+
+namespace {
+
+// A condition on a number outside its table does not hold.
+bool inTable(int n, int size, const char* what) {
+    if (n >= 0 && n < size) return true;
+    platform::trace("%s %d is outside 0-%d: the condition does not hold", what, n, size - 1);
+    return false;
+}
+
+void jumpBy(int offset) {
+    auto& s = interpreter();
+    const int target = positionInScript(s.pc, offset, "jump target");
+    if (target != kNoBlock) s.pc = target;
+}
+
+void jumpIf(bool holds, int offset) {
+    if (holds) jumpBy(offset);
+}
+
+void compareAndJump(int a, int code, int b, int offset) {
+    const Comparison c = compareValues(code, a, b);
+    if (c.error) {
+        scriptError("%s", c.error);
+        return;
+    }
+    jumpIf(c.holds, offset);
+}
+
+template <class Get, class Set>
+void assign(Get get, Set set, int n, int code, int16_t x) {
+    const Assignment a = assignValue(code, get(n), x);
+    set(n, a.value);
+    if (a.error) scriptError("%s", a.error);
+}
+
+void call(int offset) {
+    auto& s = interpreter();
+    if (s.depth == kCallDepth) {
+        scriptError("script stack error ...call");
+        return;
+    }
+    const int target = positionInScript(s.pc, offset, "CALL target");
+    if (target == kNoBlock) return;
+    s.callStack[s.depth++] = s.pc;
+    s.pc = target;
+}
+
+void ret() {
+    auto& s = interpreter();
+    if (s.depth == 0) {
+        scriptError("script stack error ...ret");
+        return;
+    }
+    s.pc = s.callStack[--s.depth];
+}
+
+void placeOpenJump(int place, int state, int offset) {
+    if (!inTable(place, kPlaceCount, "IFENT: place")) return;
+    const int open = placeOpen(place);
+    jumpIf((state == 1 && open) || (state == 0 && !open), offset);
+}
+
+void showInlineText(int offset) {
+    const auto& s = interpreter();
+    const int pos = positionInScript(s.pc, offset, "inline text");
+    if (pos == kNoBlock) return;
+    const size_t room = std::min<size_t>(s.script.size() - pos, kMessageTextBytes);
+    if (!std::memchr(&s.script[pos], 0, room)) {
+        scriptError("script error: inline text at %d has no NUL within %zu bytes", pos, room);
+        return;
+    }
+    SCRIPT_CALL(msgshow, reinterpret_cast<const char*>(&s.script[pos]));
+}
+
+void showDateAndScene() {
+    SCRIPT_CALL(dispdate);
+    SCRIPT_CALL(bg, getWork(kWorkPlace));
+    SCRIPT_CALL(dispcg, getWork(kWorkLastCharacter));
+}
+
+void endEvent() {
+    setWork(kWorkEventMode, 0);
+    SCRIPT_CALL(dispframe);
+    SCRIPT_CALL(dispdate);
+    SCRIPT_CALL(bg, getWork(kWorkLastBackground));
+    SCRIPT_CALL(cg, -1, 0);
+}
+
+// SAVE, LOAD and EXEC lead to screens of their own; without the screen the command only
+// says so.
+bool screenBuilt(void (*screen)(), const char* command, const char* name) {
+    if (screen) return true;
+    platform::trace("%s: the %s screen is not built yet", command, name);
+    return false;
+}
+
+int endScript(int result) {
+    interpreter().running = false;
+    return result;
+}
+
+}  // namespace
+
+int executeCommand() {
+    auto& s = interpreter();
+    const auto o = s.operands;
+    switch (s.opcode) {
+        case op::IFF:
+            if (inTable(o[0], kFlagCount, "IFF: flag"))
+                jumpIf((getFlag(o[0]) != 0) == (o[1] != 0), o[2]);
+            break;
+        case op::IFLF:
+            if (inTable(o[0], kLocalCount, "IFLF: local flag"))
+                jumpIf((getLocalFlag(o[0]) != 0) == (o[1] != 0), o[2]);
+            break;
+        case op::IFW:
+            if (inTable(o[0], kWorkCount, "IFW: work word"))
+                compareAndJump(getWork(o[0]), o[1], o[2], o[3]);
+            break;
+        case op::IFLW:
+            if (inTable(o[0], kLocalCount, "IFLW: local work word"))
+                compareAndJump(getLocalWork(o[0]), o[1], o[2], o[3]);
+            break;
+        case op::FLAG: setFlag(o[0], o[1]); break;
+        case op::LFLAG: setLocalFlag(o[0], o[1]); break;
+        case op::WORK: assign(getWork, setWork, o[0], o[1], o[2]); break;
+        case op::LWORK: assign(getLocalWork, setLocalWork, o[0], o[1], o[2]); break;
+        case op::JMP: jumpBy(o[0]); break;
+        case op::MENU: return showMenu();
+        case op::MENUC: return repointLastChoice();
+        case op::CMDENT: {
+            const int block = positionInScript(s.pc, o[0], "menu block");
+            if (block != kNoBlock) selectNextMenu(block);
+            break;
+        }
+        case op::CMDENA: {
+            const int block = positionInScript(s.pc, o[0], "menu block");
+            if (block != kNoBlock) enableMenuItem(block, o[1], o[2]);
+            break;
+        }
+        case op::CMDSCR: {
+            const int block = positionInScript(s.pc, o[0], "menu block");
+            const int target = block == kNoBlock ? kNoBlock : positionInScript(s.pc, o[2], "item target");
+            if (target != kNoBlock) redirectMenuItem(block, o[1], target);
+            break;
+        }
+        case op::EXIT: {
+            const int code = o[0] == -1 ? -5 : o[0];
+            platform::trace("SCR_EXIT(%d)", code);
+            return endScript(code);
+        }
+        case op::IFTIME:
+            compareAndJump(getWork(kWorkHour) * 60 + getWork(kWorkMinute), o[0], o[1] * 60 + o[2],
+                           o[3]);
+            break;
+        case op::ADDTIME:
+            advanceClock(o[0], o[1]);
+            if (getWork(kWorkEventMode) == 0) showDateAndScene();
+            break;
+        case op::SETTIME:
+            setWork(kWorkHour, o[0]);
+            setWork(kWorkMinute, o[1]);
+            if (getWork(kWorkEventMode) == 0) SCRIPT_CALL(dispdate);
+            break;
+        case op::IFDAY: compareAndJump(getWork(kWorkDay), o[0], o[1], o[2]); break;
+        case op::ADDDAY: setWork(kWorkDay, getWork(kWorkDay) + o[0]); break;
+        case op::SETDAY: setWork(kWorkDay, o[0]); break;
+        case op::CALL: call(o[0]); break;
+        case op::RET: ret(); break;
+        case op::DUMMY: break;
+        case op::IFENT: placeOpenJump(o[0], o[1], o[2]); break;
+        case op::MSG2: showInlineText(o[0]); break;
+        case op::BG: SCRIPT_CALL(bg, o[0] < 0 ? getWork(kWorkPlace) : o[0]); break;
+        case op::CG:
+            SCRIPT_CALL(raiseCgDirty);
+            SCRIPT_CALL(cg, o[0], o[1]);
+            break;
+        case op::ECG: SCRIPT_CALL(ecg, o[0]); break;
+        case op::COLOR: break;
+        case op::EFFECT: SCRIPT_CALL(effect, o[0]); break;
+        case op::FADEIN: SCRIPT_CALL(fadein, o[0]); break;
+        case op::FADEOUT: SCRIPT_CALL(fadeout, o[0], o[1]); break;
+        case op::FLASH: SCRIPT_CALL(flash, o[0], o[1]); break;
+        case op::MSG:
+            s.messagePause = true;
+            SCRIPT_CALL(msgshownum, o[0]);
+            break;
+        case op::BGM: SCRIPT_CALL(bgm, o[0]); break;
+        case op::MWAIT: SCRIPT_CALL(mawaitm); break;
+        case op::QUAKE: SCRIPT_CALL(quake); break;
+        case op::WAIT: SCRIPT_CALL(vsyncs, o[0]); break;
+        case op::WALL: SCRIPT_CALL(kabe); break;
+        case op::EVENT: setWork(kWorkEventMode, 1); break;
+        case op::EVENTEND: endEvent(); break;
+        case op::LOADSC: {
+            const auto code = static_cast<uint16_t>(o[0]);
+            setWork(kWorkNumber, code & 0xFF);
+            setWork(kWorkLetter, code >> 8);
+            return endScript(1);
+        }
+        case op::SAVE:
+            if (!screenBuilt(scriptCallees().gotosave, "SAVE", "save")) break;
+            shell::shellGlobals().savedMode = shell::Day;
+            SCRIPT_CALL(gotosave);
+            SCRIPT_CALL(mawaitm);
+            SCRIPT_CALL(msgwindow, 0);
+            SCRIPT_CALL(msgclear);
+            break;
+        case op::LOAD:
+            if (!screenBuilt(scriptCallees().gotoload, "LOAD", "load")) break;
+            shell::shellGlobals().savedMode = shell::Day;
+            SCRIPT_CALL(gotoload);
+            break;
+        case op::EXEC:
+            if (screenBuilt(scriptCallees().openOptions, "EXEC", "options")) SCRIPT_CALL(openOptions);
+            break;
+        case op::SCROLL: SCRIPT_CALL(eventscroll, o[0], o[1], o[1] >= 2 ? 16 : 1); break;
+        default: break;
+    }
+    return -1;
+}
+
+}  // namespace script
