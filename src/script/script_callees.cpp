@@ -2,6 +2,7 @@
 #include "script/script_callees.h"
 
 #include "shell/frame_tick.h"
+#include "sound/sound.h"
 
 namespace script {
 
@@ -14,6 +15,8 @@ void installScriptCallees() {
     auto& c = scriptCallees();
     c = ScriptCallees{};
     c.fatalExit = shell::fatalExit;
+    c.bgm = sound::bgm;
+    c.effect = sound::effect;
 }
 
 }  // namespace script

@@ -1,7 +1,10 @@
 // Start-up, the main window's messages that the shell itself answers, and the close.
 #include "shell/app.h"
 
+#include <cstdio>
+
 #include "platform/platform.h"
+#include "script/scene_run.h"
 #include "shell/dump_state.h"
 #include "shell/folders.h"
 #include "shell/frame_tick.h"
@@ -60,6 +63,17 @@ int runApplication(const CommandLine& cl) {
     readFolders(cl.sourceDir.empty() ? "" : platform::windowsPathFor(cl.sourceDir),
                 cl.installDir.empty() ? "" : platform::windowsPathFor(cl.installDir));
     gameInit();
+    if (!cl.runScript.empty()) {
+        const std::string error = script::loadSceneFiles(cl.runScript, cl.runMessages);
+        if (!error.empty()) {
+            platform::trace("run-script: %s", error.c_str());
+            std::fprintf(stderr, "Velmoranth: %s\n", error.c_str());
+            platform::shutdown();
+            return 1;
+        }
+        frameSteps().modeSteps[Day] = script::sceneRunStep;
+        setMode(Day);
+    }
     const int status = platform::runMessageLoop(mainWindowHandlers());
     sound::midistop();
     platform::shutdown();

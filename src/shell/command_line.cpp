@@ -26,6 +26,8 @@ const char* usageText() {
            "  --dump-state FILE          write the game state as JSON at exit\n"
            "  --source-dir DIR           the installation medium folder\n"
            "  --install-dir DIR          the install folder (saves go to DIR/SaveData)\n"
+           "  --run-script F.SCR         start in the day mode with this scene; end with it\n"
+           "  --messages F.MSG           the scene's message block (with --run-script)\n"
            "  --scale N                  window scale 1 to 4\n"
            "  --uncapped                 no frame limiter\n"
            "  --font FILE                TrueType font for the game's text\n"
@@ -84,6 +86,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
             if (!value(out.sourceDir)) return false;
         } else if (a == "--install-dir") {
             if (!value(out.installDir)) return false;
+        } else if (a == "--run-script") {
+            if (!value(out.runScript)) return false;
+        } else if (a == "--messages") {
+            if (!value(out.runMessages)) return false;
         } else if (a == "--scale") {
             if (!number(1, 4, n)) return false;
             out.platform.scale = static_cast<int>(n);
@@ -99,6 +105,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
             error = "unknown option '" + a + "' (try --help)";
             return false;
         }
+    }
+    if (!out.runMessages.empty() && out.runScript.empty()) {
+        error = "--messages needs --run-script";
+        return false;
     }
     return true;
 }

@@ -14,6 +14,8 @@ struct CommandLine {
     std::string dumpStateFile;
     std::string sourceDir;   // host folders; empty: the recorded ones
     std::string installDir;
+    std::string runScript;    // a scene to try on its own, and its message block
+    std::string runMessages;
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -2,7 +2,9 @@
 #include "shell/dump_state.h"
 
 #include "msgwin/scene_record.h"
+#include "script/interpreter.h"
 #include "script/scenario_state.h"
+#include "script/scene_run.h"
 #include "shell/shell_state.h"
 #include "sound/sound.h"
 
@@ -42,6 +44,9 @@ bool dumpState(const std::string& file) {
     const auto& snd = sound::soundState();
     out << ",\"music\":" << snd.musicFlag << ",\"sound\":" << snd.soundFlag
         << ",\"musicRow\":" << snd.currentRow;
+    const auto& interp = script::interpreter();
+    out << ",\"script\":{\"running\":" << interp.running << ",\"halted\":" << interp.halted
+        << ",\"pc\":" << interp.pc << ",\"result\":" << script::sceneRun().result << '}';
     out << "}\n";
     return static_cast<bool>(out);
 }

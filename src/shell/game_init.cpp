@@ -3,7 +3,10 @@
 
 #include "msgwin/scene_record.h"
 #include "resources/pack.h"
+#include "script/places.h"
 #include "script/scenario_state.h"
+#include "script/scene_buffers.h"
+#include "script/script_callees.h"
 #include "shell/frame_tick.h"
 #include "sound/sound.h"
 
@@ -13,12 +16,15 @@ void constructMainWindowObject() {
     setMode(Logo);
     shellGlobals().savedMode = Logo;
     script::newGameReset();
+    script::allocateSceneBuffers();
+    script::resetPlaceTable();
     msgwin::sceneclear();
 }
 
 void gameInit() {
     resources::allocatePackBuffer();
     installGameSteps();
+    script::installScriptCallees();
     shellGlobals().fullPicture = false;
     sound::switchesOn();
 }
