@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "script/command_table.h"
@@ -179,6 +182,20 @@ TEST(Assembler, RoundTripOfRandomValidScripts) {
         const std::string source = randomScene(random);
         expectRoundTrip(assembleOk(source), "scene #" + std::to_string(n) + "\n" + source);
     }
+}
+
+TEST(Assembler, TheDocumentedExampleSceneAssembles) {
+    const auto root = std::filesystem::path(__FILE__).parent_path() / ".." / "..";
+    std::ifstream in(root / "docs" / "script-language.md");
+    ASSERT_TRUE(in) << root;
+    const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t heading = doc.find("## Example scene");
+    ASSERT_NE(heading, std::string::npos);
+    const size_t start = doc.find("```\n", heading) + 4;
+    const size_t end = doc.find("```", start);
+    const auto bytes = assembleOk(doc.substr(start, end - start));
+    EXPECT_GT(bytes.size(), 100u);
+    expectRoundTrip(bytes, "documented example");
 }
 
 }  // namespace
