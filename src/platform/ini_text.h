@@ -12,7 +12,8 @@ namespace platform::ini {
 // Longer lines are damaged data: never read as a section or an entry, kept on rewrite.
 constexpr size_t kMaxLineBytes = 4096;
 
-// The text split into lines without their "\n" or "\r\n" ends (and without a leading BOM).
+// The text split into lines without their "\n" or "\r\n" ends (and without a leading BOM);
+// splitting joined lines gives the same lines again.
 std::vector<std::string> splitLines(std::string_view text);
 // The lines joined again, each ended by "\n".
 std::string joinLines(const std::vector<std::string>& lines);

@@ -24,13 +24,17 @@ void appendComponent(std::vector<std::string>& components, std::string_view name
     components.emplace_back(name);
 }
 
-// Splits the part after the drive into names, GBK-aware; false on a forbidden character.
+// Splits the part after the drive into names, GBK-aware; false on a forbidden character
+// or broken GBK.
 bool appendNames(std::string_view text, std::vector<std::string>& components) {
     std::string name;
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        if (isGbkLeadByte(c) && i + 1 < text.size() &&
-            isGbkTrailByte(static_cast<unsigned char>(text[i + 1]))) {
+        if (isGbkLeadByte(c)) {
+            // A lead byte without its trail is not GBK text (and would pair with a '\'
+            // that followed it once the path is written out again).
+            if (i + 1 == text.size() || !isGbkTrailByte(static_cast<unsigned char>(text[i + 1])))
+                return false;
             name += text.substr(i, 2);
             ++i;
         } else if (isSeparator(char(c))) {

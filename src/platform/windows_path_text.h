@@ -23,7 +23,8 @@ struct WindowsPath {
 // drive-relative "D:NAME" on the current drive and a rooted "\NAME" without a drive; null
 // refuses those). '\' and '/' both separate; a GBK character is never split, even when its
 // second byte is '\'. '..' stops at the drive root. nullopt for an empty path, a UNC or
-// device path, a character Windows forbids in names, or a full path over kMaxPathBytes.
+// device path, a character Windows forbids in names, a GBK lead byte without its trail, or
+// a full path over kMaxPathBytes.
 std::optional<WindowsPath> parseWindowsPath(std::string_view path, const WindowsPath* current);
 
 // "C:\GAME\SYSTEM", or "C:\" for a drive root.

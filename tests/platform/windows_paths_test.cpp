@@ -60,6 +60,8 @@ TEST_F(WindowsPathsTest, DrivePathsMapThroughTheDriveMap) {
         {"\\\\server\\share\\x", std::nullopt},
         {"C:\\GAME\\A|B", std::nullopt},
         {"C:\\GAME\\A:B", std::nullopt},
+        {"C:\\GAME\\\x81/X", std::nullopt},  // a GBK lead byte without its trail
+        {"C:\\GAME\\\x81", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& cs : cases) EXPECT_EQ(platform::hostPath(cs.windows), cs.host) << cs.windows;
