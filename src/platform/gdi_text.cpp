@@ -1,11 +1,11 @@
 // GDI text output into the off-screen bitmap: GBK strings on the 16-pixel column grid, in
 // one colour over a transparent background, never outside the bitmap or the clip rectangle.
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/gbk_text.h"
 #include "platform/platform.h"
 #include "platform/text_glyphs.h"
-
-#include <algorithm>
-#include <cstdint>
 
 namespace platform {
 namespace {
@@ -46,7 +46,8 @@ void drawText(int x, int y, std::string_view gbk, uint16_t colour, ClipRect clip
         }
         const Glyph* glyph = glyphFor(gbk.substr(i, length));
         if (!glyph) return;  // no font
-        if (cellX + kColumnWidth * glyph->columns > clip.left) drawGlyph(*glyph, cellX, y, colour, clip);
+        if (cellX + kColumnWidth * glyph->columns > clip.left)
+            drawGlyph(*glyph, cellX, y, colour, clip);
         cellX += kColumnWidth * glyph->columns;
         i += length;
     }

@@ -1,13 +1,14 @@
 // Per-user base folders, bounded reads and atomic file replacement on the host.
 #include "platform/host_files.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -65,8 +66,8 @@ ReadStatus readHostFile(const std::string& path, size_t maxBytes, std::vector<ui
     out.clear();
     // O_NONBLOCK: a FIFO in place of a file must not hang the open.
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing
-                                                            : ReadStatus::Unreadable;
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
     struct stat info {};
     ReadStatus status = ReadStatus::Ok;
     if (fstat(fd, &info) != 0)
@@ -94,11 +95,16 @@ ReadStatus readHostFile(const std::string& path, size_t maxBytes, std::vector<ui
 
 const char* describe(ReadStatus status) {
     switch (status) {
-        case ReadStatus::Ok: return "was read";
-        case ReadStatus::Missing: return "does not exist";
-        case ReadStatus::NotAFile: return "is not a regular file";
-        case ReadStatus::TooLarge: return "is too large";
-        case ReadStatus::Unreadable: return "cannot be read";
+        case ReadStatus::Ok:
+            return "was read";
+        case ReadStatus::Missing:
+            return "does not exist";
+        case ReadStatus::NotAFile:
+            return "is not a regular file";
+        case ReadStatus::TooLarge:
+            return "is too large";
+        case ReadStatus::Unreadable:
+            return "cannot be read";
     }
     return "cannot be read";
 }
@@ -125,8 +131,8 @@ bool makeFolders(const std::string& path) {
 bool replaceFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     const std::string folder = parentFolder(path);
     const size_t slash = path.rfind('/');
-    std::string temp = folder + "/." + path.substr(slash == std::string::npos ? 0 : slash + 1) +
-                       ".XXXXXX";
+    std::string temp =
+        folder + "/." + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         error = "cannot create a temporary file in " + folder + ": " + std::strerror(errno);

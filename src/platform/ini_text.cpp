@@ -68,8 +68,8 @@ bool isStorableEntryName(std::string_view name) {
 
 // Quotes a value whose outer blanks or quote would otherwise be taken off when read back.
 std::string entryLine(std::string_view entry, std::string_view value) {
-    bool quote = !value.empty() &&
-                 (isBlank(value.front()) || isBlank(value.back()) || value.front() == '"');
+    bool quote =
+        !value.empty() && (isBlank(value.front()) || isBlank(value.back()) || value.front() == '"');
     std::string line(entry);
     line += '=';
     if (quote) line += '"';
@@ -109,8 +109,8 @@ std::optional<std::string> findValue(const std::vector<std::string>& lines,
     for (const auto& line : lines) {
         ParsedLine parsed = parseLine(line);
         if (parsed.kind == ParsedLine::Section || parsed.kind == ParsedLine::BrokenSection)
-            inSection = parsed.kind == ParsedLine::Section &&
-                        equalsIgnoringAsciiCase(parsed.name, section);
+            inSection =
+                parsed.kind == ParsedLine::Section && equalsIgnoringAsciiCase(parsed.name, section);
         else if (inSection && parsed.kind == ParsedLine::Entry &&
                  equalsIgnoringAsciiCase(parsed.name, entry))
             return std::string(parsed.value);
@@ -130,8 +130,8 @@ bool setValue(std::vector<std::string>& lines, std::string_view section, std::st
     for (size_t i = 0; i < lines.size(); ++i) {
         ParsedLine parsed = parseLine(lines[i]);
         if (parsed.kind == ParsedLine::Section || parsed.kind == ParsedLine::BrokenSection) {
-            inSection = parsed.kind == ParsedLine::Section &&
-                        equalsIgnoringAsciiCase(parsed.name, section);
+            inSection =
+                parsed.kind == ParsedLine::Section && equalsIgnoringAsciiCase(parsed.name, section);
             if (inSection && firstHeader == lines.size()) firstHeader = i;
         } else if (inSection && parsed.kind == ParsedLine::Entry &&
                    equalsIgnoringAsciiCase(parsed.name, entry)) {

@@ -1,14 +1,14 @@
 // The registry store: the profile strings of Software\Quillmarsh\SETUP, kept in the INI file
 // $XDG_CONFIG_HOME/Quillmarsh/SETUP.ini (sections and entries as the registry names them).
-#include "platform/platform.h"
-
-#include "platform/host_files.h"
-#include "platform/ini_text.h"
+#include <dirent.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
-#include <unistd.h>
+
+#include "platform/host_files.h"
+#include "platform/ini_text.h"
+#include "platform/platform.h"
 
 namespace platform {
 namespace {
@@ -38,22 +38,20 @@ bool loadStore(const std::string& folder, std::vector<std::string>& lines) {
         trace("registry: %s %s", file.c_str(), describe(status));
         return false;
     }
-    lines = ini::splitLines(std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                             bytes.size()));
+    lines = ini::splitLines(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return true;
 }
 
 }  // namespace
 
-std::string profileString(std::string_view section, std::string_view entry,
-                          std::string_view def) {
+std::string profileString(std::string_view section, std::string_view entry, std::string_view def) {
     std::vector<std::string> lines;
     if (!loadStore(storeFolder(), lines)) return std::string(def);
     return ini::findValue(lines, section, entry).value_or(std::string(def));
 }
 
-bool writeProfileString(std::string_view section, std::string_view entry,
-                        std::string_view value) {
+bool writeProfileString(std::string_view section, std::string_view entry, std::string_view value) {
     const std::string folder = storeFolder();
     std::vector<std::string> lines;
     if (!loadStore(folder, lines)) return false;

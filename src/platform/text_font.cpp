@@ -1,17 +1,17 @@
 // The game's font: found by name through fontconfig, opened with SDL_ttf, and its glyphs
 // rendered once each into solid cell masks.
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+
 #include "platform/gbk_text.h"
 #include "platform/gdi_text.h"
 #include "platform/platform.h"
 #include "platform/text_glyphs.h"
-
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-
-#include <cstring>
-#include <optional>
-#include <unistd.h>
-#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -71,9 +71,8 @@ Glyph renderGlyph(TTF_Font* font, std::string_view gbk) {
     if (gbk.size() == 1 && isControlByte(static_cast<unsigned char>(gbk[0]))) return glyph;
     // A code the code page has no character for is shown as '?' in its cell.
     const std::string utf8 = gbkToUtf8(gbk).value_or("?");
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Shaded(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                              SDL_Color{0, 0, 0, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Shaded(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                                 SDL_Color{0, 0, 0, 255});
     if (!surface) return glyph;
     const int cellWidth = kColumnWidth * glyph.columns;
     // The font's glyphs are a little narrower than the cells: centre them.
@@ -106,9 +105,10 @@ std::string loadGameFont(const std::string& fontFile) {
         } else if (access(kDebianFontFile, R_OK) == 0) {
             location.file = kDebianFontFile;
         } else {
-            trace("font: \"%s\" is neither known to fontconfig nor at %s (package "
-                  "fonts-arphic-uming, or --font FILE); text is not drawn",
-                  kFontFamily, kDebianFontFile);
+            trace(
+                "font: \"%s\" is neither known to fontconfig nor at %s (package "
+                "fonts-arphic-uming, or --font FILE); text is not drawn",
+                kFontFamily, kDebianFontFile);
             return {};
         }
     }

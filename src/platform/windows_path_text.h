@@ -41,7 +41,6 @@ struct DriveMap {
 // Applies a drive map file: in its [Drives] section, "D=/some/folder" (or "D:=...") maps a
 // letter to an absolute host folder and an empty value unmaps it. Each refused entry adds a
 // line to problems.
-void applyDriveMapText(std::string_view iniText, DriveMap& map,
-                       std::vector<std::string>& problems);
+void applyDriveMapText(std::string_view iniText, DriveMap& map, std::vector<std::string>& problems);
 
 }  // namespace platform

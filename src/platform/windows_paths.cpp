@@ -2,18 +2,20 @@
 // exactly or else ignoring ASCII case, folder by folder; GBK names become UTF-8 on the host.
 #include "platform/windows_paths.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
 #include "platform/ascii_case.h"
 #include "platform/gbk_text.h"
 #include "platform/host_files.h"
 #include "platform/platform.h"
 #include "platform/windows_path_text.h"
-
-#include <algorithm>
-#include <climits>
-#include <dirent.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -51,9 +53,8 @@ const DriveMap& driveMap() {
         return s.drives;
     }
     std::vector<std::string> problems;
-    applyDriveMapText(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), s.drives,
-        problems);
+    applyDriveMapText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                      s.drives, problems);
     for (const auto& problem : problems) trace("drive map: %s: %s", file.c_str(), problem.c_str());
     return s.drives;
 }
@@ -114,8 +115,7 @@ std::string findInFolder(const std::string& folder, const std::string& name, boo
     std::string match;
     while (const dirent* e = readdir(dir)) {
         std::string_view entry = e->d_name;
-        if (equalsIgnoringAsciiCase(entry, name) && (match.empty() || entry < match))
-            match = entry;
+        if (equalsIgnoringAsciiCase(entry, name) && (match.empty() || entry < match)) match = entry;
     }
     closedir(dir);
     found = !match.empty();
@@ -128,8 +128,7 @@ void resetWindowsPaths() { pathState() = PathState{}; }
 
 std::optional<std::string> hostPath(std::string_view windowsPath) {
     std::optional<WindowsPath> current = windowsPathOfHost(".");
-    std::optional<WindowsPath> full =
-        parseWindowsPath(windowsPath, current ? &*current : nullptr);
+    std::optional<WindowsPath> full = parseWindowsPath(windowsPath, current ? &*current : nullptr);
     if (!full) return std::nullopt;
     std::string host = driveMap().roots[size_t(full->drive - 'A')];
     if (host.empty()) return std::nullopt;
@@ -162,9 +161,15 @@ std::optional<uint64_t> freeDiskSpace(std::string_view drive) {
     if (drive.size() < 2 || drive[1] != ':') return std::nullopt;
     char letter = char(drive[0] & ~0x20);
     if (letter < 'A' || letter > 'Z') return std::nullopt;
-    const std::string& root = driveMap().roots[size_t(letter - 'A')];
+    std::string folder = driveMap().roots[size_t(letter - 'A')];
+    if (folder.empty()) return std::nullopt;
+    // A drive folder not created yet has the free space of the disk it would be made on.
     struct statvfs info {};
-    if (root.empty() || statvfs(root.c_str(), &info) != 0) return std::nullopt;
+    while (statvfs(folder.c_str(), &info) != 0) {
+        if (errno != ENOENT || folder == "/") return std::nullopt;
+        size_t slash = folder.rfind('/');
+        folder.resize(slash == 0 ? 1 : slash);
+    }
     return uint64_t(info.f_bavail) * info.f_frsize;
 }
 

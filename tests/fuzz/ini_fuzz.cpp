@@ -1,10 +1,10 @@
 // Fuzzes the INI text of the profile store and the drive map: any bytes parse, and an
 // entry that was set reads back as set.
-#include "platform/ini_text.h"
-#include "platform/windows_path_text.h"
-
 #include <cstdint>
 #include <cstdlib>
+
+#include "platform/ini_text.h"
+#include "platform/windows_path_text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Fuzzes the splitting of Windows path text: whatever the bytes, a full path comes out with
 // no empty, "." or ".." name, within the length limit, and reads back as itself.
-#include "platform/windows_path_text.h"
-
 #include <cstdint>
 #include <cstdlib>
+
+#include "platform/windows_path_text.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ void checkFullPath(const platform::WindowsPath& path) {
     const std::string text = platform::formatWindowsPath(path);
     if (text.size() > platform::kMaxPathBytes) std::abort();
     auto again = platform::parseWindowsPath(text, nullptr);
-    if (!again || again->drive != path.drive || again->components != path.components)
-        std::abort();
+    if (!again || again->drive != path.drive || again->components != path.components) std::abort();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // GDI text output: the column grid, bottom-up rows, solid colour, clipping, bad bytes and
 // the font fallback. These tests need the AR PL UMing font (fonts-arphic-uming).
+#include "platform/gdi_text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_text.h"
 #include "platform/platform.h"
 #include "support/scratch_home.h"
 
@@ -48,7 +49,9 @@ protected:
         ASSERT_TRUE(platform::gameFontLoaded()) << "is fonts-arphic-uming installed?";
         clear();
     }
-    static void clear() { std::fill_n(platform::screenBits(), platform::kScreenPixels, kBackground); }
+    static void clear() {
+        std::fill_n(platform::screenBits(), platform::kScreenPixels, kBackground);
+    }
     // The screen after drawing each (x, text) at row y on a clear bitmap.
     static Screen drawn(int y, std::initializer_list<std::pair<int, std::string>> pieces) {
         clear();
@@ -105,11 +108,13 @@ TEST_F(GdiTextTest, ClippedOutputIsTheUnclippedOneInsideTheRectangleOnly) {
     struct Case {
         int x, y, left, top, right, bottom;
     } cases[] = {
-        {0, 0, 20, 10, 60, 30},        {5, 5, 0, 0, 640, 480},     {-20, -10, -50, -50, 40, 40},
-        {30, 30, 30, 30, 30, 60},      {600, 460, 610, 470, 700, 500},
-        {100, 200, 116, 0, 148, 480},  {100, 200, 0, 215, 640, 216},
+        {0, 0, 20, 10, 60, 30},       {5, 5, 0, 0, 640, 480},         {-20, -10, -50, -50, 40, 40},
+        {30, 30, 30, 30, 30, 60},     {600, 460, 610, 470, 700, 500}, {100, 200, 116, 0, 148, 480},
+        {100, 200, 0, 215, 640, 216},
     };
-    const std::string text = "A\xD6\xD0\xCE\xC4" "B";
+    const std::string text =
+        "A\xD6\xD0\xCE\xC4"
+        "B";
     for (const auto& c : cases) {
         Screen full = drawn(c.y, {{c.x, text}});
         platform::textOutClipped(c.x, c.y, text, kWhite, c.left, c.top, c.right, c.bottom);
@@ -129,9 +134,13 @@ TEST_F(GdiTextTest, TextPartlyOrWhollyOffTheBitmapWritesOnlyInside) {
     struct Case {
         int x, y;
         bool inkExpected;
-    } cases[] = {{-1000, -1000, false}, {100000, 5, false}, {5, 100000, false},
-                 {INT_MIN, INT_MIN, false}, {INT_MAX - 10, INT_MAX - 10, false},
-                 {620, 470, true}, {-24, -20, true}};
+    } cases[] = {{-1000, -1000, false},
+                 {100000, 5, false},
+                 {5, 100000, false},
+                 {INT_MIN, INT_MIN, false},
+                 {INT_MAX - 10, INT_MAX - 10, false},
+                 {620, 470, true},
+                 {-24, -20, true}};
     for (const auto& c : cases) {
         platform::textOut(c.x, c.y, "\xD6\xD0\xD6\xD0", kWhite);
         EXPECT_EQ(!inkBox(screen()).empty(), c.inkExpected) << c.x << "," << c.y;
@@ -143,14 +152,17 @@ TEST_F(GdiTextTest, BadBytesShowAsQuestionMarksOrNothing) {
     struct Case {
         std::string text, sameAs;
     } cases[] = {
-        {"\xFF", "?"},                  // no character starts with this byte
-        {"A\xB0", "A"},                 // a lead byte cut off at the end
-        {"\x81 B", "? B"},              // a lead byte without its trail
+        {"\xFF", "?"},                    // no character starts with this byte
+        {"A\xB0", "A"},                   // a lead byte cut off at the end
+        {"\x81 B", "? B"},                // a lead byte without its trail
         {std::string("A\0B", 3), "A B"},  // control characters take an empty cell
     };
-    for (const auto& c : cases) EXPECT_EQ(drawn(50, {{0, c.text}}), drawn(50, {{0, c.sameAs}})) << c.sameAs;
+    for (const auto& c : cases)
+        EXPECT_EQ(drawn(50, {{0, c.text}}), drawn(50, {{0, c.sameAs}})) << c.sameAs;
     // A well-formed pair the code page does not assign keeps its two columns.
-    Screen unassigned = drawn(50, {{0, "\xA2\xA0" "B"}});
+    Screen unassigned = drawn(50, {{0,
+                                    "\xA2\xA0"
+                                    "B"}});
     Screen b = drawn(50, {{32, "B"}});
     for (int row = 50; row < 82; ++row)
         for (int x = 32; x < 48; ++x) {

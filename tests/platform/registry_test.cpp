@@ -1,9 +1,9 @@
 // The registry store: defaults, write and read back, damaged files, atomic replacement.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "platform/platform.h"
 #include "support/scratch_home.h"
@@ -69,16 +69,17 @@ TEST_F(RegistryTest, DamagedFilesGiveTheDefaultOrTheFirstGoodValue) {
         std::string file;
         std::string expected;
     } cases[] = {
-        {"binary junk around", std::string("\x00\xFF\xFE junk\n\x01[\n", 12) +
-                                   "[Install Directory]\nDirectory=C:\\A\n\xFF\xFF",
+        {"binary junk around",
+         std::string("\x00\xFF\xFE junk\n\x01[\n", 12) +
+             "[Install Directory]\nDirectory=C:\\A\n\xFF\xFF",
          "C:\\A"},
         {"header without ']'", "[Install Directory\nDirectory=C:\\A\n", "NoData"},
         {"broken header ends the section before it",
          "[Install Directory]\n[Source Directory\nX=1\nDirectory=C:\\B\n", "NoData"},
-        {"duplicate entries: first wins", "[Install Directory]\nDirectory=first\nDirectory=second\n",
-         "first"},
-        {"repeated section", "[Install Directory]\nX=1\n[Other]\n[Install Directory]\nDirectory=C:\\R\n",
-         "C:\\R"},
+        {"duplicate entries: first wins",
+         "[Install Directory]\nDirectory=first\nDirectory=second\n", "first"},
+        {"repeated section",
+         "[Install Directory]\nX=1\n[Other]\n[Install Directory]\nDirectory=C:\\R\n", "C:\\R"},
         {"overlong line", "[Install Directory]\nDirectory=" + std::string(5000, 'x') + "\n",
          "NoData"},
         {"no equals sign", "[Install Directory]\nDirectory C:\\A\n", "NoData"},

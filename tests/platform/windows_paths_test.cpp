@@ -1,9 +1,9 @@
 // The Windows path layer: drive map, case-insensitive lookup, '.' and '..', relative
 // paths, length limit, the way back from host folders, whole-file reads, free space.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "platform/platform.h"
 #include "support/scratch_home.h"
@@ -24,7 +24,8 @@ protected:
         writeFile(c + "/GAME/\xE7\x99\xA8/A.DAT", "gbk folder");  // UTF-8 of GBK B0 5C
         writeFile(d + "/X.TXT", "on d");
         writeFile(home.config() + "/velmoranth/drives.ini",
-                  "[Drives]\nD=" + d + "/\ne:=" + c + "/GAME/system\nQ=relative/folder\n");
+                  "[Drives]\nD=" + d + "/\ne:=" + c +
+                      "/GAME/system\nQ=relative/folder\nF=" + home.root() + "/not/made/yet\n");
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         startFolder = cwd;
@@ -111,7 +112,7 @@ TEST_F(WindowsPathsTest, HostFoldersGetTheirWindowsNamesAndBack) {
         {c + "/OTHER", "C:\\OTHER", c + "/OTHER"},
         {"/usr/share", "Z:\\usr\\share", "/usr/share"},
         {"OTHER/x", "C:\\OTHER\\x", c + "/OTHER/x"},  // relative to the current folder
-        {c + "/\xFF\xFE", "", ""},  // not text the game's code page can spell
+        {c + "/\xFF\xFE", "", ""},                    // not text the game's code page can spell
     };
     for (const auto& cs : cases) {
         EXPECT_EQ(platform::windowsPathFor(cs.host), cs.windows) << cs.host;
@@ -133,6 +134,7 @@ TEST_F(WindowsPathsTest, WholeFileReadsAreBounded) {
 TEST_F(WindowsPathsTest, FreeSpaceOfMappedDrivesOnly) {
     EXPECT_GT(platform::freeDiskSpace("C:").value_or(0), 0u);
     EXPECT_GT(platform::freeDiskSpace("d:\\anything").value_or(0), 0u);
+    EXPECT_GT(platform::freeDiskSpace("F:").value_or(0), 0u) << "a drive folder not made yet";
     EXPECT_EQ(platform::freeDiskSpace("Y:"), std::nullopt);
     EXPECT_EQ(platform::freeDiskSpace("C"), std::nullopt);
     EXPECT_EQ(platform::freeDiskSpace(""), std::nullopt);
