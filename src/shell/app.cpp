@@ -30,6 +30,19 @@ platform::WindowHandlers mainWindowHandlers() {
     return h;
 }
 
+// A folder given on the command line, as the game will see it; an empty option keeps the
+// recorded folder. A folder no drive can name is refused rather than silently replaced.
+bool windowsFolderOption(const char* option, const std::string& hostFolder, std::string& out) {
+    if (hostFolder.empty()) return true;
+    out = platform::windowsPathFor(hostFolder);
+    if (!out.empty()) return true;
+    const std::string message = std::string(option) + " " + hostFolder +
+                                ": no drive holds this folder or its name has no GBK form";
+    platform::trace("startup: %s", message.c_str());
+    std::fprintf(stderr, "Velmoranth: %s\n", message.c_str());
+    return false;
+}
+
 }  // namespace
 
 void onCommand(int id) {
@@ -60,8 +73,13 @@ int runApplication(const CommandLine& cl) {
         platform::messageBox(failure, kTitleCaption);
         return 1;
     }
-    readFolders(cl.sourceDir.empty() ? "" : platform::windowsPathFor(cl.sourceDir),
-                cl.installDir.empty() ? "" : platform::windowsPathFor(cl.installDir));
+    std::string sourceOverride, installOverride;
+    if (!windowsFolderOption("--source-dir", cl.sourceDir, sourceOverride) ||
+        !windowsFolderOption("--install-dir", cl.installDir, installOverride)) {
+        platform::shutdown();
+        return 1;
+    }
+    readFolders(sourceOverride, installOverride);
     gameInit();
     if (!cl.runScript.empty()) {
         const std::string error = script::loadSceneFiles(cl.runScript, cl.runMessages);
