@@ -1,15 +1,166 @@
-// SDL2_mixer sound for the real backend.
+// SDL2_mixer sound: one reserved WAV channel and the music device, MIDI through FluidSynth.
 #include "platform/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "platform/platform.h"
 
 namespace platform::sdl_audio {
 
-void open() {}
-void close() {}
-void playWav(const std::string&) {}
-bool musicOpen(const std::string&) { return false; }
-void musicPlay(bool) {}
-void musicClose() {}
-void setMusicVolume(int) {}
-uint32_t musicEndEventType() { return 0; }
+namespace {
+
+constexpr int kWavChannel = 0;
+constexpr int kOutputRate = 44100;
+constexpr int kOutputChunk = 2048;
+
+// General MIDI soundfonts of Debian's packages, the smallest first.
+constexpr const char* kSoundFonts[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/soundfonts/default.sf2",
+};
+
+struct AudioState {
+    bool opened = false;
+    Mix_Chunk* wav = nullptr;
+    Mix_Music* music = nullptr;
+    std::string musicFile;
+    // Set around every halt: the mixer calls the finished hook for a halt too, and a halt
+    // must never look like the tune's natural end.
+    std::atomic<bool> halting{false};
+    std::set<std::string> reported;  // files already traced as unplayable
+};
+
+AudioState& audio() {
+    static AudioState instance;
+    return instance;
+}
+
+void traceOnce(const std::string& file, const char* what) {
+    if (audio().reported.insert(file).second)
+        trace("%s: cannot %s: %s", file.c_str(), what, Mix_GetError());
+}
+
+// Runs on the audio thread (natural end) or inside Mix_HaltMusic (halt).
+void SDLCALL onMusicFinished() {
+    if (audio().halting.load()) return;
+    SDL_Event event{};
+    event.type = musicEndEventType();
+    SDL_PushEvent(&event);
+}
+
+void pinSoundFont() {
+    if (const char* chosen = std::getenv("SDL_SOUNDFONTS"); chosen && *chosen) return;
+    std::error_code ec;
+    for (const char* font : kSoundFonts) {
+        if (std::filesystem::is_regular_file(font, ec)) {
+            Mix_SetSoundFonts(font);
+            return;
+        }
+    }
+    trace(
+        "audio: no General MIDI soundfont found (install timgm6mb-soundfont or set "
+        "SDL_SOUNDFONTS); music stays silent");
+}
+
+void haltMusic() {
+    audio().halting = true;
+    Mix_HaltMusic();
+    audio().halting = false;
+    // A natural end that raced the halt may already be queued; it belongs to the old tune.
+    SDL_FlushEvent(musicEndEventType());
+}
+
+}  // namespace
+
+uint32_t musicEndEventType() {
+    static const uint32_t type = SDL_RegisterEvents(1);
+    return type;
+}
+
+void open() {
+    auto& a = audio();
+    if (a.opened) return;
+    musicEndEventType();
+    pinSoundFont();
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, kOutputChunk) != 0) {
+        trace("audio: cannot open the audio device: %s; the game stays silent", Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(1);
+    Mix_HookMusicFinished(onMusicFinished);
+    a.opened = true;
+}
+
+void close() {
+    auto& a = audio();
+    if (!a.opened) return;
+    playWav({});
+    musicClose();
+    Mix_HookMusicFinished(nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    a.opened = false;
+}
+
+void playWav(const std::string& hostFile) {
+    auto& a = audio();
+    if (!a.opened) return;
+    Mix_HaltChannel(kWavChannel);
+    if (a.wav) Mix_FreeChunk(a.wav);
+    a.wav = nullptr;
+    if (hostFile.empty()) return;
+    a.wav = Mix_LoadWAV(hostFile.c_str());
+    if (!a.wav) {
+        traceOnce(hostFile, "play the sound");
+        return;
+    }
+    Mix_PlayChannel(kWavChannel, a.wav, 0);
+}
+
+bool musicOpen(const std::string& hostFile) {
+    auto& a = audio();
+    musicClose();
+    if (!a.opened) return false;
+    a.music = Mix_LoadMUS(hostFile.c_str());
+    a.musicFile = hostFile;
+    if (!a.music) {
+        traceOnce(hostFile, "open the music");
+        return false;
+    }
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    return true;
+}
+
+void musicPlay(bool loop) {
+    auto& a = audio();
+    if (!a.music) return;
+    // A looping row loops inside the mixer, with no gap at the wrap; what the game would
+    // do on the end notification (open the same tune again, play it from its start) is
+    // what the player hears either way.
+    if (Mix_PlayMusic(a.music, loop ? -1 : 0) != 0) traceOnce(a.musicFile, "play the music");
+}
+
+void musicClose() {
+    auto& a = audio();
+    if (!a.music) return;
+    haltMusic();
+    Mix_FreeMusic(a.music);
+    a.music = nullptr;
+}
+
+void setMusicVolume(int volume) {
+    if (!audio().opened) return;
+    const int clamped = volume < 0 ? 0 : (volume > 127 ? 127 : volume);
+    Mix_VolumeMusic(clamped * MIX_MAX_VOLUME / 127);
+}
 
 }  // namespace platform::sdl_audio
