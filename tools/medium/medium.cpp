@@ -13,6 +13,8 @@ namespace {
 // Each part writes its own files below the medium folder; false names a failure.
 const MediumPart kParts[] = {
     {"start-up pictures", writeStartupPictures},
+    {"music", writeMusic},
+    {"sound effects", writeSoundEffects},
 };
 
 }  // namespace

@@ -13,5 +13,7 @@ struct MediumPart {
 };
 
 bool writeStartupPictures(const std::filesystem::path& root, std::string& problem);
+bool writeMusic(const std::filesystem::path& root, std::string& problem);
+bool writeSoundEffects(const std::filesystem::path& root, std::string& problem);
 
 }  // namespace vmtool
