@@ -145,6 +145,18 @@ TEST_F(EffectsTest, VoicePathsAndANewSoundCuttingTheOld) {
                                   wav("PUNCH.WAV"), "wavstop"}));
 }
 
+TEST_F(EffectsTest, SoundFilesAreFoundWhateverTheCaseOfTheirNames) {
+    std::filesystem::rename(root / "WAVE", root / "wave");
+    std::filesystem::rename(root / "wave" / "KA001.WAV", root / "wave" / "ka001.wav");
+    std::filesystem::rename(root / "MIDI", root / "Midi");
+    std::filesystem::rename(root / "Midi" / "NITI.MID", root / "Midi" / "Niti.mid");
+    sound::SndPlayXa(0, 1);
+    sound::bgm(3);
+    EXPECT_EQ(takeCalls(),
+              (Calls{"wav " + (root / "wave" / "ka001.wav").string(),
+                     "open " + (root / "Midi" / "Niti.mid").string(), "loop"}));
+}
+
 TEST_F(EffectsTest, MissingWavStopsTheChannelAndIsTracedOnce) {
     sound::SndPlayXa(0, 1);
     sound::SndPlayXa(3, 7);
