@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -46,6 +47,15 @@ const std::vector<uint8_t> kOneNoteMidi = {
     96,  0x80, 60,  64,  0, 0xFF, 0x2F, 0,                                 //
 };
 
+// A woodblock knock at the start of a half-second bar: its knocks show where the tune wraps.
+const std::vector<uint8_t> kKnockMidi = {
+    'M', 'T',  'h', 'd', 0,  0,    0,    6,  0, 0,    0,   1, 0,    96,       //
+    'M', 'T',  'r', 'k', 0,  0,    0,    15, 0, 0xC0, 115, 0, 0x90, 72, 120,  //
+    10,  0x80, 72,  64,  86, 0xFF, 0x2F, 0,                                   //
+};
+
+constexpr int kOutputFramesPerSecond = 44100;  // stereo 16-bit frames
+
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,6 +63,7 @@ protected:
         fs::create_directories(dir);
         writeFile(dir / "TONE.WAV", squareWaveWav());
         writeFile(dir / "NOTE.MID", kOneNoteMidi);
+        writeFile(dir / "KNOCK.MID", kKnockMidi);
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -73,17 +84,36 @@ protected:
         SDL_Quit();
     }
 
-    // The loudest 16-bit sample of the mixed output.
-    static int peak(const fs::path& output) {
+    // The mixed output's 16-bit samples.
+    static std::vector<int16_t> samples(const fs::path& output) {
         std::ifstream in(output, std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        std::vector<int16_t> result(bytes.size() / 2);
+        std::memcpy(result.data(), bytes.data(), result.size() * 2);
+        return result;
+    }
+    static int peak(const fs::path& output) {
         int loudest = 0;
-        for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-            const auto sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) |
-                                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
-            loudest = std::max(loudest, std::abs(int(sample)));
-        }
+        for (int16_t s : samples(output)) loudest = std::max(loudest, std::abs(int(s)));
         return loudest;
+    }
+    // Seconds at which the output becomes loud after being quiet, in 10 ms steps.
+    static std::vector<double> onsets(const fs::path& output) {
+        const auto all = samples(output);
+        const int loudest = peak(output);
+        const size_t step = kOutputFramesPerSecond / 100 * 2;
+        std::vector<double> found;
+        bool quiet = true;
+        for (size_t at = 0; at + step <= all.size(); at += step) {
+            int windowPeak = 0;
+            for (size_t i = at; i < at + step; ++i)
+                windowPeak = std::max(windowPeak, std::abs(int(all[i])));
+            if (quiet && windowPeak > loudest / 2)
+                found.push_back(double(at / 2) / kOutputFramesPerSecond);
+            if (windowPeak > loudest / 2) quiet = false;
+            if (windowPeak < loudest / 10) quiet = true;
+        }
+        return found;
     }
 
     // Waits for the music-end event; false after timeoutMs without one.
@@ -110,18 +140,26 @@ TEST_F(SdlAudioTest, WavAndMidiReallyPlayAndOnlyANaturalEndNotifies) {
 
     const fs::path midiOut = dir / "midi.raw";
     openAudio(midiOut);
-    // A looping tune that is closed never reports an end.
-    ASSERT_TRUE(platform::sdl_audio::musicOpen((dir / "NOTE.MID").string()));
-    platform::sdl_audio::musicPlay(true);
-    SDL_Delay(100);
-    platform::sdl_audio::musicClose();
-    EXPECT_FALSE(musicEndWithin(300));
     // A tune that plays once reports its end (after the synthesiser's release tail).
     ASSERT_TRUE(platform::sdl_audio::musicOpen((dir / "NOTE.MID").string()));
     platform::sdl_audio::musicPlay(false);
     EXPECT_TRUE(musicEndWithin(10000));
     closeAudio();
     EXPECT_GT(peak(midiOut), 500);
+}
+
+TEST_F(SdlAudioTest, LoopingTuneWrapsWithoutAGapAndItsCloseNeverNotifies) {
+    const fs::path output = dir / "loop.raw";
+    openAudio(output);
+    ASSERT_TRUE(platform::sdl_audio::musicOpen((dir / "KNOCK.MID").string()));
+    platform::sdl_audio::musicPlay(true);
+    SDL_Delay(1800);
+    platform::sdl_audio::musicClose();
+    EXPECT_FALSE(musicEndWithin(300));
+    closeAudio();
+    const auto knocks = onsets(output);
+    ASSERT_GE(knocks.size(), 3u);
+    for (size_t i = 1; i < knocks.size(); ++i) EXPECT_NEAR(knocks[i] - knocks[i - 1], 0.5, 0.03);
 }
 
 TEST_F(SdlAudioTest, UnplayableFilesStaySilent) {
