@@ -21,5 +21,9 @@ bool wantsHelp(const Args& args);
 
 int runMedium(const Args& args);
 int runScript(const Args& args);
+int runPrs(const Args& args);
+int runPack(const Args& args);
+int runMsg(const Args& args);
+int runSchedule(const Args& args);
 
 }  // namespace vmtool

@@ -12,6 +12,12 @@ const Subcommand kSubcommands[] = {
     {"medium", "medium OUTDIR: write the demo installation medium", runMedium},
     {"script", "script asm IN.vms OUT.SCR | disasm IN.SCR [-o OUT.vms]: scenario scripts",
      runScript},
+    {"prs", "prs compress|decompress IN OUT: convert a file to or from the prs form", runPrs},
+    {"pack", "pack create|list|extract: build a pack archive, list or extract its members",
+     runPack},
+    {"msg", "msg build IN.txt OUT.MSG | dump IN.MSG: message blocks from and to text", runMsg},
+    {"schedule", "schedule build IN.txt OUT.SCH | dump IN.SCH: day schedules from and to text",
+     runSchedule},
 };
 
 void usage(FILE* out) {

@@ -11,10 +11,6 @@ namespace resources {
 
 namespace {
 
-bool hasMsgTag(std::span<const uint8_t> block) {
-    return block.size() >= sizeof kMsgTag && std::memcmp(block.data(), kMsgTag, 3) == 0;
-}
-
 int rejectText(int n, std::span<char> dest, const char* problem) {
     if (!dest.empty()) dest[0] = '\0';
     platform::trace("getmsg(%d): %s", n, problem);
@@ -23,6 +19,10 @@ int rejectText(int n, std::span<char> dest, const char* problem) {
 }
 
 }  // namespace
+
+bool hasMsgTag(std::span<const uint8_t> block) {
+    return block.size() >= sizeof kMsgTag && std::memcmp(block.data(), kMsgTag, 3) == 0;
+}
 
 size_t messageCount(std::span<const uint8_t> block) {
     if (!hasMsgTag(block) || block.size() < kMsgHeaderSize) return 0;
@@ -34,22 +34,43 @@ size_t messageCount(std::span<const uint8_t> block) {
     return tableEnd < kMsgHeaderSize ? 0 : (tableEnd - kMsgHeaderSize) / 2;
 }
 
+std::optional<std::string_view> messageText(std::span<const uint8_t> block, int n,
+                                            const char*& problem) {
+    problem = nullptr;
+    if (!hasMsgTag(block)) {
+        problem = "no msg tag";
+        return std::nullopt;
+    }
+    if (n < 0 || static_cast<size_t>(n) >= messageCount(block)) {
+        problem = "message number outside the offset table";
+        return std::nullopt;
+    }
+    const size_t offset = readLe16(block.data() + kMsgHeaderSize + 2 * static_cast<size_t>(n));
+    if (offset >= block.size()) {
+        problem = "text offset outside the block";
+        return std::nullopt;
+    }
+    const char* text = reinterpret_cast<const char*>(block.data() + offset);
+    const void* nul = std::memchr(text, 0, block.size() - offset);
+    if (!nul) {
+        problem = "text has no NUL inside the block";
+        return std::nullopt;
+    }
+    return std::string_view(text, static_cast<size_t>(static_cast<const char*>(nul) - text));
+}
+
 int getmsg(std::span<const uint8_t> block, int n, std::span<char> dest) {
     platform::trace("getmsg(%d) ", n);
     if (!hasMsgTag(block)) {
         platform::trace("not found");
         return -1;
     }
-    if (n < 0 || static_cast<size_t>(n) >= messageCount(block))
-        return rejectText(n, dest, "message number outside the offset table");
-    const size_t offset = readLe16(block.data() + kMsgHeaderSize + 2 * static_cast<size_t>(n));
-    if (offset >= block.size()) return rejectText(n, dest, "text offset outside the block");
-    const void* nul = std::memchr(block.data() + offset, 0, block.size() - offset);
-    if (!nul) return rejectText(n, dest, "text has no NUL inside the block");
-    const size_t length = static_cast<size_t>(static_cast<const uint8_t*>(nul) - block.data()) -
-                          offset + 1;
-    if (length > dest.size()) return rejectText(n, dest, "text does not fit the text buffer");
-    std::memcpy(dest.data(), block.data() + offset, length);
+    const char* problem = nullptr;
+    const auto text = messageText(block, n, problem);
+    if (!text) return rejectText(n, dest, problem);
+    if (text->size() >= dest.size()) return rejectText(n, dest, "text does not fit the text buffer");
+    std::memcpy(dest.data(), text->data(), text->size());
+    dest[text->size()] = '\0';
     platform::trace("find");
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -12,9 +13,16 @@ constexpr size_t kMsgHeaderSize = 16;
 constexpr uint8_t kMsgTag[3] = {'m', 's', 'g'};
 constexpr size_t kMessageTextSize = 8192;  // the message window's text buffer
 
+bool hasMsgTag(std::span<const uint8_t> block);
 // Entries in the block's offset table, which ends where the lowest text offset begins;
 // 0 for a block without the tag.
 size_t messageCount(std::span<const uint8_t> block);
+
+// Text n of the block without its NUL; nullopt when the block has no tag, n lies outside
+// the offset table, its offset outside the block or its text has no NUL inside the block
+// (problem then says which).
+std::optional<std::string_view> messageText(std::span<const uint8_t> block, int n,
+                                            const char*& problem);
 
 // Copies text n of the block, with its NUL, into dest. 0 on success. -1 when the block has
 // no "msg" tag (dest unchanged), or when n lies outside the offset table, its offset outside

@@ -1,0 +1,20 @@
+// Line and word splitting for vmtool's text formats.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vmtool {
+
+// Lines of a source file: split at line feeds, a carriage return before one dropped, and
+// the line feed at the end of the file ending the last line rather than starting another.
+std::vector<std::string_view> sourceLines(std::string_view text);
+// Every piece between separators, empty ones included ("" gives one empty piece).
+std::vector<std::string_view> splitOn(std::string_view text, char separator);
+// Words separated by blanks or tabs.
+std::vector<std::string_view> splitWords(std::string_view line);
+// A decimal number (optionally negative) within [low, high]; nullopt for anything else.
+std::optional<long> parseNumber(std::string_view word, long low, long high);
+
+}  // namespace vmtool
