@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "gbk_text.h"
+#include "platform/gbk_text.h"
 #include "resources/byte_order.h"
 #include "resources/msgblock.h"
 #include "text_lines.h"
@@ -41,11 +41,13 @@ bool buildMessageBlock(std::string_view source, std::vector<uint8_t>& block,
     size_t lineNumber = 0;
     auto finish = [&]() -> bool {
         if (!current) return true;
-        std::string why;
-        if (utf8.find('\0') != std::string::npos)
+        std::string why = "has a character that is not UTF-8 or has no GBK form";
+        if (utf8.find('\0') != std::string::npos) {
             why = "contains a NUL byte";
-        else if (utf8ToGbk(utf8, current->gbk, why))
+        } else if (auto gbk = platform::utf8ToGbk(utf8)) {
+            current->gbk = std::move(*gbk);
             return true;
+        }
         problem = "line " + std::to_string(current->line) + ": message " +
                   std::to_string(currentNumber) + ": " + why;
         return false;
@@ -123,13 +125,13 @@ bool dumpMessageBlock(std::span<const uint8_t> block, std::string& source, std::
             problem = "message " + std::to_string(n) + ": " + why;
             return false;
         }
-        std::string utf8;
-        if (!gbkToUtf8(*gbk, utf8, problem)) {
-            problem = "message " + std::to_string(n) + ": " + problem;
+        const auto utf8 = platform::gbkToUtf8(*gbk);
+        if (!utf8) {
+            problem = "message " + std::to_string(n) + ": the text is not GBK";
             return false;
         }
         source += "@@ " + std::to_string(n) + "\n";
-        for (std::string_view line : splitOn(utf8, '\n')) {
+        for (std::string_view line : splitOn(*utf8, '\n')) {
             if (headerNumber(line) || (!line.empty() && line[0] == '\\')) source += '\\';
             source.append(line);
             source += '\n';

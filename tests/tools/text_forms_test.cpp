@@ -90,8 +90,8 @@ TEST(MsgSource, NamesTheLineOfEachError) {
          "line 1: text before the first '@@ N' line"},
         {"repeated number", "@@ 0\na\n@@ 0\nb\n", "line 3: message 0 was already given at line 1"},
         {"number too large", "@@ 32768\na\n", "line 1: message number 32768 is above 32767"},
-        {"no GBK form", "@@ 0\nok\n@@ 1\n\xF0\x9F\x98\x80\n", "line 3: message 1: the character"},
-        {"invalid UTF-8", "@@ 0\n\xFF\n", "line 1: message 0: the character at byte 0 (0xFF)"},
+        {"no GBK form", "@@ 0\nok\n@@ 1\n\xF0\x9F\x98\x80\n", "line 3: message 1: has a character that is not UTF-8 or has no GBK form"},
+        {"invalid UTF-8", "@@ 0\n\xFF\n", "line 1: message 0: has a character that is not UTF-8"},
         {"NUL byte", std::string("@@ 0\na\0b\n", 9), "line 1: message 0: contains a NUL byte"},
         {"too large for the message buffer", "@@ 0\n" + std::string(32760, 'x') + "\n",
          "larger than the game's 32768-byte message buffer"},
@@ -129,7 +129,7 @@ TEST(MsgSource, DumpRefusesUnreadableBlocks) {
          "message 0: text has no NUL inside the block"},
         {"text not GBK", Bytes{'m', 's', 'g', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 18, 0,
                                0x81, 0x20, 0},
-         "message 0: the character at byte 0 (0x81) is not GBK"},
+         "message 0: the text is not GBK"},
     };
     for (const auto& c : cases) {
         std::string dumped, problem;
