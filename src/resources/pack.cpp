@@ -1,6 +1,7 @@
 // Pack archives: reading a pack into the pack buffer and finding and unpacking its members.
 #include "resources/pack.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 

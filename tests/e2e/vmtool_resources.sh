@@ -55,3 +55,8 @@ fails_with "expected create, list or extract" pack frobnicate
 # The dumps also read members as they are stored, compressed.
 "$vmtool" prs compress DAY05.SCH day.prs
 "$vmtool" schedule dump day.prs | grep -qx '15 8-9 A 0'
+
+# The game's state dump carries the seen-scene record, empty at the start of a game.
+game=$1
+"$game" --headless --frames 5 --dump-state state.json --source-dir "$work" --install-dir "$work/install"
+python3 -c 'import json,sys; s=json.load(open(sys.argv[1])); assert s["seenScenes"] == [], s["seenScenes"]' state.json
