@@ -1,8 +1,388 @@
-// The real backend: SDL2 window with our own menu bar, audio through SDL2_mixer.
+// The real backend: the SDL2 main window with our menu bar above the picture, the event
+// pump that turns SDL events into window messages, and the frame limiter.
+#include <SDL.h>
+
+#include <cstdlib>
+
 #include "platform/backend.h"
+#include "platform/bitmap_upload.h"
+#include "platform/keymap.h"
+#include "platform/menu_bar.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_dialogs.h"
+#include "platform/single_instance.h"
+#include "platform/window_geometry.h"
 
 namespace platform {
+namespace {
 
-std::unique_ptr<Backend> makeSdlBackend() { return makeHeadlessBackend(); }
+using geometry::Rect;
+
+constexpr const char* kWindowTitle = "LumenbrookvaleWindows 9x";
+constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/arphic/uming.ttc";
+constexpr int kTicksPerSecond = 60;
+// While a popup is open the game stands still; the loop only waits for input, waking now
+// and then to answer a second start.
+constexpr int kMenuWaitMs = 50;
+
+struct SdlState {
+    Options options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* picture = nullptr;
+    int scale = 1;
+    bool fullScreen = false;
+    bool barShown = true;
+    bool audioStarted = false;
+    Uint64 nextTick = 0;
+    single_instance::Instance instance;
+};
+
+SdlState& ss() {
+    static SdlState instance;
+    return instance;
+}
+
+int barTop() { return ss().barShown ? menu::barHeight(menu_bar::model()) : 0; }
+
+Rect pictureRect() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(ss().window, &w, &h);
+    const int top = barTop();
+    return geometry::letterbox({0, top, w, h - top});
+}
+
+void resizeWindowed() {
+    auto& s = ss();
+    if (s.fullScreen || !s.window) return;
+    SDL_SetWindowSize(s.window, kScreenWidth * s.scale, kScreenHeight * s.scale + barTop());
+}
+
+// Draws the whole window from the last uploaded picture: the picture, the bar, the popup.
+void redraw() {
+    auto& s = ss();
+    if (!s.renderer) return;
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    const Rect p = pictureRect();
+    const bool exact = p.w % kScreenWidth == 0 && p.h % kScreenHeight == 0;
+    SDL_SetTextureScaleMode(s.picture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_Rect target{p.x, p.y, p.w, p.h};
+    SDL_RenderCopy(s.renderer, s.picture, nullptr, &target);
+    if (s.barShown) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(s.window, &w, &h);
+        menu_bar::draw(s.renderer, w);
+    }
+    SDL_RenderPresent(s.renderer);
+}
+
+void showBits(const uint16_t* bits) {
+    auto& s = ss();
+    if (!s.picture) return;
+    if (!uploadBitmap(s.picture, bits)) trace("present: cannot lock the picture: %s", SDL_GetError());
+    redraw();
+}
+
+void applyMenu(const menu::Outcome& outcome) {
+    if (!outcome.changed) return;
+    redraw();
+    if (menu_bar::model().open < 0) invalidate();
+    if (outcome.command != 0) {
+        trace("menu command %d", outcome.command);
+        postMessage({PostedMessage::Command, outcome.command});
+    }
+}
+
+void keyDown(const SDL_KeyboardEvent& key, const WindowHandlers& h) {
+    auto& bar = menu_bar::model();
+    const int vk = virtualKeyFor(key.keysym.sym);
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+    if (bar.open >= 0) {
+        applyMenu(alt && letter ? menu::altKey(bar, static_cast<char>(vk))
+                                : menu::popupKey(bar, vk));
+        return;
+    }
+    if (alt) {
+        // Keys with Alt held are system keys: they drive the menu and never reach the game.
+        if (key.keysym.sym == SDLK_F4) closeMainWindow();
+        if (ss().barShown && letter) applyMenu(menu::altKey(bar, static_cast<char>(vk)));
+        return;
+    }
+    if (vk != 0 && h.keyDown) h.keyDown(vk);
+}
+
+void keyUp(const SDL_KeyboardEvent& key, const WindowHandlers& h) {
+    const int vk = virtualKeyFor(key.keysym.sym);
+    if (vk != 0 && (key.keysym.mod & KMOD_ALT) == 0 && h.keyUp) h.keyUp(vk);
+}
+
+void mouseButton(const SDL_MouseButtonEvent& b, bool down, const WindowHandlers& h) {
+    auto& bar = menu_bar::model();
+    if (bar.open >= 0 || (ss().barShown && b.y < barTop())) {
+        if (b.button != SDL_BUTTON_LEFT) {
+            if (down && bar.open >= 0) {
+                menu::close(bar);
+                applyMenu({true, true, 0});
+            }
+            return;
+        }
+        applyMenu(down ? menu::mouseDown(bar, b.x, b.y) : menu::mouseUp(bar, b.x, b.y));
+        return;
+    }
+    int x = 0, y = 0;
+    geometry::toPicture(pictureRect(), b.x, b.y, x, y);
+    if (b.button == SDL_BUTTON_LEFT) {
+        if (down && h.leftButtonDown) h.leftButtonDown(x, y);
+        if (!down && h.leftButtonUp) h.leftButtonUp(x, y);
+    } else if (b.button == SDL_BUTTON_RIGHT && down && h.rightButtonDown) {
+        h.rightButtonDown(x, y);
+    }
+}
+
+void mouseMotion(const SDL_MouseMotionEvent& m, const WindowHandlers& h) {
+    auto& bar = menu_bar::model();
+    if (bar.open >= 0) {
+        applyMenu(menu::mouseMove(bar, m.x, m.y));
+        return;
+    }
+    if (m.y < barTop() || !h.mouseMove) return;
+    int x = 0, y = 0;
+    geometry::toPicture(pictureRect(), m.x, m.y, x, y);
+    h.mouseMove(x, y);
+}
+
+void handleEvent(const SDL_Event& e, const WindowHandlers& h) {
+    switch (e.type) {
+        case SDL_QUIT:
+            closeMainWindow();
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                redraw();
+                invalidate();
+            }
+            return;
+        case SDL_KEYDOWN:
+            keyDown(e.key, h);
+            return;
+        case SDL_KEYUP:
+            keyUp(e.key, h);
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            mouseButton(e.button, e.type == SDL_MOUSEBUTTONDOWN, h);
+            return;
+        case SDL_MOUSEMOTION:
+            mouseMotion(e.motion, h);
+            return;
+        default:
+            break;
+    }
+    const uint32_t musicEnd = sdl_audio::musicEndEventType();
+    if (musicEnd != 0 && e.type == musicEnd)
+        postMessage({PostedMessage::MusicNotify, kMciNotifySuccessful});
+}
+
+void raiseWindow() {
+    auto& s = ss();
+    trace("single instance: a second start asked for the window");
+    if (!s.window) return;
+    if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(s.window);
+    SDL_RaiseWindow(s.window);
+}
+
+// Sleeps until the next tick of the fixed rate; a loop that fell far behind starts afresh
+// instead of running a burst of ticks to catch up.
+void waitForNextTick() {
+    auto& s = ss();
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 period = frequency / kTicksPerSecond;
+    s.nextTick += period;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= s.nextTick) {
+        if (now - s.nextTick > period) s.nextTick = now;
+        return;
+    }
+    const Uint64 ms = (s.nextTick - now) * 1000 / frequency;
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+bool startVideo() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+std::string videoFailure() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland))
+        return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set; start the game in a "
+               "graphical session";
+    std::string which = x11 && *x11 ? std::string("DISPLAY=") + x11
+                                    : std::string("WAYLAND_DISPLAY=") + wayland;
+    return "cannot open the display (" + which + "): " + SDL_GetError();
+}
+
+std::string createWindow() {
+    auto& s = ss();
+    s.window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                kScreenWidth * s.scale, kScreenHeight * s.scale + barTop(),
+                                SDL_WINDOW_HIDDEN);
+    if (!s.window) return std::string("cannot create the game window: ") + SDL_GetError();
+    s.renderer =
+        SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) return std::string("cannot draw in the game window: ") + SDL_GetError();
+    s.picture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB555,
+                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    if (!s.picture) return std::string("cannot create the picture texture: ") + SDL_GetError();
+    SDL_ShowWindow(s.window);
+    return {};
+}
+
+class SdlBackend final : public Backend {
+public:
+    std::string startup(const Options& options) override {
+        auto& s = ss();
+        s.options = options;
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (!startVideo()) {
+            single_instance::release(s.instance);
+            return videoFailure();
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            s.audioStarted = true;
+            sdl_audio::open();
+        } else {
+            trace("audio: %s; the game stays silent", SDL_GetError());
+        }
+        SDL_DisplayMode desktop{};
+        const int desktopHeight =
+            SDL_GetDesktopDisplayMode(0, &desktop) == 0 ? desktop.h : kScreenHeight;
+        s.scale = options.scale > 0 ? options.scale : geometry::defaultScale(desktopHeight);
+        const std::string font = options.fontFile.empty() ? kDefaultFont : options.fontFile;
+        std::string failure = menu_bar::open(font, s.scale);
+        if (failure.empty()) failure = createWindow();
+        if (!failure.empty()) {
+            shutdown();
+            return failure;
+        }
+        SDL_StopTextInput();
+        // The first paint shows the still-empty bitmap.
+        showBits(screenBits());
+        return {};
+    }
+
+    int displayBitsPerPixel() override {
+        SDL_DisplayMode desktop{};
+        // Without a display there is no depth to refuse; startup names what is missing.
+        if (!startVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 16;
+        const int bits = SDL_BITSPERPIXEL(desktop.format);
+        // A 5-5-5 desktop has the 32768 colours the game asks for.
+        return bits == 15 ? 16 : bits;
+    }
+
+    bool raiseRunningInstance() override {
+        return single_instance::claimOrSignal(ss().instance, single_instance::runtimeFolder());
+    }
+
+    int runMessageLoop(const WindowHandlers& h) override {
+        auto& s = ss();
+        s.nextTick = SDL_GetPerformanceCounter();
+        for (;;) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) handleEvent(e, h);
+            if (single_instance::raiseRequested(s.instance)) raiseWindow();
+            sdl_dialogs::reapHelpViewers();
+            if (!dispatchPostedMessages(h)) break;
+            if (menu_bar::model().open >= 0) {
+                SDL_WaitEventTimeout(nullptr, kMenuWaitMs);
+                continue;
+            }
+            if (h.idle) h.idle();
+            if (!s.options.uncapped) waitForNextTick();
+        }
+        return 0;
+    }
+
+    void shutdown() override {
+        auto& s = ss();
+        if (s.audioStarted) sdl_audio::close();
+        menu_bar::close();
+        if (s.picture) SDL_DestroyTexture(s.picture);
+        if (s.renderer) SDL_DestroyRenderer(s.renderer);
+        if (s.window) SDL_DestroyWindow(s.window);
+        single_instance::release(s.instance);
+        s = SdlState{};
+        SDL_Quit();
+    }
+
+    void present(const uint16_t* bits) override { showBits(bits); }
+    void paint(const uint16_t* bits) override { showBits(bits); }
+    uint32_t clockMs() override { return SDL_GetTicks(); }
+    void sleepMs(uint32_t ms) override { SDL_Delay(ms); }
+
+    bool keyStillDown(int vk) override {
+        if (vk == kVkLButton) return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+        if (vk == kVkRButton) return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
+        int count = 0;
+        const Uint8* keys = SDL_GetKeyboardState(&count);
+        return virtualKeyDown(vk, keys, count);
+    }
+
+    void setMenuCheck(int commandId, bool checked) override {
+        if (menu::setCheck(menu_bar::model(), commandId, checked) && menu_bar::model().open >= 0)
+            redraw();
+    }
+
+    void setMenuBarShown(bool shown) override {
+        auto& s = ss();
+        if (s.barShown == shown) return;
+        menu::close(menu_bar::model());
+        s.barShown = shown;
+        resizeWindowed();
+        redraw();
+        invalidate();
+    }
+
+    void setFullScreen(bool fullScreen) override {
+        auto& s = ss();
+        if (!s.window || s.fullScreen == fullScreen) return;
+        s.fullScreen = fullScreen;
+        if (SDL_SetWindowFullscreen(s.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            trace("full screen: %s", SDL_GetError());
+        resizeWindowed();
+        redraw();
+        invalidate();
+    }
+
+    void messageBox(std::string_view text, std::string_view caption) override {
+        sdl_dialogs::messageBox(ss().window, text, caption);
+    }
+    void showAbout() override { sdl_dialogs::about(ss().window); }
+    void openHelp() override { sdl_dialogs::openHelp(); }
+
+    void playWav(const std::string& file) override {
+        if (ss().audioStarted) sdl_audio::playWav(file);
+    }
+    bool musicOpen(const std::string& file) override {
+        return ss().audioStarted && sdl_audio::musicOpen(file);
+    }
+    void musicPlay(bool loop) override {
+        if (ss().audioStarted) sdl_audio::musicPlay(loop);
+    }
+    void musicClose() override {
+        if (ss().audioStarted) sdl_audio::musicClose();
+    }
+    void setMusicVolume(int volume) override {
+        if (ss().audioStarted) sdl_audio::setMusicVolume(volume);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
 
 }  // namespace platform

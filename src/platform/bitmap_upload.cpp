@@ -1,0 +1,32 @@
+// Upload of the bottom-up 16-bit bitmap: rows are reversed explicitly, since a negative
+// texture pitch is not something SDL promises to honour.
+#include "platform/bitmap_upload.h"
+
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+void copyRowsFlipped(const uint16_t* bits, uint8_t* destination, int pitch) {
+    constexpr size_t kRowBytes = kScreenWidth * sizeof(uint16_t);
+    for (int row = 0; row < kScreenHeight; ++row)
+        std::memcpy(destination + static_cast<size_t>(row) * pitch,
+                    bits + static_cast<size_t>(kScreenHeight - 1 - row) * kScreenWidth,
+                    kRowBytes);
+}
+
+bool uploadBitmap(SDL_Texture* texture, const uint16_t* bits) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    if (pitch < kScreenWidth * static_cast<int>(sizeof(uint16_t))) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+    copyRowsFlipped(bits, static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+}  // namespace platform

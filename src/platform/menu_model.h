@@ -1,0 +1,84 @@
+// The main window's menu bar as data: labels with access keys, check marks, layout,
+// hit-testing and the keyboard and mouse rules of an open menu. No drawing here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window_geometry.h"
+
+namespace platform::menu {
+
+using geometry::Rect;
+
+// A label as shown: the stored text without its '&', and where the access key sits.
+struct Label {
+    std::string text;
+    size_t keyOffset = 0;  // byte offset of the access-key character in text
+    char key = 0;          // upper-case access key, 0 if the label has none
+};
+Label parseLabel(std::string_view stored);
+
+struct Item {
+    Label label;
+    int id = 0;
+    bool checked = false;
+    int textWidth = 0;  // measured by the drawing side, in window pixels
+};
+
+struct Popup {
+    Label title;
+    std::vector<Item> items;
+    int titleWidth = 0;
+};
+
+struct MenuBar {
+    std::vector<Popup> popups;
+    int scale = 1;       // window scale: every metric below grows with it
+    int open = -1;       // index of the open popup, -1 while none is
+    int hot = -1;        // highlighted item of the open popup, -1 for none
+    bool tracking = false;  // the mouse button that opened the popup is still held
+};
+
+// Menu resource 128 in its initial state (music and sound checked).
+MenuBar mainMenu();
+
+// Metrics at scale 1; multiplied by MenuBar::scale.
+constexpr int kBarHeight = 20;
+constexpr int kFontPixels = 12;
+constexpr int kTitlePadding = 7;
+constexpr int kItemHeight = 20;
+constexpr int kCheckColumn = 20;
+constexpr int kItemRightPadding = 18;
+constexpr int kPopupBorder = 3;
+
+int barHeight(const MenuBar& bar);
+Rect titleRect(const MenuBar& bar, int popup);
+Rect popupRect(const MenuBar& bar, int popup);
+Rect itemRect(const MenuBar& bar, int popup, int item);
+// The bar title under a window position, or -1.
+int titleAt(const MenuBar& bar, int x, int y);
+// The item of the open popup under a window position, or -1.
+int itemAt(const MenuBar& bar, int x, int y);
+
+// Sets the check mark of every item with this command; false if none has it.
+bool setCheck(MenuBar& bar, int commandId, bool checked);
+
+// What an input event did to the menu.
+struct Outcome {
+    bool consumed = false;  // the event belonged to the menu, not to the game
+    bool changed = false;   // the menu must be drawn again
+    int command = 0;        // an item was chosen: its command identifier
+};
+
+// Alt+letter: opens the popup whose title has that access key.
+Outcome altKey(MenuBar& bar, char letter);
+// A key (virtual-key code) while a popup is open.
+Outcome popupKey(MenuBar& bar, int vk);
+Outcome mouseDown(MenuBar& bar, int x, int y);
+Outcome mouseMove(MenuBar& bar, int x, int y);
+Outcome mouseUp(MenuBar& bar, int x, int y);
+void close(MenuBar& bar);
+
+}  // namespace platform::menu

@@ -1,0 +1,42 @@
+// Window sizes and picture placement of the real backend.
+#include "platform/window_geometry.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+
+namespace platform::geometry {
+
+int defaultScale(int desktopHeight) {
+    const int fits = desktopHeight * 2 / 3 / kScreenHeight;
+    return std::clamp(fits, 1, kMaxScale);
+}
+
+Rect letterbox(Rect area) {
+    if (area.w <= 0 || area.h <= 0) return {area.x, area.y, 0, 0};
+    Rect r;
+    // Compare the aspects without division so that exact multiples stay exact.
+    if (area.w * kScreenHeight <= area.h * kScreenWidth) {
+        r.w = area.w;
+        r.h = area.w * kScreenHeight / kScreenWidth;
+    } else {
+        r.h = area.h;
+        r.w = area.h * kScreenWidth / kScreenHeight;
+    }
+    r.x = area.x + (area.w - r.w) / 2;
+    r.y = area.y + (area.h - r.h) / 2;
+    return r;
+}
+
+void toPicture(Rect picture, int windowX, int windowY, int& pictureX, int& pictureY) {
+    if (picture.w <= 0 || picture.h <= 0) {
+        pictureX = pictureY = 0;
+        return;
+    }
+    const long dx = std::clamp(windowX - picture.x, 0, picture.w - 1);
+    const long dy = std::clamp(windowY - picture.y, 0, picture.h - 1);
+    pictureX = static_cast<int>(dx * kScreenWidth / picture.w);
+    pictureY = static_cast<int>(dy * kScreenHeight / picture.h);
+}
+
+}  // namespace platform::geometry

@@ -1,0 +1,174 @@
+// The menu bar's labels, layout and the keyboard and mouse rules of an open menu.
+#include "platform/menu_model.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+
+namespace platform::menu {
+namespace {
+
+TEST(MenuLabel, AccessKeyIsTakenOutOfTheText) {
+    const struct {
+        const char* stored;
+        const char* text;
+        size_t keyOffset;
+        char key;
+    } cases[] = {
+        {"系统(&F)", "系统(F)", 7, 'F'},
+        {"帮助[&H]", "帮助[H]", 7, 'H'},
+        {"音效(&S)...", "音效(S)...", 7, 'S'},
+        {"&exit", "exit", 0, 'E'},
+        {"A&&B", "A&B", 0, 0},
+        {"tail&", "tail&", 0, 0},
+        {"plain", "plain", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Label label = parseLabel(c.stored);
+        EXPECT_EQ(label.text, c.text) << c.stored;
+        EXPECT_EQ(label.key, c.key) << c.stored;
+        if (c.key) {
+            EXPECT_EQ(label.keyOffset, c.keyOffset) << c.stored;
+        }
+    }
+}
+
+TEST(MenuBar, MainMenuHasTheCommandsAndInitialChecks) {
+    const MenuBar bar = mainMenu();
+    ASSERT_EQ(bar.popups.size(), 3u);
+    const struct {
+        int popup, item, id;
+        bool checked;
+        char key;
+    } cases[] = {
+        {0, 0, kCmdExit, false, 'X'},  {1, 0, kCmdFullScreen, false, 'G'},
+        {1, 1, kCmdMusic, true, 'M'},  {1, 2, kCmdSound, true, 'S'},
+        {2, 0, kCmdHelp, false, 'H'},  {2, 1, kCmdAbout, false, 'A'},
+    };
+    for (const auto& c : cases) {
+        const Item& item = bar.popups[c.popup].items[c.item];
+        EXPECT_EQ(item.id, c.id);
+        EXPECT_EQ(item.checked, c.checked) << c.id;
+        EXPECT_EQ(item.label.key, c.key) << c.id;
+    }
+    EXPECT_EQ(bar.popups[0].items.size() + bar.popups[1].items.size() +
+                  bar.popups[2].items.size(),
+              6u);
+}
+
+// A bar with measured widths as the drawing side would set them, at scale 2.
+MenuBar measuredBar() {
+    MenuBar bar = mainMenu();
+    bar.scale = 2;
+    for (auto& popup : bar.popups) {
+        popup.titleWidth = 80;
+        for (auto& item : popup.items) item.textWidth = 100;
+    }
+    return bar;
+}
+
+TEST(MenuBar, LayoutAndHitTestingAgree) {
+    MenuBar bar = measuredBar();
+    EXPECT_EQ(barHeight(bar), 40);
+    EXPECT_EQ(titleRect(bar, 1), (Rect{108, 0, 108, 40}));
+    EXPECT_EQ(titleAt(bar, 107, 5), 0);
+    EXPECT_EQ(titleAt(bar, 108, 39), 1);
+    EXPECT_EQ(titleAt(bar, 400, 5), -1);
+    EXPECT_EQ(titleAt(bar, 120, 40), -1);
+    EXPECT_EQ(itemAt(bar, 120, 60), -1);  // nothing is open
+    bar.open = 1;
+    const Rect popup = popupRect(bar, 1);
+    EXPECT_EQ(popup, (Rect{108, 40, 100 + 2 * (20 + 18 + 6), 3 * 40 + 12}));
+    for (int i = 0; i < 3; ++i) {
+        const Rect r = itemRect(bar, 1, i);
+        EXPECT_EQ(itemAt(bar, r.x, r.y), i);
+        EXPECT_EQ(itemAt(bar, r.x + r.w - 1, r.y + r.h - 1), i);
+    }
+    EXPECT_EQ(itemAt(bar, popup.x + 1, popup.y + 1), -1);  // the border is no item
+}
+
+TEST(MenuBar, KeyboardOpensMovesAndChooses) {
+    MenuBar bar = measuredBar();
+    EXPECT_FALSE(altKey(bar, 'q').consumed);
+    EXPECT_EQ(bar.open, -1);
+    EXPECT_TRUE(altKey(bar, 'o').consumed);
+    EXPECT_EQ(bar.open, 1);
+    EXPECT_EQ(bar.hot, 0);
+    const struct {
+        int vk, open, hot, command;
+    } steps[] = {
+        {kVkUp, 1, 2, 0},     {kVkDown, 1, 0, 0},     {kVkDown, 1, 1, 0},
+        {kVkRight, 2, 0, 0},  {kVkRight, 0, 0, 0},    {kVkLeft, 2, 0, 0},
+        {'Q', 2, 0, 0},       {kVkLeft, 1, 0, 0},     {kVkDown, 1, 1, 0},
+        {kVkReturn, -1, -1, kCmdMusic},
+    };
+    for (const auto& s : steps) {
+        const Outcome o = popupKey(bar, s.vk);
+        EXPECT_TRUE(o.consumed) << s.vk;
+        EXPECT_EQ(bar.open, s.open) << s.vk;
+        EXPECT_EQ(bar.hot, s.hot) << s.vk;
+        EXPECT_EQ(o.command, s.command) << s.vk;
+    }
+    altKey(bar, 'H');
+    EXPECT_EQ(popupKey(bar, 'A').command, kCmdAbout);
+    altKey(bar, 'F');
+    EXPECT_EQ(popupKey(bar, kVkEscape).command, 0);
+    EXPECT_EQ(bar.open, -1);
+    EXPECT_FALSE(popupKey(bar, kVkReturn).consumed);
+}
+
+TEST(MenuBar, MouseClickDragAndDismiss) {
+    MenuBar bar = measuredBar();
+    const Rect exitItem = itemRect(bar, 0, 0);
+    // Click a title, release on it: the popup stays; click an item: it is chosen.
+    EXPECT_TRUE(mouseDown(bar, 10, 10).consumed);
+    EXPECT_EQ(bar.open, 0);
+    EXPECT_EQ(mouseUp(bar, 10, 10).command, 0);
+    EXPECT_EQ(bar.open, 0);
+    mouseDown(bar, exitItem.x + 5, exitItem.y + 5);
+    EXPECT_EQ(mouseUp(bar, exitItem.x + 5, exitItem.y + 5).command, kCmdExit);
+    EXPECT_EQ(bar.open, -1);
+
+    // Press on a title, slide to the next title and down to an item, release there.
+    mouseDown(bar, 10, 10);
+    mouseMove(bar, 120, 10);
+    EXPECT_EQ(bar.open, 1);
+    const Rect sound = itemRect(bar, 1, 2);
+    mouseMove(bar, sound.x + 3, sound.y + 3);
+    EXPECT_EQ(bar.hot, 2);
+    EXPECT_EQ(mouseUp(bar, sound.x + 3, sound.y + 3).command, kCmdSound);
+
+    // A click outside the popup only dismisses it; with nothing open it is the game's.
+    mouseDown(bar, 10, 10);
+    mouseUp(bar, 10, 10);
+    const Outcome away = mouseDown(bar, 600, 400);
+    EXPECT_TRUE(away.consumed);
+    EXPECT_EQ(away.command, 0);
+    EXPECT_EQ(bar.open, -1);
+    EXPECT_FALSE(mouseDown(bar, 600, 400).consumed);
+    EXPECT_FALSE(mouseMove(bar, 600, 400).consumed);
+
+    // Clicking the open title again closes its popup.
+    mouseDown(bar, 10, 10);
+    mouseUp(bar, 10, 10);
+    mouseDown(bar, 10, 10);
+    EXPECT_EQ(bar.open, -1);
+
+    // Dragging from a title and letting go outside cancels.
+    mouseDown(bar, 10, 10);
+    EXPECT_EQ(mouseUp(bar, 600, 400).command, 0);
+    EXPECT_EQ(bar.open, -1);
+}
+
+TEST(MenuBar, SetCheckFindsTheCommand) {
+    MenuBar bar = mainMenu();
+    EXPECT_TRUE(setCheck(bar, kCmdMusic, false));
+    EXPECT_FALSE(bar.popups[1].items[1].checked);
+    EXPECT_TRUE(bar.popups[1].items[2].checked);
+    EXPECT_TRUE(setCheck(bar, kCmdMusic, true));
+    EXPECT_TRUE(bar.popups[1].items[1].checked);
+    EXPECT_FALSE(setCheck(bar, 12345, true));
+}
+
+}  // namespace
+}  // namespace platform::menu
