@@ -210,18 +210,29 @@ void waitForNextTick() {
     if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
+bool envSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// With no display named, SDL would fall back to an off-screen driver and the game would
+// run in a window nobody can see; only an explicitly chosen driver goes without one.
+bool displayNamed() {
+    return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER");
+}
+
 bool startVideo() {
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+    return displayNamed() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 std::string videoFailure() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland))
+    if (!displayNamed())
         return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set; start the game in a "
                "graphical session";
-    std::string which = x11 && *x11 ? std::string("DISPLAY=") + x11
-                                    : std::string("WAYLAND_DISPLAY=") + wayland;
+    std::string which;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (which.empty() && envSet(name)) which = std::string(name) + "=" + std::getenv(name);
     return "cannot open the display (" + which + "): " + SDL_GetError();
 }
 
