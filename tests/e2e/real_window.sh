@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The real window on a virtual X server: it opens and draws its menu bar, a popup opened
+# from the keyboard passes its command on, a second start raises the first window and
+# exits, and a mouse choice of the exit command ends the game with status 0.
+set -euo pipefail
+game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+title='^LumenbrookvaleWindows 9x$'
+
+if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
+  rm -rf "$work" && mkdir -p "$work"
+  # Without any display the game names what is missing and fails cleanly.
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" "$game" 2>"$work/nodisplay.txt" \
+    || status=$?
+  [ "$status" -eq 1 ] || { echo "no display: status $status, expected 1"; exit 1; }
+  grep -q "DISPLAY nor WAYLAND_DISPLAY" "$work/nodisplay.txt"
+  if ! command -v xvfb-run >/dev/null; then
+    echo "xvfb-run is not installed: the real-window test is skipped"
+    exit 0
+  fi
+  export VM_E2E_INSIDE_X=1 SDL_AUDIODRIVER=dummy
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
+    bash "$0" "$game" "$vmtool" "$work"
+fi
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+"$vmtool" medium "$work/medium" >/dev/null
+cd "$work/medium"
+
+openbox >/dev/null 2>&1 &
+wm=$!
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  kill "$wm" 2>/dev/null || true
+}
+trap cleanup EXIT
+sleep 0.5
+
+"$game" --trace "$work/trace.txt" --source-dir "$work/medium" --install-dir "$work/install" &
+game_pid=$!
+window=$(timeout 10 xdotool search --sync --name "$title" | head -1)
+[ -n "$window" ] || { echo "the game window did not appear"; exit 1; }
+sleep 0.5
+
+# The game window's own pixels (its client area, whatever frame the window manager adds).
+shot() { xwd -id "$window" -silent >"$work/$1.xwd"; }
+
+shot closed
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.3
+xdotool key alt+o
+sleep 0.5
+shot open
+python3 - "$here" "$work" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+import xwd
+work = sys.argv[2]
+closed, opened = (xwd.read_xwd("%s/%s.xwd" % (work, n)) for n in ("closed", "open"))
+# Window mode at scale 1: a 640x480 picture under a 20-pixel bar.
+size = (len(closed[0]), len(closed))
+assert size == (640, 500), "the window is %dx%d, expected 640x500" % size
+grey, navy = (192, 192, 192), (0, 0, 128)
+bar = [px for row in closed[2:18] for px in row]
+assert bar.count(grey) > len(bar) // 2, "the menu bar is not grey"
+dark = sum(1 for px in bar if max(px) < 96)
+assert dark > 60, "the menu bar shows no label text (%d dark pixels)" % dark
+def count(rows, colour, top, bottom):
+    return sum(row.count(colour) for row in rows[top:bottom])
+assert count(closed, navy, 20, 120) == 0, "a highlight shows while no popup is open"
+assert count(opened, navy, 20, 120) > 1000, "the settings popup did not open highlighted"
+assert count(opened, grey, 20, 120) > 1000, "the settings popup is not drawn"
+PY
+
+# The music item is chosen by its access key; the command goes to the game.
+xdotool key m
+sleep 0.3
+grep -qx "menu command 32776" "$work/trace.txt"
+
+# A second start while the game runs: it exits at once and the first comes to the front.
+xlogo >/dev/null 2>&1 &
+logo=$!
+sleep 1
+before=$(xdotool getactivewindow 2>/dev/null || echo none)
+start=$(date +%s%N)
+timeout 10 "$game" --source-dir "$work/medium" --install-dir "$work/install"
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$elapsed" -lt 3000 ] || { echo "the second start took ${elapsed} ms"; exit 1; }
+sleep 0.5
+after=$(xdotool getactivewindow 2>/dev/null || echo none)
+kill "$logo" 2>/dev/null || true
+grep -q "a second start asked for the window" "$work/trace.txt"
+kill -0 "$game_pid"
+if [ "$before" = "$window" ] || [ "$after" != "$window" ]; then
+  echo "the game window was not brought to the front (before $before, after $after)"
+  exit 1
+fi
+
+# The exit command chosen with the mouse: click the first title, then its only item.
+xdotool mousemove --window "$window" 12 10 click 1
+sleep 0.3
+xdotool mousemove --window "$window" 40 32 click 1
+status=0
+timeout 10 tail --pid="$game_pid" -f /dev/null || status=$?
+[ "$status" -eq 0 ] || { echo "the game did not end after the exit command"; exit 1; }
+wait "$game_pid"
+game_pid=
+grep -qx "menu command 57665" "$work/trace.txt"
