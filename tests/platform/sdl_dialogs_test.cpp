@@ -1,0 +1,114 @@
+// The help viewer is started without a shell, and message boxes fall back to stderr.
+#include "platform/sdl_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string thisProgram() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}
+
+class EnvironmentGuard {
+public:
+    explicit EnvironmentGuard(const char* name) : name_(name) {
+        const char* value = std::getenv(name);
+        if (value) saved_ = value, had_ = true;
+    }
+    ~EnvironmentGuard() {
+        if (had_)
+            setenv(name_, saved_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::string saved_;
+    bool had_ = false;
+};
+
+class HelpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vm_help_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        openTraceFile(folder + "/trace.txt");
+        page = thisProgram() + ".html";
+    }
+    void TearDown() override {
+        closeTraceFile();
+        std::remove(page.c_str());
+        for (const char* name : {"/trace.txt", "/xdg-open", "/opened"})
+            std::remove((folder + name).c_str());
+        rmdir(folder.c_str());
+    }
+    std::string folder, page;
+    EnvironmentGuard path{"PATH"};
+};
+
+// One test for the whole story: the page lies beside the test program, which every test
+// process shares.
+TEST_F(HelpTest, PageOpensWithXdgOpenOrLeavesATraceLine) {
+    sdl_dialogs::openHelp();
+    EXPECT_NE(readAll(folder + "/trace.txt").find("help: " + page + ": No such file"),
+              std::string::npos)
+        << readAll(folder + "/trace.txt");
+
+    std::ofstream(page) << "<html></html>";
+    // A stand-in xdg-open that records the argument it was given.
+    std::ofstream(folder + "/xdg-open") << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"" << folder
+                                        << "/opened\"\n";
+    ASSERT_EQ(chmod((folder + "/xdg-open").c_str(), 0700), 0);
+    setenv("PATH", (folder + ":/usr/bin:/bin").c_str(), 1);
+    sdl_dialogs::openHelp();
+    std::string opened;
+    for (int i = 0; i < 200 && opened.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        opened = readAll(folder + "/opened");
+    }
+    EXPECT_EQ(opened, page + "|1");
+    sdl_dialogs::reapHelpViewers();
+
+    // Without any xdg-open the game goes on, with a trace line.
+    setenv("PATH", (folder + "/none").c_str(), 1);
+    sdl_dialogs::openHelp();
+    EXPECT_NE(readAll(folder + "/trace.txt").find("help: cannot start xdg-open"),
+              std::string::npos);
+}
+
+TEST(MessageBox, WithoutADisplayTheTextGoesToStderr) {
+    EnvironmentGuard x11("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    testing::internal::CaptureStderr();
+    sdl_dialogs::messageBox(nullptr, "文件不存在", "Caption");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Caption: 文件不存在\n");
+}
+
+}  // namespace
+}  // namespace platform
