@@ -3,7 +3,6 @@
 // baseline). Runs Velmoranth from this program's folder on a private virtual X server and
 // reads its processor times from /proc once start-up has settled and 5 s later.
 #include <benchmark/benchmark.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -131,10 +130,9 @@ double runGame(bool uncapped, std::string& error) {
     std::vector<std::string> args = {besideThisProgram("Velmoranth"), "--source-dir", s.medium,
                                      "--install-dir", s.folder + "/install"};
     if (uncapped) args.push_back("--uncapped");
-    const pid_t game = spawn(args,
-                             {"DISPLAY=" + s.display, "SDL_AUDIODRIVER=dummy",
-                              "XDG_RUNTIME_DIR=" + s.folder},
-                             s.medium);
+    const pid_t game = spawn(
+        args, {"DISPLAY=" + s.display, "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + s.folder},
+        s.medium);
     if (game < 0) {
         error = "cannot start Velmoranth";
         return -1;

@@ -1,8 +1,7 @@
 // Cost of one present of the 640x480 16-bit bitmap, as a multiple of a plain memcpy of the
 // same 614,400 bytes measured in the same run ("vs_memcpy" counter).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
@@ -83,7 +82,8 @@ void BM_TextureUpload(benchmark::State& state) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    reportRatio(state, timedLoop(state, [&] { platform::uploadBitmap(window.texture, bits.data()); }));
+    reportRatio(state,
+                timedLoop(state, [&] { platform::uploadBitmap(window.texture, bits.data()); }));
 }
 BENCHMARK(BM_TextureUpload);
 

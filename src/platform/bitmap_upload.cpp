@@ -12,8 +12,7 @@ void copyRowsFlipped(const uint16_t* bits, uint8_t* destination, int pitch) {
     constexpr size_t kRowBytes = kScreenWidth * sizeof(uint16_t);
     for (int row = 0; row < kScreenHeight; ++row)
         std::memcpy(destination + static_cast<size_t>(row) * pitch,
-                    bits + static_cast<size_t>(kScreenHeight - 1 - row) * kScreenWidth,
-                    kRowBytes);
+                    bits + static_cast<size_t>(kScreenHeight - 1 - row) * kScreenWidth, kRowBytes);
 }
 
 bool uploadBitmap(SDL_Texture* texture, const uint16_t* bits) {

@@ -45,8 +45,7 @@ int barHeight(const MenuBar& bar) { return kBarHeight * bar.scale; }
 
 Rect titleRect(const MenuBar& bar, int popup) {
     int x = 0;
-    for (int i = 0; i < popup; ++i)
-        x += bar.popups[i].titleWidth + 2 * kTitlePadding * bar.scale;
+    for (int i = 0; i < popup; ++i) x += bar.popups[i].titleWidth + 2 * kTitlePadding * bar.scale;
     return {x, 0, bar.popups[popup].titleWidth + 2 * kTitlePadding * bar.scale, barHeight(bar)};
 }
 

@@ -35,9 +35,9 @@ struct Popup {
 
 struct MenuBar {
     std::vector<Popup> popups;
-    int scale = 1;       // window scale: every metric below grows with it
-    int open = -1;       // index of the open popup, -1 while none is
-    int hot = -1;        // highlighted item of the open popup, -1 for none
+    int scale = 1;          // window scale: every metric below grows with it
+    int open = -1;          // index of the open popup, -1 while none is
+    int hot = -1;           // highlighted item of the open popup, -1 for none
     bool tracking = false;  // the mouse button that opened the popup is still held
 };
 

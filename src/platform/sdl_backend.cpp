@@ -6,6 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/bitmap_upload.h"
+#include "platform/gdi_text.h"
 #include "platform/keymap.h"
 #include "platform/menu_bar.h"
 #include "platform/sdl_audio.h"
@@ -80,7 +81,8 @@ void redraw() {
 void showBits(const uint16_t* bits) {
     auto& s = ss();
     if (!s.picture) return;
-    if (!uploadBitmap(s.picture, bits)) trace("present: cannot lock the picture: %s", SDL_GetError());
+    if (!uploadBitmap(s.picture, bits))
+        trace("present: cannot lock the picture: %s", SDL_GetError());
     redraw();
 }
 
@@ -246,8 +248,8 @@ std::string createWindow() {
         SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) return std::string("cannot draw in the game window: ") + SDL_GetError();
-    s.picture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB555,
-                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    s.picture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB555, SDL_TEXTUREACCESS_STREAMING,
+                                  kScreenWidth, kScreenHeight);
     if (!s.picture) return std::string("cannot create the picture texture: ") + SDL_GetError();
     SDL_ShowWindow(s.window);
     return {};
@@ -275,6 +277,7 @@ public:
         s.scale = options.scale > 0 ? options.scale : geometry::defaultScale(desktopHeight);
         const std::string font = options.fontFile.empty() ? kDefaultFont : options.fontFile;
         std::string failure = menu_bar::open(font, s.scale);
+        if (failure.empty()) failure = loadGameFont(options.fontFile);
         if (failure.empty()) failure = createWindow();
         if (!failure.empty()) {
             shutdown();
@@ -321,6 +324,8 @@ public:
     void shutdown() override {
         auto& s = ss();
         if (s.audioStarted) sdl_audio::close();
+        // The game's font before the menu's: the last one out stops SDL_ttf.
+        unloadGameFont();
         menu_bar::close();
         if (s.picture) SDL_DestroyTexture(s.picture);
         if (s.renderer) SDL_DestroyRenderer(s.renderer);

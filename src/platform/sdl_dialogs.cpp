@@ -43,8 +43,7 @@ std::string programPath() {
 void showBox(SDL_Window* parent, std::string_view text, std::string_view caption) {
     const std::string textZ(text), captionZ(caption);
     const SDL_MessageBoxButtonData button{
-        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1,
-        "OK"};
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"};
     SDL_MessageBoxData data{};
     data.flags = SDL_MESSAGEBOX_INFORMATION;
     data.window = parent;
@@ -69,8 +68,7 @@ void openHelp() {
     std::string page = programPath();
     const size_t slash = page.rfind('/');
     const size_t dot = page.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-        page.erase(dot);
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) page.erase(dot);
     page += ".html";
     if (access(page.c_str(), R_OK) != 0) {
         trace("help: %s: %s", page.c_str(), std::strerror(errno));

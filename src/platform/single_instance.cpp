@@ -32,7 +32,7 @@ bool socketAddress(const std::string& path, sockaddr_un& address) {
 
 // A private folder of ours: a real directory (not a link), owned by us, closed to others.
 bool privateFolder(const std::string& folder) {
-    struct stat st{};
+    struct stat st {};
     if (lstat(folder.c_str(), &st) != 0) return false;
     return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
 }
@@ -65,8 +65,7 @@ std::string runtimeFolder() {
     const std::string folder = "/tmp/velmoranth-" + std::to_string(getuid());
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
     if (!privateFolder(folder)) {
-        trace("single instance: %s is not a private folder of this user; not used",
-              folder.c_str());
+        trace("single instance: %s is not a private folder of this user; not used", folder.c_str());
         return {};
     }
     return folder;
@@ -104,8 +103,7 @@ bool claimOrSignal(Instance& instance, const std::string& folder) {
     if (fd < 0) return false;
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(fd, 4) != 0) {
-        trace("single instance: cannot listen on %s: %s", socketPath.c_str(),
-              std::strerror(errno));
+        trace("single instance: cannot listen on %s: %s", socketPath.c_str(), std::strerror(errno));
         ::close(fd);
         return false;
     }

@@ -33,22 +33,20 @@ TEST(BitmapUpload, TexturePresentsTopRowFirstInRgb555) {
     ASSERT_NE(surface, nullptr) << SDL_GetError();
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB555,
-                                             SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                             kScreenHeight);
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_RGB555, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     ASSERT_NE(texture, nullptr) << SDL_GetError();
 
-    std::vector<uint16_t> bits(kScreenPixels, 0x03E0);                 // green
-    for (int x = 0; x < kScreenWidth; ++x) bits[x] = 0x7C00;           // bottom row: red
+    std::vector<uint16_t> bits(kScreenPixels, 0x03E0);                    // green
+    for (int x = 0; x < kScreenWidth; ++x) bits[x] = 0x7C00;              // bottom row: red
     for (int x = 0; x < kScreenWidth; ++x) bits[479 * 640 + x] = 0x001F;  // top row: blue
-    bits[479 * 640 + 639] = 0x7FFF;                                    // top right: white
+    bits[479 * 640 + 639] = 0x7FFF;                                       // top right: white
     ASSERT_TRUE(uploadBitmap(texture, bits.data()));
     ASSERT_EQ(SDL_RenderCopy(renderer, texture, nullptr, nullptr), 0);
     SDL_RenderPresent(renderer);
 
     auto pixel = [&](int x, int y) {
-        return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] &
-               0xFFFFFF;
+        return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
     };
     EXPECT_EQ(pixel(0, 0), 0x0000FFu);
     EXPECT_EQ(pixel(639, 0), 0xFFFFFFu);

@@ -15,14 +15,29 @@ TEST(Keymap, KeysMapToTheirVirtualKeyCodes) {
         SDL_Keycode key;
         int vk;
     } cases[] = {
-        {SDLK_a, 'A'},           {SDLK_z, 'Z'},          {SDLK_0, '0'},
-        {SDLK_7, '7'},           {SDLK_RETURN, kVkReturn}, {SDLK_KP_ENTER, kVkReturn},
-        {SDLK_LEFT, kVkLeft},    {SDLK_UP, kVkUp},       {SDLK_RIGHT, kVkRight},
-        {SDLK_DOWN, kVkDown},    {SDLK_KP_0, kVkNumpad0}, {SDLK_KP_1, 0x61},
-        {SDLK_KP_9, 0x69},       {SDLK_BACKSPACE, kVkBack}, {SDLK_ESCAPE, kVkEscape},
-        {SDLK_SPACE, 0x20},      {SDLK_F1, 0x70},        {SDLK_F12, 0x7B},
-        {SDLK_LSHIFT, 0x10},     {SDLK_RCTRL, 0x11},     {SDLK_COMMA, 0xBC},
-        {SDLK_APPLICATION, 0},   {SDLK_UNKNOWN, 0},
+        {SDLK_a, 'A'},
+        {SDLK_z, 'Z'},
+        {SDLK_0, '0'},
+        {SDLK_7, '7'},
+        {SDLK_RETURN, kVkReturn},
+        {SDLK_KP_ENTER, kVkReturn},
+        {SDLK_LEFT, kVkLeft},
+        {SDLK_UP, kVkUp},
+        {SDLK_RIGHT, kVkRight},
+        {SDLK_DOWN, kVkDown},
+        {SDLK_KP_0, kVkNumpad0},
+        {SDLK_KP_1, 0x61},
+        {SDLK_KP_9, 0x69},
+        {SDLK_BACKSPACE, kVkBack},
+        {SDLK_ESCAPE, kVkEscape},
+        {SDLK_SPACE, 0x20},
+        {SDLK_F1, 0x70},
+        {SDLK_F12, 0x7B},
+        {SDLK_LSHIFT, 0x10},
+        {SDLK_RCTRL, 0x11},
+        {SDLK_COMMA, 0xBC},
+        {SDLK_APPLICATION, 0},
+        {SDLK_UNKNOWN, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(virtualKeyFor(c.key), c.vk) << SDL_GetKeyName(c.key);
 }

@@ -41,9 +41,9 @@ TEST(MenuBar, MainMenuHasTheCommandsAndInitialChecks) {
         bool checked;
         char key;
     } cases[] = {
-        {0, 0, kCmdExit, false, 'X'},  {1, 0, kCmdFullScreen, false, 'G'},
-        {1, 1, kCmdMusic, true, 'M'},  {1, 2, kCmdSound, true, 'S'},
-        {2, 0, kCmdHelp, false, 'H'},  {2, 1, kCmdAbout, false, 'A'},
+        {0, 0, kCmdExit, false, 'X'}, {1, 0, kCmdFullScreen, false, 'G'},
+        {1, 1, kCmdMusic, true, 'M'}, {1, 2, kCmdSound, true, 'S'},
+        {2, 0, kCmdHelp, false, 'H'}, {2, 1, kCmdAbout, false, 'A'},
     };
     for (const auto& c : cases) {
         const Item& item = bar.popups[c.popup].items[c.item];
@@ -51,8 +51,7 @@ TEST(MenuBar, MainMenuHasTheCommandsAndInitialChecks) {
         EXPECT_EQ(item.checked, c.checked) << c.id;
         EXPECT_EQ(item.label.key, c.key) << c.id;
     }
-    EXPECT_EQ(bar.popups[0].items.size() + bar.popups[1].items.size() +
-                  bar.popups[2].items.size(),
+    EXPECT_EQ(bar.popups[0].items.size() + bar.popups[1].items.size() + bar.popups[2].items.size(),
               6u);
 }
 
@@ -97,10 +96,11 @@ TEST(MenuBar, KeyboardOpensMovesAndChooses) {
     const struct {
         int vk, open, hot, command;
     } steps[] = {
-        {kVkUp, 1, 2, 0},     {kVkDown, 1, 0, 0},     {kVkDown, 1, 1, 0},
-        {kVkRight, 2, 0, 0},  {kVkRight, 0, 0, 0},    {kVkLeft, 2, 0, 0},
-        {'Q', 2, 0, 0},       {kVkLeft, 1, 0, 0},     {kVkDown, 1, 1, 0},
-        {kVkReturn, -1, -1, kCmdMusic},
+        {kVkUp, 1, 2, 0},    {kVkDown, 1, 0, 0},
+        {kVkDown, 1, 1, 0},  {kVkRight, 2, 0, 0},
+        {kVkRight, 0, 0, 0}, {kVkLeft, 2, 0, 0},
+        {'Q', 2, 0, 0},      {kVkLeft, 1, 0, 0},
+        {kVkDown, 1, 1, 0},  {kVkReturn, -1, -1, kCmdMusic},
     };
     for (const auto& s : steps) {
         const Outcome o = popupKey(bar, s.vk);

@@ -2,7 +2,6 @@
 #include "platform/sdl_dialogs.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,8 +79,8 @@ TEST_F(HelpTest, PageOpensWithXdgOpenOrLeavesATraceLine) {
 
     std::ofstream(page) << "<html></html>";
     // A stand-in xdg-open that records the argument it was given.
-    std::ofstream(folder + "/xdg-open") << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"" << folder
-                                        << "/opened\"\n";
+    std::ofstream(folder + "/xdg-open")
+        << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"" << folder << "/opened\"\n";
     ASSERT_EQ(chmod((folder + "/xdg-open").c_str(), 0700), 0);
     setenv("PATH", (folder + ":/usr/bin:/bin").c_str(), 1);
     sdl_dialogs::openHelp();

@@ -2,7 +2,6 @@
 #include "platform/single_instance.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,7 +73,7 @@ TEST_F(SingleInstanceTest, RuntimeFolderPrefersXdgAndFallsBackToAPrivateTmpFolde
     setenv("XDG_RUNTIME_DIR", "relative/path", 1);
     const std::string fallback = "/tmp/velmoranth-" + std::to_string(getuid());
     EXPECT_EQ(runtimeFolder(), fallback);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(fallback.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 077, 0u);
     unsetenv("XDG_RUNTIME_DIR");
