@@ -81,23 +81,24 @@ sleep 0.3
 grep -qx "menu command 32776" "$work/trace.txt"
 
 # A second start while the game runs: it exits at once and the first comes to the front.
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null || echo none)" "$1" "$window" ]; }
+wait_until() {
+  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
 xlogo >/dev/null 2>&1 &
 logo=$!
-sleep 1
-before=$(xdotool getactivewindow 2>/dev/null || echo none)
+wait_until active_is != || { echo "another window never took the focus"; exit 1; }
 start=$(date +%s%N)
 timeout 10 "$game" --source-dir "$work/medium" --install-dir "$work/install"
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$elapsed" -lt 3000 ] || { echo "the second start took ${elapsed} ms"; exit 1; }
-sleep 0.5
-after=$(xdotool getactivewindow 2>/dev/null || echo none)
+raised=0
+wait_until active_is = || raised=$?
 kill "$logo" 2>/dev/null || true
+[ "$raised" -eq 0 ] || { echo "the game window was not brought to the front"; exit 1; }
 grep -q "a second start asked for the window" "$work/trace.txt"
 kill -0 "$game_pid"
-if [ "$before" = "$window" ] || [ "$after" != "$window" ]; then
-  echo "the game window was not brought to the front (before $before, after $after)"
-  exit 1
-fi
 
 # The exit command chosen with the mouse: click the first title, then its only item.
 xdotool mousemove --window "$window" 12 10 click 1
