@@ -8,6 +8,10 @@
 
 namespace platform::menu {
 
+namespace {
+constexpr int kVkAlt = 0x12;  // pressing Alt alone leaves the menu, as Escape does
+}
+
 Label parseLabel(std::string_view stored) {
     Label label;
     for (size_t i = 0; i < stored.size(); ++i) {
@@ -139,8 +143,11 @@ Outcome popupKey(MenuBar& bar, int vk) {
             if (bar.hot >= 0) return choose(bar, bar.hot);
             return {true, false, 0};
         case kVkEscape:
+        case kVkAlt:
             close(bar);
             return {true, true, 0};
+        case 0:
+            return {true, false, 0};
         default:
             break;
     }

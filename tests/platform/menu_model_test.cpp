@@ -96,11 +96,17 @@ TEST(MenuBar, KeyboardOpensMovesAndChooses) {
     const struct {
         int vk, open, hot, command;
     } steps[] = {
-        {kVkUp, 1, 2, 0},    {kVkDown, 1, 0, 0},
-        {kVkDown, 1, 1, 0},  {kVkRight, 2, 0, 0},
-        {kVkRight, 0, 0, 0}, {kVkLeft, 2, 0, 0},
-        {'Q', 2, 0, 0},      {kVkLeft, 1, 0, 0},
-        {kVkDown, 1, 1, 0},  {kVkReturn, -1, -1, kCmdMusic},
+        {kVkUp, 1, 2, 0},
+        {kVkDown, 1, 0, 0},
+        {kVkDown, 1, 1, 0},
+        {kVkRight, 2, 0, 0},
+        {kVkRight, 0, 0, 0},
+        {kVkLeft, 2, 0, 0},
+        {'Q', 2, 0, 0},
+        {0, 2, 0, 0},
+        {kVkLeft, 1, 0, 0},
+        {kVkDown, 1, 1, 0},
+        {kVkReturn, -1, -1, kCmdMusic},
     };
     for (const auto& s : steps) {
         const Outcome o = popupKey(bar, s.vk);
@@ -111,9 +117,11 @@ TEST(MenuBar, KeyboardOpensMovesAndChooses) {
     }
     altKey(bar, 'H');
     EXPECT_EQ(popupKey(bar, 'A').command, kCmdAbout);
-    altKey(bar, 'F');
-    EXPECT_EQ(popupKey(bar, kVkEscape).command, 0);
-    EXPECT_EQ(bar.open, -1);
+    for (int leave : {static_cast<int>(kVkEscape), 0x12}) {
+        altKey(bar, 'F');
+        EXPECT_EQ(popupKey(bar, leave).command, 0);
+        EXPECT_EQ(bar.open, -1);
+    }
     EXPECT_FALSE(popupKey(bar, kVkReturn).consumed);
 }
 
