@@ -19,6 +19,7 @@ void setClock(uint32_t ms);
 void advanceClock(uint32_t ms);
 
 int presentCount();
+int paintCount();  // paint-handler copies of the bitmap to the window
 const std::vector<uint16_t>& lastPresent();  // the bitmap as of the last present
 
 // Simulated "still down" state of keys and buttons.

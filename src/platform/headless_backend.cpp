@@ -20,6 +20,7 @@ struct HeadlessState {
     Options options;
     uint32_t clock = 0;
     int presents = 0;
+    int paints = 0;
     std::vector<uint16_t> lastPresent = std::vector<uint16_t>(kScreenPixels);
     std::vector<std::string> soundCalls;
     std::vector<std::string> dialogs;
@@ -123,7 +124,7 @@ public:
         ++s.presents;
         std::copy(bits, bits + kScreenPixels, s.lastPresent.begin());
     }
-    void paint(const uint16_t*) override {}
+    void paint(const uint16_t*) override { ++hs().paints; }
     uint32_t clockMs() override { return hs().clock; }
     void sleepMs(uint32_t ms) override { hs().clock += ms; }
     bool keyStillDown(int vk) override { return hs().keysDown.count(vk) != 0; }
@@ -186,6 +187,7 @@ void deliverMusicEnd() {
 void setClock(uint32_t ms) { hs().clock = ms; }
 void advanceClock(uint32_t ms) { hs().clock += ms; }
 int presentCount() { return hs().presents; }
+int paintCount() { return hs().paints; }
 const std::vector<uint16_t>& lastPresent() { return hs().lastPresent; }
 void setKeyDown(int vk, bool down) {
     if (down)

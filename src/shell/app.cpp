@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "graphics/screen_output.h"
 #include "platform/platform.h"
 #include "script/scene_run.h"
 #include "shell/dump_state.h"
@@ -19,7 +20,7 @@ constexpr const char* kTitleCaption = "Lumenbrookvale  Windows 9x";
 constexpr const char* kDepthMessage =
     "请将萤幕模式调整为全彩模式（３２７６７色以上）才能正常执行游戏";
 
-void onPaint() { platform::paintFromBitmap(); }
+void onPaint() { graphics::paintscreen(); }
 
 platform::WindowHandlers mainWindowHandlers() {
     platform::WindowHandlers h;

@@ -1,6 +1,8 @@
 // The game's step of each mode and its per-frame layer updates.
 #include "shell/frame_tick.h"
 
+#include "graphics/layers.h"
+
 namespace shell {
 
 void installGameSteps() {
@@ -9,6 +11,10 @@ void installGameSteps() {
     steps.modeSteps[WaitIcon] = waitIconStep;
     steps.modeSteps[WaitReturn] = waitIconStep;
     steps.modeSteps[WaitClickReturn] = waitIconStep;
+    steps.layerUpdates[0] = graphics::updatewall;
+    steps.layerUpdates[1] = graphics::updatebg;
+    steps.layerUpdates[2] = graphics::updatecg;
+    steps.layerUpdates[3] = graphics::updatedate;
 }
 
 }  // namespace shell

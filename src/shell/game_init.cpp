@@ -1,6 +1,8 @@
 // The window object's construction and the game initialisation, in their fixed order.
 #include "shell/game_init.h"
 
+#include "graphics/layers.h"
+#include "graphics/sysimages.h"
 #include "msgwin/scene_record.h"
 #include "resources/pack.h"
 #include "script/places.h"
@@ -25,8 +27,13 @@ void gameInit() {
     resources::allocatePackBuffer();
     installGameSteps();
     script::installScriptCallees();
+    graphics::loadsysimages();
     shellGlobals().fullPicture = false;
     sound::switchesOn();
+    graphics::initbglayer();
+    graphics::initcglayer();
+    graphics::initwall();
+    graphics::initdatelayer();
 }
 
 }  // namespace shell

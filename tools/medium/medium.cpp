@@ -15,6 +15,9 @@ const MediumPart kParts[] = {
     {"start-up pictures", writeStartupPictures},
     {"music", writeMusic},
     {"sound effects", writeSoundEffects},
+    {"main frame", writeMainFramePictures},
+    {"guide icons", writeGuideIcons},
+    {"first scene pictures", writeScenePictures},
 };
 
 }  // namespace

@@ -15,5 +15,8 @@ struct MediumPart {
 bool writeStartupPictures(const std::filesystem::path& root, std::string& problem);
 bool writeMusic(const std::filesystem::path& root, std::string& problem);
 bool writeSoundEffects(const std::filesystem::path& root, std::string& problem);
+bool writeMainFramePictures(const std::filesystem::path& root, std::string& problem);
+bool writeGuideIcons(const std::filesystem::path& root, std::string& problem);
+bool writeScenePictures(const std::filesystem::path& root, std::string& problem);
 
 }  // namespace vmtool

@@ -1,0 +1,23 @@
+// 5-5-5 pixel arithmetic: the halves and quarters every blend and darkening is made of.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace graphics {
+
+// The transparent colour of every keyed copy.
+constexpr uint16_t kTransparent = 0x0000;
+// Key colours that are mixed with the picture below when a blend mode is set: the panel
+// tint of the frames and the date plate, and the menu pictures' glass.
+constexpr uint16_t kPanelKey = 0x1527;
+constexpr uint16_t kMenuKey = 0x7CC9;
+
+// Each 5-bit channel halved (quartered), rounding down, no bit crossing into the next channel.
+constexpr uint16_t half(uint16_t p) { return static_cast<uint16_t>((p >> 1) & 0x3DEF); }
+constexpr uint16_t quarter(uint16_t p) { return static_cast<uint16_t>((p >> 2) & 0x1CE7); }
+
+// Halves count pixels in place, two at a time in 32-bit words (the screen-wide darkening).
+void halvePixels(uint16_t* pixels, size_t count);
+
+}  // namespace graphics

@@ -1,0 +1,137 @@
+// Image copies into the bitmap: opaque, keyed, line-doubled, and the three blend rules.
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/bitmap.h"
+#include "graphics/pixels.h"
+
+namespace graphics {
+
+namespace {
+
+// The destination of one source row: its first bitmap row and, when doubled, the row above.
+// A row outside the bitmap is null, so nothing is written there.
+struct RowPair {
+    uint16_t* first;
+    uint16_t* second;
+};
+
+RowPair rowPair(int y, bool doubled) {
+    uint16_t* screen = platform::screenBits();
+    auto row = [screen](int r) { return r >= 0 && r < kHeight ? screen + r * kWidth : nullptr; };
+    return {row(y), doubled ? row(y + 1) : nullptr};
+}
+
+// Columns [begin, end) of a w-pixel row placed at x that land inside the bitmap.
+struct ColumnSpan {
+    int begin, end;
+};
+
+ColumnSpan visibleColumns(int x, int w) {
+    return {std::max(0, -x), std::min(w, kWidth - x)};
+}
+
+// Runs blend(s, d) for every non-skipped pixel of a keyed copy; blend returns what the
+// first row and (when doubled) the second row receive, or leaves a row alone.
+template <class PixelRule>
+void keyedCopy(const uint16_t* src, int x, int y, int w, int h, bool doubled, PixelRule rule) {
+    const ColumnSpan cols = visibleColumns(x, w);
+    for (int i = 0; i < h; ++i, src += w) {
+        const RowPair rows = rowPair(doubled ? y + 2 * i : y + i, doubled);
+        if (!rows.first && !rows.second) continue;
+        for (int j = cols.begin; j < cols.end; ++j) {
+            const uint16_t s = src[j];
+            uint16_t* d1 = rows.first ? rows.first + x + j : nullptr;
+            uint16_t* d2 = rows.second ? rows.second + x + j : nullptr;
+            rule(s, d1, d2);
+        }
+    }
+}
+
+void write(uint16_t* d1, uint16_t* d2, uint16_t value) {
+    if (d1) *d1 = value;
+    if (d2) *d2 = value;
+}
+
+// The pixel below a blended one: the first row's, or the second's when the first is cut off.
+uint16_t below(const uint16_t* d1, const uint16_t* d2) { return d1 ? *d1 : *d2; }
+
+void opaqueCopy(const uint16_t* src, int x, int y, int w, int h, bool doubled) {
+    int rows = h;
+    if (doubled && y + 2 * h > kHeight) rows = (kHeight - y) / 2;
+    if (!doubled && y + h > kHeight) rows = kHeight - y;
+    const ColumnSpan cols = visibleColumns(x, w);
+    if (cols.end <= cols.begin) return;
+    const size_t bytes = static_cast<size_t>(cols.end - cols.begin) * sizeof(uint16_t);
+    for (int i = 0; i < rows; ++i, src += w) {
+        const RowPair dst = rowPair(doubled ? y + 2 * i : y + i, doubled);
+        if (dst.first) std::memcpy(dst.first + x + cols.begin, src + cols.begin, bytes);
+        if (dst.second) std::memcpy(dst.second + x + cols.begin, src + cols.begin, bytes);
+    }
+}
+
+}  // namespace
+
+void putimage(int x, int y, int w, int h, bool keyed, bool doubled) {
+    w = std::min(w, kWidth);
+    h = std::min(h, kHeight);
+    if (w <= 0 || h <= 0) return;
+    const uint16_t* src = bitmapState().workImage.data();
+    if (!keyed) {
+        opaqueCopy(src, x, y, w, h, doubled);
+        return;
+    }
+    if (bitmapState().blendMode == 0) {
+        keyedCopy(src, x, y, w, h, doubled, [](uint16_t s, uint16_t* d1, uint16_t* d2) {
+            if (s != kTransparent) write(d1, d2, s);
+        });
+        return;
+    }
+    keyedCopy(src, x, y, w, h, doubled, [](uint16_t s, uint16_t* d1, uint16_t* d2) {
+        if (s == kTransparent) {
+            if (d1) *d1 = half(*d1);  // the doubled row keeps its pixel
+        } else if (s == kPanelKey || s == kMenuKey) {
+            write(d1, d2, static_cast<uint16_t>(half(s) + quarter(below(d1, d2))));
+        } else {
+            write(d1, d2, s);
+        }
+    });
+}
+
+void putimage2x(int x, int y, int w, int h) {
+    w = std::min(w, kWidth);
+    h = std::min(h, kHeight);
+    if (w <= 0 || h <= 0) return;
+    const bool blend = bitmapState().blendMode != 0;
+    keyedCopy(bitmapState().workImage.data(), x, y, w, h, true,
+              [blend](uint16_t s, uint16_t* d1, uint16_t* d2) {
+                  if (s == kTransparent) return;
+                  if (blend && s == kMenuKey)
+                      write(d1, d2, static_cast<uint16_t>(half(s) + quarter(below(d1, d2))));
+                  else
+                      write(d1, d2, s);
+              });
+}
+
+void puttile(std::span<const uint16_t> pixels, int x, int y, int w, int h) {
+    w = std::min(w, kWidth);
+    h = std::min(h, kHeight);
+    if (w <= 0 || h <= 0) return;
+    if (pixels.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
+        platform::trace("puttile: a %dx%d tile given %zu pixels; not drawn", w, h, pixels.size());
+        return;
+    }
+    const int mode = bitmapState().blendMode;
+    keyedCopy(pixels.data(), x, y, w, h, true, [mode](uint16_t s, uint16_t* d1, uint16_t* d2) {
+        if (s == kTransparent) return;
+        if (mode == 0 || s != kPanelKey) {
+            write(d1, d2, s);
+        } else {
+            const uint16_t d = below(d1, d2);
+            write(d1, d2,
+                  static_cast<uint16_t>(mode == 1 ? quarter(s) + quarter(d) : half(s) + half(d)));
+        }
+    });
+}
+
+}  // namespace graphics
