@@ -1,8 +1,47 @@
 // The place operations: the chooser's place table, the open test and the move cost.
+#include <string>
+
+#include "platform/gbk_text.h"
 #include "script/place_tables.h"
 #include "script/scenario_state.h"
 
 namespace script {
+
+namespace {
+
+// The GBK names, converted from the UTF-8 tables on first use.
+struct GbkNames {
+    std::array<std::string, kMapPlace + 1> longNames, shortNames;
+    std::array<std::string, kAreaCount> areas;
+};
+
+const GbkNames& gbkNames() {
+    static const GbkNames names = [] {
+        GbkNames n;
+        auto gbk = [](const char* utf8) { return platform::utf8ToGbk(utf8).value_or(""); };
+        for (int place = 0; place <= kMapPlace; ++place) {
+            n.longNames[place] = gbk(placeLongNameUtf8(place));
+            n.shortNames[place] = gbk(placeShortNameUtf8(place));
+        }
+        for (int area = 0; area < kAreaCount; ++area) n.areas[area] = gbk(areaNameUtf8(area));
+        return n;
+    }();
+    return names;
+}
+
+}  // namespace
+
+std::string_view placeLongName(int place) {
+    return place >= 0 && place <= kMapPlace ? gbkNames().longNames[place] : std::string_view{};
+}
+
+std::string_view placeShortName(int place) {
+    return place >= 0 && place <= kMapPlace ? gbkNames().shortNames[place] : std::string_view{};
+}
+
+std::string_view areaName(int area) {
+    return area >= 0 && area < kAreaCount ? gbkNames().areas[area] : std::string_view{};
+}
 
 PlaceTable& placeTable() {
     static PlaceTable instance;

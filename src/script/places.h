@@ -17,6 +17,10 @@ constexpr int kFlagPlace30Open = 300;
 const char* placeLongNameUtf8(int place);
 const char* placeShortNameUtf8(int place);
 const char* areaNameUtf8(int area);
+// The same names in GBK, as the game shows them; empty outside the tables.
+std::string_view placeLongName(int place);
+std::string_view placeShortName(int place);
+std::string_view areaName(int area);
 // The places of an area in menu order, the map place last; empty outside 0 to 7.
 std::span<const uint8_t> areaPlaces(int area);
 
