@@ -186,6 +186,8 @@ std::optional<uint64_t> freeDiskSpace(std::string_view drive);
 // One debug-trace or trace-hook line, printf-style; written to the --trace file only.
 void trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void openTraceFile(const std::string& path);  // empty: traces go nowhere
+// True while trace lines go somewhere: a caller may skip composing a line otherwise.
+bool traceOn();
 void closeTraceFile();
 
 }  // namespace platform

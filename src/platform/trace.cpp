@@ -20,6 +20,8 @@ void closeTraceFile() {
     traceFile = nullptr;
 }
 
+bool traceOn() { return traceFile != nullptr; }
+
 void trace(const char* format, ...) {
     if (!traceFile) return;
     char line[1024];

@@ -68,6 +68,7 @@ void startScript(std::span<uint8_t> script) {
 }
 
 void traceCommand(const CommandInfo& info) {
+    if (!platform::traceOn()) return;
     const auto& s = interpreter();
     char line[96];
     int used = std::snprintf(line, sizeof line, "%s ", info.keyword);
