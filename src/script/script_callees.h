@@ -9,7 +9,7 @@ namespace script {
 struct ScriptCallees {
     // Message window and list window.
     void (*msgshownum)(int n) = nullptr;
-    void (*msgshow)(const char* gbk) = nullptr;  // copies the text into the message buffer
+    void (*msgshow)(const char* gbk) = nullptr;  // reads the whole text during the call
     void (*msgwindow)(int on) = nullptr;
     void (*msgclear)() = nullptr;
     int (*menuselect)(MenuItemList& items, int cursor) = nullptr;
