@@ -10,6 +10,7 @@
 #include "shell/folders.h"
 #include "shell/frame_tick.h"
 #include "shell/game_init.h"
+#include "shell/input.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -27,6 +28,12 @@ platform::WindowHandlers mainWindowHandlers() {
     h.idle = frameTick;
     h.paint = onPaint;
     h.command = onCommand;
+    h.leftButtonDown = onLeftButtonDown;
+    h.leftButtonUp = onLeftButtonUp;
+    h.rightButtonDown = onRightButtonDown;
+    h.mouseMove = onMouseMove;
+    h.keyDown = onKeyDown;
+    h.keyUp = onKeyUp;
     h.musicNotify = sound::onMusicNotify;
     return h;
 }
@@ -45,19 +52,6 @@ bool windowsFolderOption(const char* option, const std::string& hostFolder, std:
 }
 
 }  // namespace
-
-void onCommand(int id) {
-    switch (id) {
-        case platform::kCmdExit:
-            platform::closeMainWindow();
-            break;
-        case platform::kCmdAbout:
-            platform::showAbout();
-            break;
-        default:
-            break;
-    }
-}
 
 int runApplication(const CommandLine& cl) {
     platform::openTraceFile(cl.traceFile);

@@ -7,7 +7,5 @@ namespace shell {
 
 // Runs the whole program; returns the process exit status.
 int runApplication(const CommandLine& commandLine);
-// WM_COMMAND of the main window.
-void onCommand(int id);
 
 }  // namespace shell

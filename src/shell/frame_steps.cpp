@@ -2,6 +2,7 @@
 #include "shell/frame_tick.h"
 
 #include "graphics/layers.h"
+#include "msgwin/message_window.h"
 
 namespace shell {
 
@@ -15,6 +16,7 @@ void installGameSteps() {
     steps.layerUpdates[1] = graphics::updatebg;
     steps.layerUpdates[2] = graphics::updatecg;
     steps.layerUpdates[3] = graphics::updatedate;
+    steps.msgstep = msgwin::msgstep;
 }
 
 }  // namespace shell

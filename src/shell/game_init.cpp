@@ -3,6 +3,7 @@
 
 #include "graphics/layers.h"
 #include "graphics/sysimages.h"
+#include "msgwin/message_window.h"
 #include "msgwin/scene_record.h"
 #include "resources/pack.h"
 #include "script/places.h"
@@ -30,6 +31,8 @@ void gameInit() {
     graphics::loadsysimages();
     shellGlobals().fullPicture = false;
     sound::switchesOn();
+    msgwin::setTextSpeed(1);
+    msgwin::msginit();
     graphics::initbglayer();
     graphics::initcglayer();
     graphics::initwall();

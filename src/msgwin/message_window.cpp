@@ -1,0 +1,128 @@
+// The message window's state, its start and stop, its background, and its per-frame step.
+#include "msgwin/message_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/bitmap.h"
+#include "graphics/frames.h"
+#include "graphics/layers.h"
+#include "platform/platform.h"
+#include "resources/msgblock.h"
+#include "script/scene_buffers.h"
+#include "shell/shell_state.h"
+#include "shell/wait_icon.h"
+
+namespace msgwin {
+
+namespace {
+
+// The window rectangle in the bitmap's bottom-up rows.
+constexpr int kWindowBitmapY = graphics::kHeight - kWindowBottom;
+
+// The frame's panel as the frame routine takes it (bitmap coordinates).
+constexpr int kFrameX = 72, kFrameY = 56, kFrameW = 504, kFrameH = 48;
+
+}  // namespace
+
+MessageWindow& messageWindow() {
+    static MessageWindow instance;
+    return instance;
+}
+
+void resetMessageWindow() { messageWindow() = MessageWindow{}; }
+
+void msginit() {
+    auto& m = messageWindow();
+    m.visible = false;
+    m.redraw = false;
+    m.scrollX = m.scrollY = 0;
+    graphics::opentextgrid(m.grid, m.cells.data(), kGridColumns, kGridRows);
+    graphics::opentextwin(m.win, m.grid, 0, 0, kGridColumns, kGridRows, 0);
+    graphics::settextorigin(m.grid, kOriginX, kOriginY);
+    graphics::settexthook(m.win, msgcommand);
+}
+
+void msgshownum(int n) {
+    auto& m = messageWindow();
+    // A message that cannot be fetched shows as an empty text, which ends at once and lets
+    // the script go on.
+    if (resources::getmsg(script::loadedMessages(), n, m.messageText) != 0) m.messageText[0] = 0;
+    msgshow(m.messageText.data());
+}
+
+void msgstart(const char* laidOut) {
+    auto& m = messageWindow();
+    if (!laidOut) laidOut = "";
+    // The text is kept in the window's own buffer, so that no caller's buffer has to outlive
+    // it.
+    if (laidOut != m.layout.data()) {
+        const size_t length = strnlen(laidOut, kTextBufferSize);
+        if (length == kTextBufferSize)
+            platform::trace("msgstart: the text is over %d bytes; the rest is left out",
+                            kTextBufferSize - 1);
+        const size_t kept = std::min(length, size_t{kTextBufferSize - 1});
+        std::memmove(m.layout.data(), laidOut, kept);
+        m.layout[kept] = 0;
+    }
+    graphics::cleartextwin(m.win);
+    graphics::settextsrc(m.win, m.layout.data());
+    // A new text replaces one still being shown instead of waiting behind its last page.
+    m.loaded = false;
+    m.linesPending = 0;
+    m.firstLine = -1;
+    m.visible = m.redraw = m.capturePending = true;
+}
+
+void msgclear() { graphics::cleartextwin(messageWindow().win); }
+
+void msgwindow(int on) {
+    auto& m = messageWindow();
+    m.visible = on != 0;
+    if (on != 0) return;
+    auto& layers = graphics::layerState();
+    layers.dateShown.clear();
+    layers.wallDirty = layers.bgDirty = layers.cgDirty = 1;
+    // Nothing was drawn over the screen yet; a buffer never filled holds nothing to put back.
+    if (m.capturePending && m.backgroundSaved) msgbackground(0);
+}
+
+void msgbackground(int save) {
+    auto& m = messageWindow();
+    if (save != 0) {
+        graphics::getrect(kWindowLeft, kWindowBitmapY, kWindowWidth, kWindowHeight, m.background);
+        m.backgroundSaved = true;
+    } else {
+        graphics::putrect(kWindowLeft, kWindowBitmapY, kWindowWidth, kWindowHeight, m.background);
+    }
+}
+
+void sysmsg(const char* laidOut) {
+    msgclear();
+    msgwindow(0);
+    msgstart(laidOut);
+}
+
+void msgstep(int) {
+    auto& m = messageWindow();
+    if (!m.visible) return;
+    if (m.capturePending) {
+        msgbackground(1);
+        m.capturePending = false;
+    }
+    auto& shell = shell::shellState();
+    if (shell.clicked) {
+        shell.clicked = 0;
+        m.redraw = true;
+    }
+    if (!m.redraw) return;
+    msgbackground(0);
+    graphics::mesframe(kFrameX, kFrameY, kFrameW, kFrameH);
+    msgpage(m.layout.data());
+    shell::saveWaitIconBackground();
+    platform::invalidateRect(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
+}
+
+void setTextSpeed(int speed) { messageWindow().textSpeed = speed; }
+
+}  // namespace msgwin

@@ -1,0 +1,122 @@
+// Clicks and keys of the main window: confirm, cancel, pointer, the menu bar in full screen,
+// and the unlock sequence of the finished game.
+#include <string_view>
+
+#include "graphics/layers.h"
+#include "platform/platform.h"
+#include "shell/input.h"
+#include "sound/sound.h"
+
+namespace shell {
+
+namespace {
+
+constexpr std::string_view kUnlockSequence = "TALVIKGREBNUXO37PADWYH";
+constexpr int kPointerRow = 32;  // one list row
+
+// The confirm of the current mode; then the running wait is dropped, unless the confirm
+// did nothing at all. Returns whether it took effect.
+bool confirm() {
+    const int mode = shellState().mode;
+    ConfirmAction action = nullptr;
+    if (mode >= 1 && mode <= kModeCount) action = confirmTable().actions[mode];
+    if (action && !action()) return false;
+    shellState().deadline = 0;
+    shellState().timerArmed = 0;
+    return true;
+}
+
+bool cancel() {
+    if (!isFlagMode(shellState().mode)) return false;
+    shellState().cancelled = 1;
+    return true;
+}
+
+void confirmByKey() {
+    auto& in = inputState();
+    if (in.keyLatch) return;
+    const bool latches = isFlagMode(shellState().mode);
+    if (confirm() && latches) in.keyLatch = 1;
+}
+
+void unlockStep(int vk) {
+    auto& in = inputState();
+    if (in.unlockPos >= static_cast<int>(kUnlockSequence.size()) ||
+        vk != kUnlockSequence[in.unlockPos])
+        return;
+    sound::SndPlayXa(0, 20);
+    if (++in.unlockPos < static_cast<int>(kUnlockSequence.size())) return;
+    graphics::setbglayer(0);
+    graphics::setcglayer(0);
+    graphics::layerState().bgName.clear();
+    graphics::layerState().cgName.clear();
+    setMode(TestMenu);
+}
+
+// Escape in full screen takes the menu bar off or puts it back.
+void toggleMenuBar() {
+    if (!inputState().fullScreen) return;
+    showMenuBar(!inputState().menuBarShown);
+}
+
+}  // namespace
+
+InputState& inputState() {
+    static InputState instance;
+    return instance;
+}
+
+void resetInput() { inputState() = InputState{}; }
+
+void onLeftButtonDown(int, int) {
+    if (!platform::keyStillDown(platform::kVkLButton)) return;
+    auto& state = shellState();
+    if (state.clicked) {
+        state.clicked = 0;  // a second click withdraws the confirm still waiting
+        return;
+    }
+    confirm();
+}
+
+void onLeftButtonUp(int, int) { platform::invalidate(); }
+
+void onRightButtonDown(int, int) {
+    if (platform::keyStillDown(platform::kVkRButton)) cancel();
+}
+
+void onMouseMove(int x, int y) {
+    inputState().pointerX = x;
+    inputState().pointerY = y;
+}
+
+void onKeyDown(int vk) {
+    if (!platform::keyStillDown(vk)) return;
+    auto& in = inputState();
+    if (shellState().mode == Finished) unlockStep(vk);
+    switch (vk) {
+        case platform::kVkReturn:
+        case platform::kVkLeft:
+        case platform::kVkRight:
+        case platform::kVkNumpad0:
+            confirmByKey();
+            break;
+        case platform::kVkBack:
+            if (!in.keyLatch && cancel()) in.keyLatch = 1;
+            break;
+        case platform::kVkEscape:
+            toggleMenuBar();
+            break;
+        case platform::kVkUp:
+            in.pointerY -= kPointerRow;
+            break;
+        case platform::kVkDown:
+            in.pointerY += kPointerRow;
+            break;
+        default:
+            break;
+    }
+}
+
+void onKeyUp(int) { inputState().keyLatch = 0; }
+
+}  // namespace shell

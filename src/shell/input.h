@@ -1,0 +1,62 @@
+// The main window's input: clicks and keys turned into the confirm and cancel flags, the
+// pointer, the menu bar and display mode switches, and the hidden unlock sequence.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "shell/shell_state.h"
+
+namespace shell {
+
+struct InputState {
+    int32_t pointerX = 0, pointerY = 0;  // client coordinates; the list window reads pointerY
+    int32_t keyLatch = 0;     // a key gave a confirm or cancel; cleared by any key release
+    int32_t fullScreen = 0;
+    int32_t menuBarShown = 1;
+    int32_t unlockPos = 0;    // characters of the unlock sequence typed so far; never reset
+    int32_t musicResumeMenu = -1;     // music row to start when the menu switches music on
+    int32_t musicResumeOptions = -1;  // the same for the options screen
+};
+
+InputState& inputState();
+void resetInput();
+
+// What a confirm (left click, Enter, Left, Right, keypad 0) does in one mode. The action
+// returns false when the confirm does nothing at all (the running wait is kept too); a
+// mode without an action only has its running wait cleared.
+using ConfirmAction = bool (*)();
+
+struct ConfirmTable {
+    std::array<ConfirmAction, kModeCount + 1> actions{};  // indexed by mode
+    // The list window's visibility, read by the day mode's confirm; null counts as hidden.
+    bool (*listvisible)() = nullptr;
+};
+
+// The table of the game's own modes; screens that answer a confirm themselves (the title
+// menu, the new-game questions) install their action in it when they start.
+ConfirmTable& confirmTable();
+void resetConfirmTable();
+
+// Modes whose steps take the click and cancel flags: a cancel counts only here, and a key
+// that confirms here also sets keyLatch.
+bool isFlagMode(int mode);
+
+// ---- the main window's input handlers ----
+void onLeftButtonDown(int x, int y);
+void onLeftButtonUp(int x, int y);
+void onRightButtonDown(int x, int y);
+void onMouseMove(int x, int y);
+void onKeyDown(int vk);
+void onKeyUp(int vk);
+
+// ---- menu commands and the switches also offered by the options screen ----
+void onCommand(int id);
+void toggleFullScreen();
+void toggleMusic();
+void toggleSound();
+// Attaches the menu bar, with its check marks set from the music and sound switches, or
+// takes it off the window.
+void showMenuBar(bool shown);
+
+}  // namespace shell

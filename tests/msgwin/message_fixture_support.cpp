@@ -1,0 +1,95 @@
+// The message window fixture.
+#include "msgwin/message_fixture.h"
+
+#include <fstream>
+
+#include "graphics/graphics_reset.h"
+#include "msgwin/message_window.h"
+#include "platform/gbk_text.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "script/interpreter.h"
+#include "shell/input.h"
+#include "shell/shell_state.h"
+#include "shell/wait_icon.h"
+#include "sound/sound.h"
+
+namespace msgtest {
+
+std::string gbk(const std::string& utf8) {
+    auto converted = platform::utf8ToGbk(utf8);
+    EXPECT_TRUE(converted.has_value()) << utf8;
+    return converted.value_or("");
+}
+
+std::string chars(int n) {
+    // A run of common characters; every one is a GBK double-byte character.
+    static const std::string pool = gbk(
+        "天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏闰余成岁律吕调阳云腾致雨露结为霜金生丽水"
+        "玉出昆冈剑号巨阙珠称夜光果珍李柰菜重芥姜海咸河淡鳞潜羽翔");
+    std::string out;
+    for (int i = 0; i < n; ++i) out += pool.substr(static_cast<size_t>(i % (pool.size() / 2)) * 2, 2);
+    return out;
+}
+
+void MessageWindowTest::SetUp() {
+    previousFolder_ = std::filesystem::current_path();
+    root = std::filesystem::temp_directory_path() /
+           ("vm_msgwin_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "WAVE");
+    std::ofstream(root / "WAVE" / "KA001.WAV") << "RIFF";
+    std::filesystem::current_path(root);
+    traceFile_ = root / "trace.txt";
+    platform::openTraceFile(traceFile_.string());
+    platform::headless::reset();
+    graphics::resetGraphics();
+    shell::resetShell();
+    shell::resetInput();
+    shell::resetConfirmTable();
+    shell::resetWaitIconBackground();
+    script::resetInterpreter();
+    sound::resetSound();
+    msgwin::resetMessageWindow();
+    msgwin::msginit();
+    shell::setMode(shell::Day);
+}
+
+void MessageWindowTest::TearDown() {
+    platform::closeTraceFile();
+    std::filesystem::current_path(previousFolder_);
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+}
+
+void MessageWindowTest::show(const std::string& gbkText) {
+    script::interpreter().messagePause = true;
+    msgwin::msgshow(gbkText.c_str());
+}
+
+void MessageWindowTest::step(bool click) {
+    if (click) {
+        platform::headless::setKeyDown(platform::kVkLButton, true);
+        shell::onLeftButtonDown(0, 0);
+        platform::headless::setKeyDown(platform::kVkLButton, false);
+    }
+    msgwin::msgstep(1);
+}
+
+std::string MessageWindowTest::layout() { return msgwin::messageWindow().layout.data(); }
+
+std::string MessageWindowTest::line(int i) { return msgwin::messageWindow().lines.at(i).data(); }
+
+bool MessageWindowTest::paused() { return script::interpreter().messagePause; }
+
+std::vector<std::string> MessageWindowTest::takeTrace() {
+    platform::closeTraceFile();
+    std::vector<std::string> lines;
+    std::ifstream in(traceFile_);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    platform::openTraceFile(traceFile_.string());
+    return lines;
+}
+
+}  // namespace msgtest

@@ -1,0 +1,262 @@
+// Clicks and keys: the confirm of each mode, the key latch, cancel, the pointer keys, Escape
+// in full screen and the unlock sequence.
+#include "shell/input.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "graphics/graphics_reset.h"
+#include "graphics/layers.h"
+#include "msgwin/message_window.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "sound/sound.h"
+#include "trace_capture.h"
+
+namespace {
+
+bool listShown = false;
+bool listVisible() { return listShown; }
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::headless::reset();
+        graphics::resetGraphics();
+        shell::resetShell();
+        shell::resetInput();
+        shell::resetConfirmTable();
+        sound::resetSound();
+        msgwin::resetMessageWindow();
+        msgwin::msginit();
+        listShown = false;
+        shell::confirmTable().listvisible = listVisible;
+    }
+
+    static void click() {
+        platform::headless::setKeyDown(platform::kVkLButton, true);
+        shell::onLeftButtonDown(10, 10);
+        platform::headless::setKeyDown(platform::kVkLButton, false);
+        shell::onLeftButtonUp(10, 10);
+    }
+    static void rightClick() {
+        platform::headless::setKeyDown(platform::kVkRButton, true);
+        shell::onRightButtonDown(10, 10);
+        platform::headless::setKeyDown(platform::kVkRButton, false);
+    }
+    // A key pressed and held: its down message only.
+    static void press(int vk) {
+        platform::headless::setKeyDown(vk, true);
+        shell::onKeyDown(vk);
+    }
+    static void release(int vk) {
+        platform::headless::setKeyDown(vk, false);
+        shell::onKeyUp(vk);
+    }
+    static void armWait() {
+        shell::shellState().deadline = 1234;
+        shell::shellState().timerArmed = 1;
+    }
+    static bool waitCleared() {
+        return shell::shellState().deadline == 0 && shell::shellState().timerArmed == 0;
+    }
+};
+
+struct ConfirmCase {
+    int mode;
+    bool listVisible;
+    int modeAfter;
+    int clicked;
+    bool waitCleared;
+    bool messageHidden;
+};
+
+TEST_F(InputTest, ConfirmActsByMode) {
+    const int saved = shell::SaveScreen;
+    std::vector<ConfirmCase> cases = {
+        {1, false, 3, 0, true, false},     {2, false, 3, 0, true, false},
+        {3, false, 4, 0, true, false},     {4, false, 4, 0, true, false},
+        {5, false, 5, 0, true, false},     {7, false, 7, 0, false, false},
+        {7, true, 7, 1, true, false},      {11, false, saved, 0, true, true},
+        {14, false, saved, 1, true, true}, {0, false, 0, 0, true, false},
+        {26, false, 26, 0, true, false},
+    };
+    for (int m : {6, 8, 9, 10, 17, 19, 20, 21, 22, 23, 24}) cases.push_back({m, false, m, 1, true, false});
+    for (int m : {12, 13, 15, 16, 18, 25}) cases.push_back({m, false, m, 0, true, false});
+    for (const auto& c : cases) {
+        for (bool byKey : {false, true}) {
+            SetUp();
+            shell::shellGlobals().savedMode = saved;
+            listShown = c.listVisible;
+            msgwin::msgstart("x");
+            shell::setMode(c.mode);
+            armWait();
+            if (byKey)
+                press(platform::kVkReturn);
+            else
+                click();
+            const std::string what = "mode " + std::to_string(c.mode) + (byKey ? " key" : " click");
+            EXPECT_EQ(shell::getMode(), c.modeAfter) << what;
+            EXPECT_EQ(shell::shellState().clicked, c.clicked) << what;
+            EXPECT_EQ(waitCleared(), c.waitCleared) << what;
+            EXPECT_EQ(!msgwin::messageWindow().visible, c.messageHidden) << what;
+        }
+    }
+}
+
+TEST_F(InputTest, AllFourConfirmKeysConfirm) {
+    for (int vk : {platform::kVkReturn, platform::kVkLeft, platform::kVkRight, platform::kVkNumpad0}) {
+        shell::setMode(shell::Logo);
+        press(vk);
+        release(vk);
+        EXPECT_EQ(shell::getMode(), shell::TitleCard) << vk;
+    }
+}
+
+TEST_F(InputTest, AHeldKeyConfirmsOnceInTheFlagModesUntilAKeyIsReleased) {
+    shell::setMode(shell::LoadScreen);
+    press(platform::kVkReturn);
+    EXPECT_EQ(shell::shellState().clicked, 1);
+    EXPECT_EQ(shell::inputState().keyLatch, 1);
+    shell::shellState().clicked = 0;  // the screen took it
+    shell::onKeyDown(platform::kVkReturn);  // key repeat
+    EXPECT_EQ(shell::shellState().clicked, 0);
+    release(platform::kVkUp);  // any key's release
+    EXPECT_EQ(shell::inputState().keyLatch, 0);
+    shell::onKeyDown(platform::kVkReturn);
+    EXPECT_EQ(shell::shellState().clicked, 1);
+}
+
+TEST_F(InputTest, KeysOutsideTheFlagModesSetNoLatch) {
+    int advanced = 0;
+    static int* counter;
+    counter = &advanced;
+    shell::confirmTable().actions[shell::NewGameQuestions] = [] {
+        ++*counter;
+        return true;
+    };
+    shell::setMode(shell::NewGameQuestions);
+    for (int repeat = 0; repeat < 3; ++repeat) press(platform::kVkReturn);
+    EXPECT_EQ(advanced, 3);
+    EXPECT_EQ(shell::inputState().keyLatch, 0);
+}
+
+TEST_F(InputTest, AClickWithdrawsAPendingConfirmButAKeyDoesNot) {
+    shell::setMode(shell::WaitIcon);
+    click();
+    EXPECT_EQ(shell::shellState().clicked, 1);
+    armWait();
+    click();
+    EXPECT_EQ(shell::shellState().clicked, 0);
+    EXPECT_FALSE(waitCleared());  // the withdrawal does nothing else
+    click();
+    press(platform::kVkReturn);
+    EXPECT_EQ(shell::shellState().clicked, 1);
+}
+
+TEST_F(InputTest, ButtonsAndKeysNoLongerDownAreDropped) {
+    shell::setMode(shell::WaitIcon);
+    shell::onLeftButtonDown(1, 1);
+    shell::onRightButtonDown(1, 1);
+    shell::onKeyDown(platform::kVkReturn);
+    shell::onKeyDown(platform::kVkDown);
+    EXPECT_EQ(shell::shellState().clicked, 0);
+    EXPECT_EQ(shell::shellState().cancelled, 0);
+    EXPECT_EQ(shell::inputState().pointerY, 0);
+}
+
+TEST_F(InputTest, CancelOnlyInTheFlagModesAndNeverClearsTheWait) {
+    for (int mode = 0; mode <= 26; ++mode) {
+        const bool counts = (mode >= 6 && mode <= 10) || mode == 17 || (mode >= 19 && mode <= 24);
+        for (bool byKey : {false, true}) {
+            SetUp();
+            shell::setMode(mode);
+            armWait();
+            if (byKey)
+                press(platform::kVkBack);
+            else
+                rightClick();
+            EXPECT_EQ(shell::shellState().cancelled, counts ? 1 : 0) << mode;
+            EXPECT_EQ(shell::inputState().keyLatch, counts && byKey ? 1 : 0) << mode;
+            EXPECT_FALSE(waitCleared()) << mode;
+        }
+    }
+    SetUp();
+    shell::setMode(shell::SaveScreen);
+    press(platform::kVkBack);
+    shell::shellState().cancelled = 0;
+    press(platform::kVkBack);  // latched
+    EXPECT_EQ(shell::shellState().cancelled, 0);
+}
+
+TEST_F(InputTest, PointerFollowsTheMouseAndUpDownMoveItByARow) {
+    shell::onMouseMove(300, 200);
+    press(platform::kVkUp);
+    EXPECT_EQ(shell::inputState().pointerY, 168);
+    press(platform::kVkDown);
+    press(platform::kVkDown);
+    EXPECT_EQ(shell::inputState().pointerX, 300);
+    EXPECT_EQ(shell::inputState().pointerY, 232);
+}
+
+TEST_F(InputTest, AButtonReleaseRepaintsTheWindow) {
+    platform::headless::invalidations().clear();
+    shell::onLeftButtonUp(5, 5);
+    ASSERT_EQ(platform::headless::invalidations().size(), 1u);
+    EXPECT_EQ(platform::headless::invalidations()[0], (std::array<int, 4>{0, 0, 640, 480}));
+}
+
+TEST_F(InputTest, EscapeTogglesTheMenuBarOnlyInFullScreen) {
+    press(platform::kVkEscape);
+    EXPECT_TRUE(platform::headless::menuBarShown());
+    EXPECT_EQ(shell::inputState().menuBarShown, 1);
+    shell::toggleFullScreen();
+    EXPECT_FALSE(platform::headless::menuBarShown());
+    shell::toggleSound();  // from the options screen while the bar is off: no check touched
+    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdSound));
+    press(platform::kVkEscape);
+    EXPECT_TRUE(platform::headless::menuBarShown());
+    EXPECT_EQ(shell::inputState().menuBarShown, 1);
+    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdSound));
+    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdMusic));
+    press(platform::kVkEscape);
+    EXPECT_FALSE(platform::headless::menuBarShown());
+    EXPECT_EQ(shell::inputState().menuBarShown, 0);
+}
+
+TEST_F(InputTest, TheUnlockSequenceOpensTheTestMenuDespiteStrayKeys) {
+    graphics::setbglayer(1);
+    graphics::setcglayer(1);
+    graphics::setbgname("BG_A00AS.BMP");
+    graphics::setcgname("CH_A000X.BMP");
+    shell::setMode(shell::Finished);
+    int sounds = 0;
+    for (char c : std::string("TALVIKGREBNUXO37PADWYH")) {
+        press('Q');  // a stray key: no sound, no harm
+        press(platform::kVkReturn);
+        release('Q');
+        EXPECT_EQ(static_cast<int>(platform::headless::soundCalls().size()), sounds);
+        press(c);
+        EXPECT_EQ(static_cast<int>(platform::headless::soundCalls().size()), ++sounds);
+    }
+    EXPECT_EQ(shell::getMode(), shell::TestMenu);
+    const auto& layers = graphics::layerState();
+    EXPECT_EQ(layers.bgLayerOn, 0);
+    EXPECT_EQ(layers.cgLayerOn, 0);
+    EXPECT_TRUE(layers.bgName.empty());
+    EXPECT_TRUE(layers.cgName.empty());
+}
+
+TEST_F(InputTest, TheUnlockSequenceDoesNothingOutsideTheFinishedMode) {
+    for (int mode : {1, 7, 17, 24}) {
+        shell::setMode(mode);
+        for (char c : std::string("TALVIKGREBNUXO37PADWYH")) press(c);
+        EXPECT_EQ(shell::inputState().unlockPos, 0);
+        EXPECT_TRUE(platform::headless::soundCalls().empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The menu commands: full screen, the music and sound switches with their check marks and
+// resume rows, help, About and exit.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "shell/input.h"
+#include "sound/sound.h"
+
+namespace {
+
+class MenuCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::headless::reset();
+        shell::resetShell();
+        shell::resetInput();
+        sound::resetSound();
+    }
+    static int row() { return sound::soundState().currentRow; }
+    static bool musicChecked() { return platform::headless::menuChecked(platform::kCmdMusic); }
+    static bool soundChecked() { return platform::headless::menuChecked(platform::kCmdSound); }
+};
+
+TEST_F(MenuCommandTest, FullScreenTakesTheMenuOffAndWindowModePutsItBack) {
+    shell::onCommand(platform::kCmdFullScreen);
+    EXPECT_TRUE(platform::headless::fullScreen());
+    EXPECT_FALSE(platform::headless::menuBarShown());
+    EXPECT_EQ(shell::inputState().fullScreen, 1);
+    EXPECT_EQ(shell::inputState().menuBarShown, 0);
+    shell::onCommand(platform::kCmdFullScreen);
+    EXPECT_FALSE(platform::headless::fullScreen());
+    EXPECT_TRUE(platform::headless::menuBarShown());
+    EXPECT_EQ(shell::inputState().fullScreen, 0);
+    EXPECT_EQ(shell::inputState().menuBarShown, 1);
+}
+
+TEST_F(MenuCommandTest, MusicSwitchStopsAndRestartsTheRowItRemembered) {
+    sound::bgm(5);
+    shell::onCommand(platform::kCmdMusic);
+    EXPECT_FALSE(musicChecked());
+    EXPECT_EQ(sound::soundState().musicFlag, 0);
+    EXPECT_EQ(row(), -1);
+    EXPECT_EQ(shell::inputState().musicResumeMenu, 5);
+    shell::onCommand(platform::kCmdMusic);
+    EXPECT_TRUE(musicChecked());
+    EXPECT_EQ(sound::soundState().musicFlag, 1);
+    EXPECT_EQ(row(), 5);
+}
+
+TEST_F(MenuCommandTest, TheMenuAndTheOptionsScreenEachResumeTheirOwnRow) {
+    sound::bgm(5);
+    shell::onCommand(platform::kCmdMusic);  // the menu remembers 5
+    shell::toggleMusic();                   // the options screen never switched it off
+    EXPECT_EQ(sound::soundState().musicFlag, 1);
+    EXPECT_EQ(row(), -1);
+    EXPECT_TRUE(musicChecked());
+    sound::bgm(7);
+    shell::toggleMusic();  // the options screen remembers 7
+    EXPECT_EQ(shell::inputState().musicResumeOptions, 7);
+    shell::onCommand(platform::kCmdMusic);
+    EXPECT_EQ(row(), 5);
+    shell::onCommand(platform::kCmdMusic);
+    shell::toggleMusic();
+    EXPECT_EQ(row(), 7);
+}
+
+TEST_F(MenuCommandTest, SoundSwitchStopsThePlayingSound) {
+    shell::onCommand(platform::kCmdSound);
+    EXPECT_EQ(sound::soundState().soundFlag, 0);
+    EXPECT_FALSE(soundChecked());
+    EXPECT_EQ(platform::headless::soundCalls(), std::vector<std::string>{"wavstop"});
+    shell::onCommand(platform::kCmdSound);
+    EXPECT_EQ(sound::soundState().soundFlag, 1);
+    EXPECT_TRUE(soundChecked());
+}
+
+TEST_F(MenuCommandTest, OptionsSwitchesLeaveTheChecksAloneWhileTheBarIsOff) {
+    shell::toggleFullScreen();
+    shell::toggleMusic();
+    shell::toggleSound();
+    EXPECT_TRUE(musicChecked());
+    EXPECT_TRUE(soundChecked());
+    shell::toggleFullScreen();  // the bar comes back showing the switches as they are
+    EXPECT_FALSE(musicChecked());
+    EXPECT_FALSE(soundChecked());
+    shell::toggleMusic();
+    EXPECT_TRUE(musicChecked());
+}
+
+TEST_F(MenuCommandTest, HelpAboutAndExit) {
+    shell::onCommand(platform::kCmdHelp);
+    shell::onCommand(platform::kCmdAbout);
+    EXPECT_EQ(platform::headless::dialogsShown(), (std::vector<std::string>{"help", "about"}));
+    shell::onCommand(12345);
+    EXPECT_EQ(platform::headless::dialogsShown().size(), 2u);
+}
+
+}  // namespace
