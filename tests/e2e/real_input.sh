@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The real window on a virtual X server: a message page waits for a click, the next one for
+# the Return key, both reaching the game as confirms; the settings popup's music item
+# switches the music off and its check mark follows.
+set -euo pipefail
+game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+title='^LumenbrookvaleWindows 9x$'
+
+if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
+  rm -rf "$work" && mkdir -p "$work"
+  if ! command -v xvfb-run >/dev/null; then
+    echo "xvfb-run is not installed: the real-window input test is skipped"
+    exit 0
+  fi
+  export VM_E2E_INSIDE_X=1 SDL_AUDIODRIVER=dummy
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
+    bash "$0" "$game" "$vmtool" "$work"
+fi
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+"$vmtool" medium "$work/medium" >/dev/null
+cd "$work/medium"
+cat > "$work/scene.vms" <<'VMS'
+        MSG 0
+        EXIT 5
+VMS
+printf '@@ 0\n「早上好。」\n今天的天气很好。\n' > "$work/texts.txt"
+"$vmtool" script asm "$work/scene.vms" "$work/scene.scr"
+"$vmtool" msg build "$work/texts.txt" "$work/scene.msg"
+
+openbox >/dev/null 2>&1 &
+wm=$!
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  kill "$wm" 2>/dev/null || true
+}
+trap cleanup EXIT
+sleep 0.5
+
+"$game" --run-script "$work/scene.scr" --messages "$work/scene.msg" --trace "$work/trace.txt" \
+  --dump-state "$work/s.json" --source-dir "$work/medium" --install-dir "$work/install" &
+game_pid=$!
+window=$(timeout 10 xdotool search --sync --name "$title" | head -1)
+[ -n "$window" ] || { echo "the game window did not appear"; exit 1; }
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+wait_until() {
+  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+waits_traced() { [ "$(grep -cx '@WaitPad()' "$work/trace.txt")" -ge "$1" ]; }
+shot() { xwd -id "$window" -silent >"$work/$1.xwd"; }
+
+wait_until waits_traced 1 || { echo "the first page never waited for a click"; exit 1; }
+
+# The music item of the settings popup, chosen by its access key, takes its check mark off.
+xdotool key alt+o
+sleep 0.5
+shot checked
+xdotool key m
+sleep 0.3
+xdotool key alt+o
+sleep 0.5
+shot unchecked
+xdotool key Escape
+sleep 0.3
+grep -qx "menu command 32776" "$work/trace.txt"
+python3 - "$here" "$work" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+import xwd
+work = sys.argv[2]
+before, after = (xwd.read_xwd("%s/%s.xwd" % (work, n)) for n in ("checked", "unchecked"))
+# Only the popup (below the 20-pixel bar, above the picture's changing wait icon) is compared.
+rows = [y for y in range(20, 160) if before[y][:320] != after[y][:320]]
+assert rows, "the music item's check mark did not change"
+assert rows[-1] - rows[0] < 24, "more than one item changed: rows %d to %d" % (rows[0], rows[-1])
+changed = sum(1 for y in rows for x in range(320) if before[y][x] != after[y][x])
+dark = sum(1 for y in rows for x in range(320) if max(before[y][x]) < 96 and before[y][x] != after[y][x])
+assert dark > 5, "the removed mark was not dark (%d of %d pixels)" % (dark, changed)
+PY
+
+# A left click held for a moment confirms the first page; the Return key the second.
+xdotool mousemove --window "$window" 320 260 mousedown 1
+sleep 0.2
+xdotool mouseup 1
+wait_until waits_traced 2 || { echo "the click did not reach the game"; exit 1; }
+xdotool keydown Return
+sleep 0.2
+xdotool keyup Return
+status=0
+timeout 10 tail --pid="$game_pid" -f /dev/null || status=$?
+[ "$status" -eq 0 ] || { echo "the game did not end after the Return key"; exit 1; }
+wait "$game_pid"
+game_pid=
+grep -qx 'SCR_EXIT(5)' "$work/trace.txt"
+python3 -c 'import json,sys; s=json.load(open(sys.argv[1])); assert s["music"] == 0 and s["mode"] == 7, s' \
+  "$work/s.json"
