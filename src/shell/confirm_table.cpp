@@ -24,7 +24,7 @@ bool raiseClick() {
 // In the day mode a confirm counts only while a list offers a choice.
 bool raiseClickIfListVisible() {
     const auto listvisible = confirmTable().listvisible;
-    if (!listvisible || !listvisible()) return false;
+    if (!listvisible || listvisible() == 0) return false;
     return raiseClick();
 }
 

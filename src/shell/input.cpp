@@ -85,8 +85,8 @@ void onRightButtonDown(int, int) {
 }
 
 void onMouseMove(int x, int y) {
-    inputState().pointerX = x;
-    inputState().pointerY = y;
+    shellGlobals().pointerX = x;
+    shellGlobals().pointerY = y;
 }
 
 void onKeyDown(int vk) {
@@ -107,10 +107,10 @@ void onKeyDown(int vk) {
             toggleMenuBar();
             break;
         case platform::kVkUp:
-            in.pointerY -= kPointerRow;
+            shellGlobals().pointerY -= kPointerRow;
             break;
         case platform::kVkDown:
-            in.pointerY += kPointerRow;
+            shellGlobals().pointerY += kPointerRow;
             break;
         default:
             break;

@@ -1,5 +1,6 @@
-// The main window's input: clicks and keys turned into the confirm and cancel flags, the
-// pointer, the menu bar and display mode switches, and the hidden unlock sequence.
+// The main window's input: clicks and keys turned into the confirm and cancel flags and the
+// pointer position (kept beside the shell state), the menu bar and display mode switches,
+// and the hidden unlock sequence.
 #pragma once
 
 #include <array>
@@ -10,7 +11,6 @@
 namespace shell {
 
 struct InputState {
-    int32_t pointerX = 0, pointerY = 0;  // client coordinates; the list window reads pointerY
     int32_t keyLatch = 0;     // a key gave a confirm or cancel; cleared by any key release
     int32_t fullScreen = 0;
     int32_t menuBarShown = 1;
@@ -29,8 +29,9 @@ using ConfirmAction = bool (*)();
 
 struct ConfirmTable {
     std::array<ConfirmAction, kModeCount + 1> actions{};  // indexed by mode
-    // The list window's visibility, read by the day mode's confirm; null counts as hidden.
-    bool (*listvisible)() = nullptr;
+    // The list window's visibility (non-zero: shown), read by the day mode's confirm; null
+    // counts as hidden.
+    int (*listvisible)() = nullptr;
 };
 
 // The table of the game's own modes; screens that answer a confirm themselves (the title

@@ -51,6 +51,8 @@ struct ShellGlobals {
     int32_t savedMode = Logo;
     int32_t iconFrame = 0;
     int32_t frameCounter = 0;
+    // Last pointer position in picture coordinates; the list window follows pointerY.
+    int32_t pointerX = 0, pointerY = 0;
     bool fullPicture = false;  // a picture covers the whole screen: the layers stand still
     bool exitPosted = false;   // fatalExit has asked the window to close
 };

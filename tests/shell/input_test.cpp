@@ -19,7 +19,7 @@
 namespace {
 
 bool listShown = false;
-bool listVisible() { return listShown; }
+int listVisible() { return listShown ? 1 : 0; }
 
 class InputTest : public ::testing::Test {
 protected:
@@ -165,7 +165,7 @@ TEST_F(InputTest, ButtonsAndKeysNoLongerDownAreDropped) {
     shell::onKeyDown(platform::kVkDown);
     EXPECT_EQ(shell::shellState().clicked, 0);
     EXPECT_EQ(shell::shellState().cancelled, 0);
-    EXPECT_EQ(shell::inputState().pointerY, 0);
+    EXPECT_EQ(shell::shellGlobals().pointerY, 0);
 }
 
 TEST_F(InputTest, CancelOnlyInTheFlagModesAndNeverClearsTheWait) {
@@ -195,11 +195,11 @@ TEST_F(InputTest, CancelOnlyInTheFlagModesAndNeverClearsTheWait) {
 TEST_F(InputTest, PointerFollowsTheMouseAndUpDownMoveItByARow) {
     shell::onMouseMove(300, 200);
     press(platform::kVkUp);
-    EXPECT_EQ(shell::inputState().pointerY, 168);
+    EXPECT_EQ(shell::shellGlobals().pointerY, 168);
     press(platform::kVkDown);
     press(platform::kVkDown);
-    EXPECT_EQ(shell::inputState().pointerX, 300);
-    EXPECT_EQ(shell::inputState().pointerY, 232);
+    EXPECT_EQ(shell::shellGlobals().pointerX, 300);
+    EXPECT_EQ(shell::shellGlobals().pointerY, 232);
 }
 
 TEST_F(InputTest, AButtonReleaseRepaintsTheWindow) {
