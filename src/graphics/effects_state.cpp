@@ -1,4 +1,4 @@
-// The one instance of the effects state.
+// The one instance of the effects state and of the effect buffers.
 #include "graphics/effects_state.h"
 
 namespace graphics {
@@ -9,5 +9,10 @@ EffectsState& effectsState() {
 }
 
 void resetEffects() { effectsState() = EffectsState{}; }
+
+EffectBuffers& effectBuffers() {
+    static EffectBuffers buffers;
+    return buffers;
+}
 
 }  // namespace graphics
