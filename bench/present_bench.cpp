@@ -3,48 +3,20 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstring>
 #include <vector>
 
+#include "memcpy_baseline.h"
 #include "platform/bitmap_upload.h"
 #include "platform/platform.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr size_t kBytes = platform::kScreenPixels * sizeof(uint16_t);
+using bench_support::reportRatio;
+using bench_support::sampleBitmap;
+using bench_support::timedLoop;
+constexpr size_t kBytes = bench_support::kBitmapBytes;
 
-double baselineNs = 0;
-
-// Runs body for every iteration and returns the mean wall time of one, in nanoseconds.
-template <typename Body>
-double timedLoop(benchmark::State& state, Body body) {
-    const auto start = Clock::now();
-    for (auto _ : state) body();
-    const double total = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    return state.iterations() ? total / static_cast<double>(state.iterations()) : 0;
-}
-
-void reportRatio(benchmark::State& state, double ns) {
-    if (baselineNs > 0) state.counters["vs_memcpy"] = ns / baselineNs;
-}
-
-std::vector<uint16_t> sampleBitmap() {
-    std::vector<uint16_t> bits(platform::kScreenPixels);
-    for (size_t i = 0; i < bits.size(); ++i) bits[i] = static_cast<uint16_t>(i * 2654435761u >> 17);
-    return bits;
-}
-
-void BM_Memcpy614400(benchmark::State& state) {
-    const std::vector<uint16_t> bits = sampleBitmap();
-    std::vector<uint8_t> target(kBytes);
-    baselineNs = timedLoop(state, [&] {
-        std::memcpy(target.data(), bits.data(), kBytes);
-        benchmark::ClobberMemory();
-    });
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBytes));
-}
+void BM_Memcpy614400(benchmark::State& state) { bench_support::memcpyBaseline(state); }
 BENCHMARK(BM_Memcpy614400);
 
 void BM_RowFlipCopy(benchmark::State& state) {

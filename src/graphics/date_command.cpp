@@ -5,8 +5,8 @@
 #include "graphics/display_commands.h"
 #include "graphics/layers.h"
 #include "graphics/name_tables.h"
-#include "platform/platform.h"
 #include "platform/gbk_text.h"
+#include "platform/platform.h"
 #include "script/scenario_state.h"
 
 namespace graphics {

@@ -4,9 +4,9 @@
 #include "graphics/display_commands.h"
 #include "graphics/effects_state.h"
 #include "graphics/name_tables.h"
-#include "platform/platform.h"
 #include "graphics/picture_names.h"
 #include "graphics/pictures.h"
+#include "platform/platform.h"
 
 namespace graphics {
 

@@ -66,10 +66,17 @@ void runfade() {
     uint16_t* screen = platform::screenBits();
     uint16_t* copy = effectBuffers().fadeCopy.data();
     switch (effectsState().fadeState) {
-        case kToBlack: fadeToBlack(screen); break;
-        case kFadingIn: fadeIn(screen, copy); break;
-        case kToWhite: fadeToWhite(screen, copy); break;
-        default: break;
+        case kToBlack:
+            fadeToBlack(screen);
+            break;
+        case kFadingIn:
+            fadeIn(screen, copy);
+            break;
+        case kToWhite:
+            fadeToWhite(screen, copy);
+            break;
+        default:
+            break;
     }
 }
 

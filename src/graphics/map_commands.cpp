@@ -5,8 +5,8 @@
 #include "graphics/display_conditions.h"
 #include "graphics/layers.h"
 #include "graphics/name_tables.h"
-#include "platform/platform.h"
 #include "graphics/pictures.h"
+#include "platform/platform.h"
 
 namespace graphics {
 

@@ -3,9 +3,9 @@
 #include "graphics/display_conditions.h"
 #include "graphics/layers.h"
 #include "graphics/name_tables.h"
-#include "platform/platform.h"
 #include "graphics/picture_names.h"
 #include "graphics/pictures.h"
+#include "platform/platform.h"
 
 namespace graphics {
 

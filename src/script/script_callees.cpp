@@ -1,6 +1,8 @@
 // The routines script commands lead to, wired to the subsystems that provide them.
 #include "script/script_callees.h"
 
+#include "graphics/display_commands.h"
+#include "graphics/effects.h"
 #include "msgwin/message_window.h"
 #include "shell/frame_tick.h"
 #include "sound/sound.h"
@@ -22,6 +24,20 @@ void installScriptCallees() {
     c.msgclear = msgwin::msgclear;
     c.bgm = sound::bgm;
     c.effect = sound::effect;
+    c.bg = graphics::bg;
+    c.raiseCgDirty = graphics::raiseCgDirty;
+    c.cg = graphics::cg;
+    c.ecg = graphics::ecg;
+    c.dispframe = graphics::dispframe;
+    c.dispdate = graphics::dispdate;
+    c.dispcg = graphics::dispcg;
+    c.eventscroll = graphics::eventscroll;
+    c.kabe = graphics::kabe;
+    c.fadein = graphics::fadein;
+    c.fadeout = graphics::fadeout;
+    c.flash = graphics::flash;
+    c.quake = graphics::quake;
+    c.vsyncs = graphics::vsyncs;
 }
 
 }  // namespace script

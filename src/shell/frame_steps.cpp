@@ -1,6 +1,7 @@
 // The game's step of each mode and its per-frame layer updates.
 #include "shell/frame_tick.h"
 
+#include "graphics/display_commands.h"
 #include "graphics/layers.h"
 #include "msgwin/message_window.h"
 
@@ -12,6 +13,7 @@ void installGameSteps() {
     steps.modeSteps[WaitIcon] = waitIconStep;
     steps.modeSteps[WaitReturn] = waitIconStep;
     steps.modeSteps[WaitClickReturn] = waitIconStep;
+    steps.modeSteps[ClosingPicture] = graphics::closingpicture;
     steps.layerUpdates[0] = graphics::updatewall;
     steps.layerUpdates[1] = graphics::updatebg;
     steps.layerUpdates[2] = graphics::updatecg;

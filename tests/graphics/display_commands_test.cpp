@@ -1,5 +1,7 @@
 // The display commands: which picture each number shows by day and by night, what event
 // mode and a full-screen picture change, the date line, the maps and their capture.
+#include "graphics/display_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
-#include "graphics/display_commands.h"
 #include "graphics/effect_frames.h"
 #include "graphics/effects.h"
 #include "graphics/effects_state.h"
@@ -128,9 +129,9 @@ TEST_F(DisplayCommandsTest, SilentFormsTraceTheirOwnLineFirst) {
     graphics::bg(0);
     graphics::dispplacebg(48);
     graphics::cg(-1, 7);
-    EXPECT_EQ(takeTrace(), (std::vector<std::string>{"bg()", "dispbg(0):BG_A00A.GNA",
-                                                     "dispplacebg()", "dispbg(48):BG_I02C.GNA",
-                                                     "cg()", "dispcg(-1)"}));
+    EXPECT_EQ(takeTrace(),
+              (std::vector<std::string>{"bg()", "dispbg(0):BG_A00A.GNA", "dispplacebg()",
+                                        "dispbg(48):BG_I02C.GNA", "cg()", "dispcg(-1)"}));
 }
 
 TEST_F(DisplayCommandsTest, EventModeOnlyStoresTheNumbers) {
@@ -220,12 +221,9 @@ TEST_F(DisplayCommandsTest, DateLines) {
         size_t gbkBytes;
     };
     const Case cases[] = {
-        {8, 5, 8, 0, " 8月 5日(星期一)08:00", 21},
-        {8, 11, 8, 0, " 8月11日(星期日)08:00", 21},
-        {8, 4, 23, 59, " 8月 4日(星期日)23:59", 21},
-        {12, 31, 0, 5, "12月31日(星期六)00:05", 21},
-        {8, 0, 7, 7, " 8月 0日(星期三)07:07", 21},
-        {8, -3, 7, 7, " 8月-3日(星期日)07:07", 21},
+        {8, 5, 8, 0, " 8月 5日(星期一)08:00", 21},   {8, 11, 8, 0, " 8月11日(星期日)08:00", 21},
+        {8, 4, 23, 59, " 8月 4日(星期日)23:59", 21}, {12, 31, 0, 5, "12月31日(星期六)00:05", 21},
+        {8, 0, 7, 7, " 8月 0日(星期三)07:07", 21},   {8, -3, 7, 7, " 8月-3日(星期日)07:07", 21},
     };
     for (const auto& c : cases) {
         setWork(script::kWorkMonth, c.month);
@@ -304,9 +302,9 @@ TEST_F(DisplayCommandsTest, FullScreenPicturesOfTheShell) {
     EXPECT_EQ(effectFrames().frames.size(), 4u);
     EXPECT_EQ(pixel(64, 144), kEnd);
     EXPECT_EQ(graphics::effectsState().fadeState, 0);
-    EXPECT_EQ(takeTrace(), (std::vector<std::string>{"opcg(OP_A.BMP)", "edcg(ED_P.BMP, ENDX.BMP)",
-                                                     "fadein(0)", "fadeout(60,0)", "fin()",
-                                                     "fadein(60)"}));
+    EXPECT_EQ(takeTrace(),
+              (std::vector<std::string>{"opcg(OP_A.BMP)", "edcg(ED_P.BMP, ENDX.BMP)", "fadein(0)",
+                                        "fadeout(60,0)", "fin()", "fadein(60)"}));
 }
 
 TEST_F(DisplayCommandsTest, CityMapIsDrawnInItsFrameAndCaptured) {
@@ -354,8 +352,8 @@ TEST_F(DisplayCommandsTest, AreaMapsByDayAndByNight) {
     for (int n : {8, -1}) {
         fillScreen(kStart);
         graphics::dispareacg(n);
-        EXPECT_EQ(takeTrace(), std::vector<std::string>{"dispareacg(" + std::to_string(n) +
-                                                        "): no such area"});
+        EXPECT_EQ(takeTrace(),
+                  std::vector<std::string>{"dispareacg(" + std::to_string(n) + "): no such area"});
         EXPECT_EQ(bgName(), "MAP_T1X.BMP");
         EXPECT_EQ(pixel(kWallX, kWallY), kStart);
     }

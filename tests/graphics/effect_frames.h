@@ -8,7 +8,7 @@
 namespace graphics_test {
 
 struct EffectFrames {
-    std::vector<std::pair<int, int>> probes;  // bitmap coordinates
+    std::vector<std::pair<int, int>> probes;    // bitmap coordinates
     std::vector<std::vector<uint16_t>> frames;  // the probes' values at each present
     std::vector<uint32_t> clocks;               // the clock at each present
     // Called at each present with its number from 0, after the probes are taken.

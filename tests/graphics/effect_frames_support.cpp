@@ -1,6 +1,5 @@
 // The frame recorder of the effect tests.
 #include "graphics/effect_frames.h"
-
 #include "graphics/effects_state.h"
 #include "platform/platform.h"
 

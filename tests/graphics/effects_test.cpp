@@ -1,5 +1,7 @@
 // The screen effects: the channel values of every fade frame, the fade states, the flash,
 // the quake's bands and the waits.
+#include "graphics/effects.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "graphics/effect_frames.h"
-#include "graphics/effects.h"
 #include "graphics/effects_state.h"
 #include "graphics/fade_passes.h"
 #include "graphics/graphics_support.h"
@@ -96,10 +97,10 @@ protected:
 
 struct ChannelRun {
     const char* what;
-    int start;                // every channel of the screen
-    int whiteBefore;          // fadeWhite before the effect
+    int start;        // every channel of the screen
+    int whiteBefore;  // fadeWhite before the effect
     void (*effect)();
-    std::vector<int> seen;    // the channel in each frame
+    std::vector<int> seen;  // the channel in each frame
     int stateAfter;
 };
 
@@ -138,8 +139,8 @@ TEST_F(EffectsTest, ChannelsFadeIndependently) {
     graphics::fadeout(60, 0);
     std::vector<Channels> seen;
     for (const auto& f : effectFrames().frames) seen.push_back(channels(f[0]));
-    EXPECT_EQ(seen, (std::vector<Channels>{{22, 7, 1}, {11, 3, 0}, {5, 1, 0}, {2, 0, 0},
-                                           {1, 0, 0}, {0, 0, 0}}));
+    EXPECT_EQ(seen, (std::vector<Channels>{
+                        {22, 7, 1}, {11, 3, 0}, {5, 1, 0}, {2, 0, 0}, {1, 0, 0}, {0, 0, 0}}));
 }
 
 TEST_F(EffectsTest, ASecondFadeoutWhileTheScreenIsHeldDoesNothing) {
@@ -151,7 +152,8 @@ TEST_F(EffectsTest, ASecondFadeoutWhileTheScreenIsHeldDoesNothing) {
     EXPECT_EQ(effectFrames().frames.size(), 6u);
     EXPECT_EQ(effectsState().fadeState, 1);
     EXPECT_EQ(effectsState().fadeWhite, 0);
-    EXPECT_EQ(takeTrace(), (std::vector<std::string>{"fadeout(60,0)", "fadeout(60,0)", "fadeout(0,1)"}));
+    EXPECT_EQ(takeTrace(),
+              (std::vector<std::string>{"fadeout(60,0)", "fadeout(60,0)", "fadeout(0,1)"}));
 }
 
 TEST_F(EffectsTest, FadeoutOfNeitherKindDoesNothing) {
@@ -304,7 +306,8 @@ TEST_F(EffectsTest, MusicfadeWaitsSixtyFourTimesThenStopsTheMusic) {
 TEST_F(EffectsTest, QuakeSwingsThePictureAndLeavesTheSideBands) {
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) pixel(x, y) = static_cast<uint16_t>(x + 1);
-    watchFrames({{0, 0}, {7, 100}, {15, 479}, {16, 200}, {320, 240}, {623, 0}, {632, 1}, {639, 479}});
+    watchFrames(
+        {{0, 0}, {7, 100}, {15, 479}, {16, 200}, {320, 240}, {623, 0}, {632, 1}, {639, 479}});
     graphics::quake();
     const auto& frames = effectFrames().frames;
     ASSERT_EQ(frames.size(), 9u);

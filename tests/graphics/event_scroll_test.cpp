@@ -56,15 +56,15 @@ TEST_P(EventScrollTest, EveryFrameShowsItsWindowOfTheTwoPictures) {
         for (size_t p = 0; p < probes.size(); ++p) {
             const auto [x, y] = probes[p];
             const int strip = c.rows ? y + 480 - 2 * k : x + 2 * k;
-            const uint16_t expected =
-                c.rows ? (strip < 480 ? newLine(strip) : oldLine(strip - 480))
-                       : (strip < 640 ? oldLine(strip) : newLine(strip - 640));
+            const uint16_t expected = c.rows
+                                          ? (strip < 480 ? newLine(strip) : oldLine(strip - 480))
+                                          : (strip < 640 ? oldLine(strip) : newLine(strip - 640));
             ASSERT_EQ(frames[f][p], expected) << "frame " << k << " probe " << p;
         }
     }
     EXPECT_TRUE(std::equal(newPicture.begin(), newPicture.end(), platform::screenBits()));
-    EXPECT_EQ(takeTrace(), std::vector<std::string>{"eventscroll(0," + std::to_string(c.mode) +
-                                                    ",1): EA1_06A"});
+    EXPECT_EQ(takeTrace(),
+              std::vector<std::string>{"eventscroll(0," + std::to_string(c.mode) + ",1): EA1_06A"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EventScrollTest,
@@ -88,6 +88,7 @@ TEST_P(EventScrollOtherModesTest, OtherModesDrawAndShowNothing) {
                            }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, EventScrollOtherModesTest, ::testing::Values(ScrollCase{1, true, 0}));
+INSTANTIATE_TEST_SUITE_P(Rows, EventScrollOtherModesTest,
+                         ::testing::Values(ScrollCase{1, true, 0}));
 
 }  // namespace
