@@ -6,6 +6,8 @@
 #include "graphics/effects.h"
 #include "graphics/layers.h"
 #include "graphics/name_tables.h"
+#include "msgwin/message_window.h"
+#include "platform/gbk_text.h"
 #include "platform/platform.h"
 #include "shell/frame_tick.h"
 #include "shell/random.h"
@@ -36,6 +38,9 @@ void closingpicture() {
     fadein(45);
     platform::invalidate();
     sound::bgm(kClosingMusic);
+    const auto line = platform::utf8ToGbk(closingLine(r));
+    msgwin::msgclear();
+    msgwin::msgstart(line ? line->c_str() : "");
     shell::setMode(shell::Idle);
 }
 

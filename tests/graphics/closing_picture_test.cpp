@@ -13,6 +13,9 @@
 #include "graphics/effects_state.h"
 #include "graphics/graphics_support.h"
 #include "graphics/layers.h"
+#include "graphics/name_tables.h"
+#include "msgwin/message_window.h"
+#include "platform/gbk_text.h"
 #include "platform/headless.h"
 #include "script/scenario_state.h"
 #include "shell/random.h"
@@ -32,6 +35,8 @@ TEST(ClosingPictureTest, ShowsARandomClosingCharacterOnTheBadEndWall) {
     script::scenario() = script::ScenarioState{};
     shell::resetShell();
     sound::resetSound();
+    msgwin::resetMessageWindow();
+    msgwin::msginit();
     folder.write("SYSTEM/BADENDX2.BMP", solid16(640, 240, kBadEndWall));
     for (int r = 0; r < 11; ++r) {
         char name[32];
@@ -77,6 +82,10 @@ TEST(ClosingPictureTest, ShowsARandomClosingCharacterOnTheBadEndWall) {
     EXPECT_EQ(effectFrames().frames.back()[0], closingColour(r));
     EXPECT_EQ(pixel(0, 479), kBadEndWall);
     EXPECT_GT(platform::headless::invalidations().size(), invalidated);
+    // The character's closing line waits in the message window.
+    const auto& window = msgwin::messageWindow();
+    EXPECT_TRUE(window.visible);
+    EXPECT_EQ(std::string(window.layout.data()), platform::utf8ToGbk(graphics::closingLine(r)));
 
     const auto lines = takeTrace();
     std::vector<std::string> milestones;
