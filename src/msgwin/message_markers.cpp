@@ -140,8 +140,10 @@ bool runCommand(int argc, char** argv) {
     } else if (name == "PAD") {
         if (m.markerCounter == 0) m.markerCounter = 1;
         return true;
+    } else if (name != "END" && name != "Error") {
+        platform::trace("msgcommand: unknown marker \"%s\"", argv[0]);
     }
-    return false;  // "END", "Error" and unknown names do nothing
+    return false;
 }
 
 }  // namespace
@@ -161,6 +163,7 @@ int msgmarker(int position) {
     static char errorName[] = "Error";
     char* errorArgv[] = {errorName, nullptr};
     const bool valid = parseMarker(m.working, position, tokens, consumed);
+    if (!valid) platform::trace("msgmarker: a malformed marker at byte %d of the text", position);
     int argc = valid ? tokens.argc : 1;
     char** argv = valid ? tokens.argv.data() : errorArgv;
     if (m.win.hook)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
@@ -150,7 +151,10 @@ TEST_F(MessagePageTest, AVoiceMarkerPlaysItsFileAndTheTextAfterItStaysAligned) {
 }
 
 TEST_F(MessagePageTest, MalformedAndUnknownMarkersLeaveTheWindowWaitingForAClick) {
-    for (const std::string marker : {"@Foo(1)", "@E( 5)"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"@Foo(1)", "msgcommand: unknown marker \"Foo\""},
+        {"@E( 5)", "msgmarker: a malformed marker at byte 2 of the text"}};
+    for (const auto& [marker, traced] : cases) {
         shell::setMode(shell::Day);
         show(chars(1) + marker + chars(2));
         step();
@@ -159,7 +163,9 @@ TEST_F(MessagePageTest, MalformedAndUnknownMarkersLeaveTheWindowWaitingForAClick
         EXPECT_EQ(line(0), chars(1)) << marker;
         EXPECT_EQ(mode(), shell::Day) << marker;
         EXPECT_TRUE(platform::headless::soundCalls().empty()) << marker;
-        for (const auto& l : takeTrace()) EXPECT_EQ(l.find("effect("), std::string::npos) << l;
+        const auto trace = takeTrace();
+        for (const auto& l : trace) EXPECT_EQ(l.find("effect("), std::string::npos) << l;
+        EXPECT_NE(std::find(trace.begin(), trace.end(), traced), trace.end()) << marker;
         shell::shellState().clicked = 1;  // a click lets the text go on
         step();
         EXPECT_NE(line(0), chars(1)) << marker;
