@@ -1,6 +1,6 @@
 // Fuzzes the message window's layout and page flow: any bytes lay out into a NUL-terminated
-// text that fits its buffer, and clicking through it never reads or writes outside the
-// window's buffers, and always comes to an end.
+// text that fits its buffer, and paging through it as the clicks would never reads or writes
+// outside the window's buffers, and always comes to an end.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // them, so a text that never ends has gone wrong.
     for (int frame = 0; frame < 3 * msgwin::kTextBufferSize && m.visible; ++frame) {
         shell::setMode(shell::WaitIcon);
-        shell::shellState().clicked = 1;
-        msgwin::msgstep(1);
+        msgwin::msgpage(m.layout.data());
         if (m.linesPending < 0 || m.linesPending > msgwin::kPageLines) std::abort();
         if (m.remaining < 0 || m.scan > m.total || m.pageOffset > m.total) std::abort();
     }
