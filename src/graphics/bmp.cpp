@@ -26,8 +26,8 @@ uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
 
 }  // namespace
 
-std::optional<BmpPicture> parseBmp(std::vector<uint8_t> file, PixelBytes bytes, size_t capacity,
-                                   std::string& problem) {
+std::optional<BmpPicture> parseBmp(std::vector<uint8_t> file, PixelBytes bytes,
+                                   const BmpTarget& target, std::string& problem) {
     if (file.size() < kHeaderBytes) {
         problem = "only " + std::to_string(file.size()) + " bytes, too short for a BMP header";
         return std::nullopt;
@@ -41,16 +41,22 @@ std::optional<BmpPicture> parseBmp(std::vector<uint8_t> file, PixelBytes bytes, 
         return std::nullopt;
     }
     const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
-    if (pixels > capacity) {
-        problem = "size " + std::to_string(width) + "x" + std::to_string(height) +
-                  " is larger than its buffer of " + std::to_string(capacity) + " pixels";
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (width > target.maxWidth || height > target.maxHeight) {
+        problem = "size " + size + " is larger than its buffer of " +
+                  std::to_string(target.maxWidth) + "x" + std::to_string(target.maxHeight);
+        return std::nullopt;
+    }
+    if (pixels > target.pixels) {
+        problem = "size " + size + " is larger than its buffer of " +
+                  std::to_string(target.pixels) + " pixels";
         return std::nullopt;
     }
     const uint64_t end = offset + pixels * static_cast<uint64_t>(bytes);
     if (end > file.size()) {
         problem = "the file has " + std::to_string(file.size()) + " bytes, but its " +
-                  std::to_string(width) + "x" + std::to_string(height) +
-                  " pixels end at byte " + std::to_string(end);
+                  std::to_string(width) + "x" + std::to_string(height) + " pixels end at byte " +
+                  std::to_string(end);
         return std::nullopt;
     }
     BmpPicture picture;
@@ -61,7 +67,8 @@ std::optional<BmpPicture> parseBmp(std::vector<uint8_t> file, PixelBytes bytes, 
     return picture;
 }
 
-std::optional<BmpPicture> readBmp(const std::string& path, PixelBytes bytes, size_t capacity) {
+std::optional<BmpPicture> readBmp(const std::string& path, PixelBytes bytes,
+                                  const BmpTarget& target) {
     auto file = platform::readWholeFile(path, kLargestFile);
     if (!file) {
         platform::trace("picture %s: missing, unreadable or over %zu bytes; not drawn",
@@ -69,7 +76,7 @@ std::optional<BmpPicture> readBmp(const std::string& path, PixelBytes bytes, siz
         return std::nullopt;
     }
     std::string problem;
-    auto picture = parseBmp(std::move(*file), bytes, capacity, problem);
+    auto picture = parseBmp(std::move(*file), bytes, target, problem);
     if (!picture) platform::trace("picture %s: %s; not drawn", path.c_str(), problem.c_str());
     return picture;
 }

@@ -4,11 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace graphics {
 
@@ -23,15 +26,28 @@ struct BmpPicture {
     size_t pixelCount() const { return static_cast<size_t>(width) * static_cast<size_t>(height); }
 };
 
-// Checks a file's bytes: the header fields present, W and H positive, W x H at most
-// capacity pixels, and W x H pixels of the given size inside the file from the pixel
-// offset on. On failure returns nullopt and says why in problem.
-std::optional<BmpPicture> parseBmp(std::vector<uint8_t> file, PixelBytes bytes, size_t capacity,
-                                   std::string& problem);
+// The buffer a picture goes to: how many pixels it holds and, for one that is drawn with
+// the picture's own width and height (the work image), the largest width and height.
+struct BmpTarget {
+    size_t pixels;
+    int maxWidth = std::numeric_limits<int>::max();
+    int maxHeight = std::numeric_limits<int>::max();
+};
+
+// The work image: every picture drawn with its own size goes through it.
+inline constexpr BmpTarget kWorkImageTarget{platform::kScreenPixels, platform::kScreenWidth,
+                                            platform::kScreenHeight};
+
+// Checks a file's bytes: the header fields present, W and H positive and within the
+// target, and W x H pixels of the given size inside the file from the pixel offset on. On
+// failure returns nullopt and says why in problem.
+std::optional<BmpPicture> parseBmp(std::vector<uint8_t> file, PixelBytes bytes,
+                                   const BmpTarget& target, std::string& problem);
 
 // Reads the picture at a Windows path and checks it as parseBmp does; on failure one trace
 // line names the file and the problem.
-std::optional<BmpPicture> readBmp(const std::string& path, PixelBytes bytes, size_t capacity);
+std::optional<BmpPicture> readBmp(const std::string& path, PixelBytes bytes,
+                                  const BmpTarget& target);
 
 // The 16-bit value of a 24-bit pixel: each channel's top five bits.
 constexpr uint16_t convert24(uint8_t blue, uint8_t green, uint8_t red) {

@@ -24,9 +24,7 @@ bool storeName(PictureName& target, std::string_view name, const char* who) {
     return true;
 }
 
-std::string systemPicture(const PictureName& name) {
-    return "SYSTEM\\" + std::string(name.view());
-}
+std::string systemPicture(const PictureName& name) { return "SYSTEM\\" + std::string(name.view()); }
 
 }  // namespace
 

@@ -33,7 +33,7 @@ void stretch(const uint16_t* pixels, int w, int h, int x, int y, int64_t dw, int
 }
 
 void drawMarkerScaled(int x, int y, double zoom, const std::string& path) {
-    const auto picture = readBmp(path, PixelBytes::Sixteen, kMaskPixels);
+    const auto picture = readBmp(path, PixelBytes::Sixteen, {kMaskPixels});
     if (!picture) return;
     if (picture->file.size() < kInfoHeaderEnd || bmpBitCount(*picture) != 16) {
         platform::trace("marker %s: not a 16-bit picture with a whole info header; not drawn",

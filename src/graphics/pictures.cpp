@@ -14,7 +14,7 @@ namespace {
 std::optional<BmpPicture> loadWorkImage(std::string_view name) {
     const auto path = sourcePicturePath(name);
     if (!path) return std::nullopt;
-    auto picture = readBmp(*path, PixelBytes::Sixteen, kPixels);
+    auto picture = readBmp(*path, PixelBytes::Sixteen, kWorkImageTarget);
     if (picture) copyPixels16(*picture, bitmapState().workImage);
     return picture;
 }
@@ -51,7 +51,7 @@ void drawbmpkey2x(int x, int y, std::string_view name) {
 void loadwall(std::string_view name) {
     const auto path = sourcePicturePath(name);
     if (!path) return;
-    const auto picture = readBmp(*path, PixelBytes::Sixteen, kWallPixels);
+    const auto picture = readBmp(*path, PixelBytes::Sixteen, {kWallPixels});
     if (picture) copyPixels16(*picture, sysImages().wallImage);
 }
 

@@ -27,9 +27,7 @@ struct ColumnSpan {
     int begin, end;
 };
 
-ColumnSpan visibleColumns(int x, int w) {
-    return {std::max(0, -x), std::min(w, kWidth - x)};
-}
+ColumnSpan visibleColumns(int x, int w) { return {std::max(0, -x), std::min(w, kWidth - x)}; }
 
 // Runs blend(s, d) for every non-skipped pixel of a keyed copy; blend returns what the
 // first row and (when doubled) the second row receive, or leaves a row alone.
@@ -55,6 +53,38 @@ void write(uint16_t* d1, uint16_t* d2, uint16_t value) {
 
 // The pixel below a blended one: the first row's, or the second's when the first is cut off.
 uint16_t below(const uint16_t* d1, const uint16_t* d2) { return d1 ? *d1 : *d2; }
+
+// The keyed copy without a blend, the one every character picture takes: each row is
+// rewritten whole with the source where it is not transparent, a form the compiler turns
+// into vector selects.
+// Copies the non-transparent pixels of a row, four at a time in a 64-bit word: each 16-bit
+// lane of the mask is all ones where its source pixel is not 0, so no pixel needs a branch.
+void selectRow(uint16_t* dst, const uint16_t* src, int n) {
+    constexpr uint64_t kLow15 = 0x7FFF7FFF7FFF7FFFull, kTop = 0x8000800080008000ull;
+    int j = 0;
+    for (; j + 4 <= n; j += 4) {
+        uint64_t s, d;
+        std::memcpy(&s, src + j, sizeof s);
+        std::memcpy(&d, dst + j, sizeof d);
+        const uint64_t nonZero = (((s & kLow15) + kLow15) | s) & kTop;
+        const uint64_t shows = (nonZero >> 15) * 0xFFFF;
+        d = (s & shows) | (d & ~shows);
+        std::memcpy(dst + j, &d, sizeof d);
+    }
+    for (; j < n; ++j)
+        if (src[j] != kTransparent) dst[j] = src[j];
+}
+
+void keyedCopyNoBlend(const uint16_t* src, int x, int y, int w, int h, bool doubled) {
+    const ColumnSpan cols = visibleColumns(x, w);
+    if (cols.end <= cols.begin) return;
+    const int n = cols.end - cols.begin;
+    for (int i = 0; i < h; ++i, src += w) {
+        const RowPair rows = rowPair(doubled ? y + 2 * i : y + i, doubled);
+        if (rows.first) selectRow(rows.first + x + cols.begin, src + cols.begin, n);
+        if (rows.second) selectRow(rows.second + x + cols.begin, src + cols.begin, n);
+    }
+}
 
 void opaqueCopy(const uint16_t* src, int x, int y, int w, int h, bool doubled) {
     int rows = h;
@@ -82,9 +112,7 @@ void putimage(int x, int y, int w, int h, bool keyed, bool doubled) {
         return;
     }
     if (bitmapState().blendMode == 0) {
-        keyedCopy(src, x, y, w, h, doubled, [](uint16_t s, uint16_t* d1, uint16_t* d2) {
-            if (s != kTransparent) write(d1, d2, s);
-        });
+        keyedCopyNoBlend(src, x, y, w, h, doubled);
         return;
     }
     keyedCopy(src, x, y, w, h, doubled, [](uint16_t s, uint16_t* d1, uint16_t* d2) {

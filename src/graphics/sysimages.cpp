@@ -23,8 +23,8 @@ enum class Kept { FirstPixels, WholePicture };
 void keep(const std::string& name, PixelBytes bytes, std::span<uint16_t> kept, Kept how) {
     const auto path = sourcePicturePath(name);
     if (!path) return;
-    const size_t capacity = how == Kept::WholePicture ? kept.size() : static_cast<size_t>(kPixels);
-    const auto picture = readBmp(*path, bytes, capacity);
+    const auto picture = readBmp(
+        *path, bytes, how == Kept::WholePicture ? BmpTarget{kept.size()} : kWorkImageTarget);
     if (!picture) return;
     if (how == Kept::FirstPixels && picture->pixelCount() < kept.size()) {
         platform::trace("picture %s: %zu pixels, fewer than the %zu of its tile; not used",

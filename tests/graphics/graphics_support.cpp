@@ -85,7 +85,8 @@ SourceFolder::~SourceFolder() {
 
 void SourceFolder::write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
     std::ofstream out(root_ / relative, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 void startLayers() {

@@ -1,4 +1,6 @@
 // The screen layers: what a frame redraws, in which order, and the date plate.
+#include "graphics/layers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include "graphics/bitmap.h"
 #include "graphics/effects_state.h"
 #include "graphics/graphics_support.h"
-#include "graphics/layers.h"
 #include "graphics/pixels.h"
 #include "graphics/screen_output.h"
 #include "graphics/sysimages.h"
@@ -60,8 +61,8 @@ struct Probes {
     uint16_t wall, frame, leaf, background, character, plate;
 };
 Probes probe() {
-    return {pixel(5, 200), pixel(55, 300), pixel(30, 5), pixel(300, 390), pixel(300, 100),
-            pixel(30, 440)};
+    return {pixel(5, 200),   pixel(55, 300),  pixel(30, 5),
+            pixel(300, 390), pixel(300, 100), pixel(30, 440)};
 }
 
 TEST_F(LayersTest, AFullSceneIsDrawnBottomToTop) {
@@ -80,7 +81,8 @@ TEST_F(LayersTest, AFrameWithNothingChangedDrawsNothing) {
     showScene();
     fillScreen(0x7777);
     frame();
-    EXPECT_TRUE(std::all_of(platform::screenBits(), platform::screenBits() + platform::kScreenPixels,
+    EXPECT_TRUE(std::all_of(platform::screenBits(),
+                            platform::screenBits() + platform::kScreenPixels,
                             [](uint16_t p) { return p == 0x7777; }));
 }
 

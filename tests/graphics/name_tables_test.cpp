@@ -1,11 +1,12 @@
 // The display commands' name tables: entries by number, the rules that tie the tables
 // together, the bounded lookups and the closing lines' layout.
+#include "graphics/name_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "graphics/name_tables.h"
 #include "platform/gbk_text.h"
 
 namespace {
@@ -48,10 +49,9 @@ TEST(NameTables, EntriesByNumber) {
 
 TEST(NameTables, NumbersOutsideATableGiveAnEmptyName) {
     const Entry cases[] = {
-        {cgKey, -1, ""},       {cgKey, 103, ""},      {dayBgKey, -1, ""},
-        {dayBgKey, 51, ""},    {nightBgKey, 51, ""},  {areaName, 9, ""},
-        {areaName, -7, ""},    {eventKey, 197, ""},   {eventKey, -1, ""},
-        {weekdayName, 7, ""},  {closingLine, 11, ""}, {closingLine, -1, ""},
+        {cgKey, -1, ""},      {cgKey, 103, ""},     {dayBgKey, -1, ""},    {dayBgKey, 51, ""},
+        {nightBgKey, 51, ""}, {areaName, 9, ""},    {areaName, -7, ""},    {eventKey, 197, ""},
+        {eventKey, -1, ""},   {weekdayName, 7, ""}, {closingLine, 11, ""}, {closingLine, -1, ""},
         {cgKey, 1 << 30, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.lookup(c.n), "") << c.n;
@@ -107,7 +107,7 @@ TEST(NameTables, EventPicturesThatServeUnderTwoNumbers) {
 
 TEST(NameTables, FindingACharacterKeyByName) {
     const std::pair<std::string_view, int> cases[] = {
-        {"CH_A000.GNA", 0}, {"CH_M003.GNA", 95}, {"CH_M010.GNA", 102},
+        {"CH_A000.GNA", 0},  {"CH_M003.GNA", 95}, {"CH_M010.GNA", 102},
         {"CH_M011.GNA", -1}, {"ch_m003.gna", -1}, {"", -1},
     };
     for (const auto& [name, index] : cases) EXPECT_EQ(findCgKey(name), index) << name;

@@ -1,5 +1,7 @@
 // Picture files: the BMP fields, the pixel formats, bad files, drawing, capture, markers,
 // the start-up set and the key-to-name rules.
+#include "graphics/pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "graphics/bmp.h"
 #include "graphics/graphics_support.h"
 #include "graphics/picture_names.h"
-#include "graphics/pictures.h"
 #include "graphics/sysimages.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(BmpTest, TwentyFourBitPixelsConvertToTheirTopFiveBits) {
     EXPECT_EQ(graphics::convert24(0xFF, 0x80, 0x08), 0x061F);
     std::string problem;
     auto picture = graphics::parseBmp(bmpBytes(2, 1, 24, {0xFF, 0x80, 0x08, 0x00, 0x00, 0xF8}),
-                                      graphics::PixelBytes::TwentyFour, 16, problem);
+                                      graphics::PixelBytes::TwentyFour, {16}, problem);
     ASSERT_TRUE(picture) << problem;
     std::vector<uint16_t> out(2);
     graphics::convertPixels24(*picture, out);
@@ -43,7 +44,7 @@ TEST(BmpTest, PixelsArePackedWithoutRowPadding) {
     // A 3 x 2 16-bit picture has 6-byte rows; they are read back to back, as the game did.
     std::string problem;
     auto picture = graphics::parseBmp(bmp16(3, 2, {1, 2, 3, 4, 5, 6}),
-                                      graphics::PixelBytes::Sixteen, 16, problem);
+                                      graphics::PixelBytes::Sixteen, {16}, problem);
     ASSERT_TRUE(picture) << problem;
     std::vector<uint16_t> out(6);
     graphics::copyPixels16(*picture, out);
@@ -59,22 +60,32 @@ TEST(BmpTest, BadHeadersAreRefusedWithTheReason) {
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
-        size_t capacity;
+        graphics::BmpTarget target;
         const char* reason;
     };
     const Case cases[] = {
-        {"short header", std::vector<uint8_t>(good.begin(), good.begin() + 20), 64, "too short"},
-        {"zero width", withField(good, 18, 0), 64, "must be positive"},
-        {"negative height", withField(good, 22, static_cast<uint32_t>(-4)), 64, "must be positive"},
-        {"over capacity", good, 15, "larger than its buffer"},
-        {"huge size", withField(withField(good, 18, 0x7FFFFFFF), 22, 0x7FFFFFFF), 1u << 30,
+        {"short header", std::vector<uint8_t>(good.begin(), good.begin() + 20), {64}, "too short"},
+        {"zero width", withField(good, 18, 0), {64}, "must be positive"},
+        {"negative height",
+         withField(good, 22, static_cast<uint32_t>(-4)),
+         {64},
+         "must be positive"},
+        {"over capacity", good, {15}, "larger than its buffer of 15 pixels"},
+        {"huge size",
+         withField(withField(good, 18, 0x7FFFFFFF), 22, 0x7FFFFFFF),
+         {1u << 30},
          "larger than its buffer"},
-        {"truncated pixels", std::vector<uint8_t>(good.begin(), good.end() - 1), 64, "end at byte"},
-        {"offset past the end", withField(good, 10, 0xFFFFFFF0u), 64, "end at byte"},
+        {"wider than the work image", withField(withField(good, 18, 641), 22, 1),
+         graphics::kWorkImageTarget, "larger than its buffer of 640x480"},
+        {"truncated pixels",
+         std::vector<uint8_t>(good.begin(), good.end() - 1),
+         {64},
+         "end at byte"},
+        {"offset past the end", withField(good, 10, 0xFFFFFFF0u), {64}, "end at byte"},
     };
     for (const auto& c : cases) {
         std::string problem;
-        EXPECT_FALSE(graphics::parseBmp(c.bytes, graphics::PixelBytes::Sixteen, c.capacity, problem))
+        EXPECT_FALSE(graphics::parseBmp(c.bytes, graphics::PixelBytes::Sixteen, c.target, problem))
             << c.what;
         EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
     }
@@ -117,7 +128,7 @@ TEST(PicturesTest, MissingAndDamagedPicturesDrawNothingAndSaySo) {
     const auto lines = takeTrace();
     EXPECT_TRUE(traced(lines, "NONE.BMP: missing")) << lines.size();
     EXPECT_TRUE(traced(lines, "SHORT.BMP: the file has"));
-    EXPECT_TRUE(traced(lines, "WIDE.BMP: size 700x480 is larger than its buffer"));
+    EXPECT_TRUE(traced(lines, "WIDE.BMP: size 700x480 is larger than its buffer of 640x480"));
     EXPECT_TRUE(traced(lines, "the path is longer than"));
 }
 
@@ -190,22 +201,25 @@ TEST(PicturesTest, StartUpSetKeepsTheTilePartsAndTheWall) {
     SourceFolder folder;
     auto tile24 = [](int w, int h, uint8_t blue) {
         std::vector<uint8_t> bytes;
-        for (int i = 0; i < w * h; ++i) bytes.insert(bytes.end(), {blue, 0, static_cast<uint8_t>(i)});
+        for (int i = 0; i < w * h; ++i)
+            bytes.insert(bytes.end(), {blue, 0, static_cast<uint8_t>(i)});
         return bmpBytes(w, h, 24, bytes);
     };
     for (int i = 0; i < 15; ++i) {
-        folder.write("Comm" + std::to_string(i) + ".bmp", tile24(12, i < 12 ? 6 : 3, static_cast<uint8_t>(8 * i)));
-        folder.write("Mes" + std::to_string(i) + ".bmp", tile24(12, 14, static_cast<uint8_t>(8 * i)));
+        folder.write("Comm" + std::to_string(i) + ".bmp",
+                     tile24(12, i < 12 ? 6 : 3, static_cast<uint8_t>(8 * i)));
+        folder.write("Mes" + std::to_string(i) + ".bmp",
+                     tile24(12, 14, static_cast<uint8_t>(8 * i)));
     }
     folder.write("time.bmp", tile24(384, 23, 0xF8));
     folder.write("bg_.bmp", solid16(640, 240, 0x0555));
     folder.write("wakumask.bmp", solid16(32, 16, 0x7FFF));
     graphics::loadsysimages();
     const auto& s = graphics::sysImages();
-    EXPECT_EQ(s.commTiles[3][0], 3);        // blue 24 -> 3
+    EXPECT_EQ(s.commTiles[3][0], 3);  // blue 24 -> 3
     EXPECT_EQ(s.commTiles[11][71], (71 >> 3) << 10 | 11);
     EXPECT_EQ(s.commTiles[13][35], (35 >> 3) << 10 | 13);
-    EXPECT_EQ(s.commTiles[13][36], 0);      // a half tile keeps 36 pixels
+    EXPECT_EQ(s.commTiles[13][36], 0);                    // a half tile keeps 36 pixels
     EXPECT_EQ(s.mesTiles[14][83], (83 >> 3) << 10 | 14);  // the first 84 of 168
     EXPECT_EQ(s.plateImage.back(), ((383 + 22 * 384) % 256 >> 3) << 10 | 31);
     EXPECT_EQ(s.wallImage[640 * 240 - 1], 0x0555);

@@ -44,10 +44,10 @@ TEST_F(PrimitivesTest, OpaqueCopiesClipAtTheRightAndTopEdges) {
         int sourceRowsUsed;
     };
     const Case cases[] = {
-        {600, 0, 100, 3, false, 3, 3},      // 40 pixels per row, source advancing by 100
-        {0, 400, 4, 200, false, 80, 80},    // 80 rows
-        {0, 400, 4, 200, true, 80, 40},     // 40 source rows doubled into 80
-        {0, 479, 4, 200, true, 0, 0},       // no whole pair left at the top
+        {600, 0, 100, 3, false, 3, 3},    // 40 pixels per row, source advancing by 100
+        {0, 400, 4, 200, false, 80, 80},  // 80 rows
+        {0, 400, 4, 200, true, 80, 40},   // 40 source rows doubled into 80
+        {0, 479, 4, 200, true, 0, 0},     // no whole pair left at the top
     };
     for (const auto& c : cases) {
         SetUp();
@@ -117,10 +117,9 @@ TEST_F(PrimitivesTest, TileBlendRules) {
         uint16_t s, expected;
     };
     const Case cases[] = {
-        {2, 0x1527, 0x4672},  // 0x0883 + 0x3DEF
-        {1, 0x1527, 0x2128},  // 0x0441 + 0x1CE7
-        {0, 0x1527, 0x1527},
-        {2, 0x7CC9, 0x7CC9},  // only the panel key blends in a tile
+        {2, 0x1527, 0x4672},                       // 0x0883 + 0x3DEF
+        {1, 0x1527, 0x2128},                       // 0x0441 + 0x1CE7
+        {0, 0x1527, 0x1527}, {2, 0x7CC9, 0x7CC9},  // only the panel key blends in a tile
         {2, 0x0000, 0x7FFF},
     };
     for (const auto& c : cases) {

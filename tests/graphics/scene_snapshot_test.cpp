@@ -1,7 +1,6 @@
 // A whole play screen from the demo medium's pictures, rendered headless: compared by a
 // pixel hash, and written as build/snapshots/layers_scene.png to be looked at.
 #include <gtest/gtest.h>
-
 #include <iconv.h>
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "graphics/screen_output.h"
 #include "graphics/sysimages.h"
 #include "medium/medium_parts.h"
+#include "platform/gdi_text.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
 
@@ -71,7 +71,9 @@ TEST(SceneSnapshotTest, PlayScreenWithFramesPlateAndCharacter) {
     EXPECT_TRUE(graphics_test::takeTrace().empty());
     const uint64_t hash = screenHash();
 
+    EXPECT_EQ(platform::loadGameFont(""), "");
     graphics::shadowtext(gbk(" 8月 5日(星期一)08:00"));
+    platform::unloadGameFont();
     std::filesystem::create_directories(snapshotFolder());
     const auto png = snapshotFolder() / "layers_scene.png";
     ASSERT_TRUE(platform::writeBitmapPng(png.string(), platform::screenBits()));

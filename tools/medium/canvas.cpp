@@ -1,10 +1,10 @@
 // The painting surface of the generated pictures.
 #include "medium/canvas.h"
 
-#include "medium/bmp_file.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "medium/bmp_file.h"
 
 namespace vmtool {
 
@@ -98,7 +98,8 @@ Shape polygon(std::vector<float> p) {
                         len2 > 0 ? std::clamp(((x - ax) * ex + (y - ay) * ey) / len2, 0.0f, 1.0f)
                                  : 0;
                     best = std::min(best, std::hypot(x - ax - t * ex, y - ay - t * ey));
-                    if ((ay > y) != (by > y) && x < ax + (y - ay) / (by - ay) * ex) inside = !inside;
+                    if ((ay > y) != (by > y) && x < ax + (y - ay) / (by - ay) * ex)
+                        inside = !inside;
                 }
                 return inside ? -best : best;
             },
@@ -106,13 +107,15 @@ Shape polygon(std::vector<float> p) {
 }
 
 Shape unite(Shape a, Shape b) {
-    return {[a = a.distance, b = b.distance](float x, float y) { return std::min(a(x, y), b(x, y)); },
-            std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    return {
+        [a = a.distance, b = b.distance](float x, float y) { return std::min(a(x, y), b(x, y)); },
+        std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 Shape subtract(Shape a, Shape b) {
-    return {[a = a.distance, b = b.distance](float x, float y) { return std::max(a(x, y), -b(x, y)); },
-            a.x0, a.y0, a.x1, a.y1};
+    return {
+        [a = a.distance, b = b.distance](float x, float y) { return std::max(a(x, y), -b(x, y)); },
+        a.x0, a.y0, a.x1, a.y1};
 }
 
 Shape grow(Shape a, float by) {
@@ -121,11 +124,14 @@ Shape grow(Shape a, float by) {
 }
 
 Canvas::Canvas(int w, int h, Rgb background, float coverage)
-    : width(w), height(h), colour(static_cast<size_t>(w) * h, background),
+    : width(w),
+      height(h),
+      colour(static_cast<size_t>(w) * h, background),
       cover(static_cast<size_t>(w) * h, coverage) {}
 
 void Canvas::fill(const Shape& shape, Rgb c, float opacity) {
-    fill(shape, [c](float, float) { return c; }, opacity);
+    fill(
+        shape, [c](float, float) { return c; }, opacity);
 }
 
 void Canvas::fill(const Shape& shape, const std::function<Rgb(float x, float y)>& paint,
@@ -161,7 +167,8 @@ void Canvas::grain(float amount, uint32_t seed, float cellSize) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (coverAt(x, y) > 0)
-                at(x, y) = scale(at(x, y), 1 + amount * valueNoise(x / cellSize, y / cellSize, seed));
+                at(x, y) =
+                    scale(at(x, y), 1 + amount * valueNoise(x / cellSize, y / cellSize, seed));
 }
 
 Canvas Canvas::mirrored() const {
@@ -202,9 +209,10 @@ float valueNoise(float x, float y, uint32_t seed) {
     const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
     const float fx = x - ix, fy = y - iy;
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const float top = lattice(ix, iy, seed) + (lattice(ix + 1, iy, seed) - lattice(ix, iy, seed)) * sx;
-    const float bottom =
-        lattice(ix, iy + 1, seed) + (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed)) * sx;
+    const float top =
+        lattice(ix, iy, seed) + (lattice(ix + 1, iy, seed) - lattice(ix, iy, seed)) * sx;
+    const float bottom = lattice(ix, iy + 1, seed) +
+                         (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed)) * sx;
     return top + (bottom - top) * sy;
 }
 
@@ -250,8 +258,8 @@ std::vector<uint32_t> to888(const Canvas& canvas) {
 
 namespace vmtool {
 
-bool saveBmp16(const std::string& root, const std::string& name, const Canvas& canvas,
-               bool keyed, std::string& problem) {
+bool saveBmp16(const std::string& root, const std::string& name, const Canvas& canvas, bool keyed,
+               std::string& problem) {
     if (writeBmp16(root + "/" + name, canvas.width, canvas.height, to555(canvas, keyed)))
         return true;
     problem = name + ": cannot write the file";

@@ -79,8 +79,8 @@ constexpr uint32_t kPanelKey888 = 0x284838;
 
 // Writes a canvas as a 16-bit (keyed or opaque) or 24-bit BMP below root; on failure fills
 // problem and returns false.
-bool saveBmp16(const std::string& root, const std::string& name, const Canvas& canvas,
-               bool keyed, std::string& problem);
+bool saveBmp16(const std::string& root, const std::string& name, const Canvas& canvas, bool keyed,
+               std::string& problem);
 bool saveBmp24(const std::string& root, const std::string& name, const Canvas& canvas,
                std::string& problem);
 

@@ -31,8 +31,9 @@ bool writeMainFrame(const std::string& root, std::string& problem) {
            palette::kBronze);
     for (int i = 0; i < 5; ++i) {
         const float inset = kBorder - 5 + i;
-        const Shape ring = subtract(box(inset, inset, kFrameW - inset, kFrameH - inset),
-                                    box(inset + 1, inset + 1, kFrameW - inset - 1, kFrameH - inset - 1));
+        const Shape ring =
+            subtract(box(inset, inset, kFrameW - inset, kFrameH - inset),
+                     box(inset + 1, inset + 1, kFrameW - inset - 1, kFrameH - inset - 1));
         c.fill(ring, moldingColour((i + 0.5f) / 5.0f));
     }
     c.fill(box(kBorder, kBorder, kFrameW - kBorder, kFrameH - kBorder), rgb(0x141218));

@@ -13,9 +13,9 @@ Rgb moldingColour(float t) {
         float at;
         Rgb colour;
     };
-    static const Stop stops[] = {{0.00f, kBronze},   {0.14f, kBronze}, {0.24f, kGoldDeep},
+    static const Stop stops[] = {{0.00f, kBronze},   {0.14f, kBronze},    {0.24f, kGoldDeep},
                                  {0.40f, kGold},     {0.52f, kGoldLight}, {0.62f, kGold},
-                                 {0.72f, kGoldDeep}, {0.80f, kInlay},  {1.00f, kInlay}};
+                                 {0.72f, kGoldDeep}, {0.80f, kInlay},     {1.00f, kInlay}};
     for (size_t i = 1; i < std::size(stops); ++i)
         if (d <= stops[i].at)
             return mix(stops[i - 1].colour, stops[i].colour,

@@ -6,11 +6,11 @@
 namespace vmtool {
 
 namespace palette {
-inline constexpr Rgb kBronze = rgb(0x46301A);     // dark outline
+inline constexpr Rgb kBronze = rgb(0x46301A);  // dark outline
 inline constexpr Rgb kGold = rgb(0xC99A45);
 inline constexpr Rgb kGoldLight = rgb(0xF5DC92);
 inline constexpr Rgb kGoldDeep = rgb(0x8E6527);
-inline constexpr Rgb kInlay = rgb(0x1F4F3C);      // deep green between the gold lines
+inline constexpr Rgb kInlay = rgb(0x1F4F3C);  // deep green between the gold lines
 inline constexpr Rgb kGem = rgb(0x2FA37A);
 inline constexpr Rgb kPanelLine = rgb(0x9C8550);  // the thin line inside the glass panels
 inline constexpr Rgb kPanelKey = rgb(0x284838);   // reads as the blend key 0x1527

@@ -68,10 +68,12 @@ Canvas street(bool night) {
     } else {
         for (auto [x, y, s] : {std::tuple{90.0f, 50.0f, 1.0f}, {330.0f, 34.0f, 0.8f}}) {
             for (int i = 0; i < 4; ++i)
-                c.fill(ellipse(x + i * 18 * s, y + (i % 2) * 4, 26 * s, 13 * s), rgb(0xFFFFFF), 0.85f);
+                c.fill(ellipse(x + i * 18 * s, y + (i % 2) * 4, 26 * s, 13 * s), rgb(0xFFFFFF),
+                       0.85f);
         }
     }
-    c.fill(polygon({0, 190, 120, 150, 240, 175, 360, 140, 512, 170, 512, 230, 0, 230}), light.hills);
+    c.fill(polygon({0, 190, 120, 150, 240, 175, 360, 140, 512, 170, 512, 230, 0, 230}),
+           light.hills);
     const Rgb roofs[] = {rgb(0x9E4B3A), rgb(0x3F6E8C), rgb(0x7A5A3A), rgb(0x5E7F4A)};
     const float xs[] = {12, 128, 262, 380};
     const float ws[] = {100, 118, 104, 120};

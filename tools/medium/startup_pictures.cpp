@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "medium/bmp_file.h"
 #include "medium/canvas.h"
@@ -35,8 +36,8 @@ Canvas cornerTile(int screenRows) {
     Canvas c(kTile, screenRows, {}, 0);
     for (int y = 0; y < screenRows; ++y)
         for (int x = 0; x < kTile; ++x) {
-            const float t = 1 - std::hypot((kTile - x - 0.5f) / kTile,
-                                           (screenRows - y - 0.5f) / screenRows);
+            const float t =
+                1 - std::hypot((kTile - x - 0.5f) / kTile, (screenRows - y - 0.5f) / screenRows);
             c.at(x, y) = moldingColour(std::max(t, 0.0f));
             c.coverAt(x, y) = std::clamp(t * kTile + 0.5f, 0.0f, 1.0f);
         }
@@ -64,47 +65,55 @@ Canvas panelTile(int storedRows, PanelEdges edges) {
     if (edges.bottom)
         c.fill(box(edges.left ? 3 : 0, storedRows - 2, edges.right ? 9 : kTile, storedRows - 1),
                line);
-    if (edges.left) c.fill(box(3, edges.top ? 1 : 0, 4, edges.bottom ? storedRows - 1 : storedRows), line);
-    if (edges.right) c.fill(box(8, edges.top ? 1 : 0, 9, edges.bottom ? storedRows - 1 : storedRows), line);
+    if (edges.left)
+        c.fill(box(3, edges.top ? 1 : 0, 4, edges.bottom ? storedRows - 1 : storedRows), line);
+    if (edges.right)
+        c.fill(box(8, edges.top ? 1 : 0, 9, edges.bottom ? storedRows - 1 : storedRows), line);
     return c;
 }
 
-// The nine panel pieces of a frame, left/middle/right of its top, middle and bottom rows.
-Canvas panelPiece(int storedRows, int column, bool top, bool bottom) {
-    return panelTile(storedRows, {column == 0, column == 2, top, bottom});
+// One row of panel pieces: left, middle and right, with the line on the given edges.
+enum class PanelRow { Top, Middle, Bottom };
+
+void addPanelRow(std::vector<Canvas>& tiles, int storedRows, PanelRow row) {
+    for (int column = 0; column < 3; ++column)
+        tiles.push_back(panelTile(storedRows, {column == 0, column == 2, row == PanelRow::Top,
+                                               row == PanelRow::Bottom}));
 }
 
 // Writes a frame's fifteen tiles as prefix0.bmp to prefix14.bmp.
-bool saveTiles(const std::string& root, const char* prefix, const Canvas (&tiles)[15],
+bool saveTiles(const std::string& root, const char* prefix, const std::vector<Canvas>& tiles,
                std::string& problem) {
-    for (int i = 0; i < 15; ++i) {
+    for (size_t i = 0; i < tiles.size(); ++i) {
         char name[32];
-        std::snprintf(name, sizeof name, "%s%d.bmp", prefix, i);
+        std::snprintf(name, sizeof name, "%s%zu.bmp", prefix, i);
         if (!saveBmp24(root, name, tiles[i], problem)) return false;
     }
     return true;
 }
 
+// Mes0-14: corners (top-right, top-left, bottom-right, bottom-left), sides, top and
+// bottom edges, then the panel's top, middle and bottom rows.
 bool writeMessageTiles(const std::string& root, std::string& problem) {
     constexpr int kRows = 14;  // on screen; stored 7
     const Canvas corner = cornerTile(kRows);
-    const Canvas tiles[15] = {
-        corner.mirrored(), corner, corner.mirrored().flipped(), corner.flipped(),
-        bandTile(kRows, Band::Vertical), bandTile(kRows, Band::Horizontal),
-        panelPiece(7, 0, true, false), panelPiece(7, 1, true, false), panelPiece(7, 2, true, false),
-        panelPiece(7, 0, false, false), panelPiece(7, 1, false, false), panelPiece(7, 2, false, false),
-        panelPiece(7, 0, false, true), panelPiece(7, 1, false, true), panelPiece(7, 2, false, true)};
+    std::vector<Canvas> tiles = {corner.mirrored(), corner, corner.mirrored().flipped(),
+                                 corner.flipped(), bandTile(kRows, Band::Vertical),
+                                 bandTile(kRows, Band::Horizontal)};
+    for (PanelRow row : {PanelRow::Top, PanelRow::Middle, PanelRow::Bottom})
+        addPanelRow(tiles, kRows / 2, row);
     return saveTiles(root, "Mes", tiles, problem);
 }
 
+// Comm0-14: the corner, top and bottom edges, sides, then the panel's top, middle and
+// bottom rows and the half-height row under the top.
 bool writeMenuTiles(const std::string& root, std::string& problem) {
     constexpr int kRows = 12;  // on screen; stored 6, the half-height row 3
-    const Canvas tiles[15] = {
-        medallionTile(kRows), bandTile(kRows, Band::Horizontal), bandTile(kRows, Band::Vertical),
-        panelPiece(6, 0, true, false), panelPiece(6, 1, true, false), panelPiece(6, 2, true, false),
-        panelPiece(6, 0, false, false), panelPiece(6, 1, false, false), panelPiece(6, 2, false, false),
-        panelPiece(6, 0, false, true), panelPiece(6, 1, false, true), panelPiece(6, 2, false, true),
-        panelPiece(3, 0, false, false), panelPiece(3, 1, false, false), panelPiece(3, 2, false, false)};
+    std::vector<Canvas> tiles = {medallionTile(kRows), bandTile(kRows, Band::Horizontal),
+                                 bandTile(kRows, Band::Vertical)};
+    for (PanelRow row : {PanelRow::Top, PanelRow::Middle, PanelRow::Bottom})
+        addPanelRow(tiles, kRows / 2, row);
+    addPanelRow(tiles, kRows / 4, PanelRow::Middle);
     return saveTiles(root, "Comm", tiles, problem);
 }
 
@@ -169,8 +178,7 @@ bool writeMarkerMask(const std::string& root, std::string& problem) {
 bool writeStartupPictures(const std::filesystem::path& root, std::string& problem) {
     const std::string dir = root.string();
     return writeMessageTiles(dir, problem) && writeMenuTiles(dir, problem) &&
-           writeDatePlate(dir, problem) && writeWall(dir, problem) &&
-           writeMarkerMask(dir, problem);
+           writeDatePlate(dir, problem) && writeWall(dir, problem) && writeMarkerMask(dir, problem);
 }
 
 }  // namespace vmtool

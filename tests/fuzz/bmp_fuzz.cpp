@@ -1,0 +1,68 @@
+// Fuzzes the BMP reader: arbitrary bytes as a 16-bit and a 24-bit picture for each kind of
+// buffer a picture goes to, then as a marker drawn at a few zooms.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/bmp.h"
+#include "graphics/pictures.h"
+#include "graphics/sysimages.h"
+
+namespace {
+
+// Every buffer the game reads pictures into.
+constexpr graphics::BmpTarget kTargets[] = {graphics::kWorkImageTarget,
+                                            {graphics::kWallPixels},
+                                            {graphics::kPlateWidth * graphics::kPlateRows},
+                                            {graphics::kMaskPixels}};
+
+void readAs(const std::vector<uint8_t>& bytes, graphics::PixelBytes format) {
+    for (const auto& target : kTargets) {
+        std::string problem;
+        auto picture = graphics::parseBmp(bytes, format, target, problem);
+        if (!picture) {
+            if (problem.empty()) __builtin_trap();
+            continue;
+        }
+        if (picture->pixelCount() > target.pixels || picture->width > target.maxWidth ||
+            picture->height > target.maxHeight)
+            __builtin_trap();
+        std::vector<uint16_t> out(target.pixels);
+        if (format == graphics::PixelBytes::Sixteen)
+            graphics::copyPixels16(*picture, out);
+        else
+            graphics::convertPixels24(*picture, out);
+    }
+}
+
+// The markers are opened by a relative path, so the bytes go to a file in a scratch folder.
+const std::string& markerPath() {
+    static const std::string path = [] {
+        const auto dir = std::filesystem::temp_directory_path() / "vm_bmp_fuzz";
+        std::filesystem::create_directories(dir);
+        return (dir / "MARKER.BMP").string();
+    }();
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::vector<uint8_t> bytes(data, data + size);
+    readAs(bytes, graphics::PixelBytes::Sixteen);
+    readAs(bytes, graphics::PixelBytes::TwentyFour);
+    {
+        std::ofstream out(markerPath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const int x = size > 0 ? static_cast<int8_t>(data[0]) * 6 : 0;
+    const int y = size > 1 ? static_cast<int8_t>(data[1]) * 4 : 0;
+    graphics::drawmarker(x, y, markerPath());
+    for (int grow : {-25, -10, -3, 7, 40}) graphics::drawmarkerzoom(x, y, grow, markerPath());
+    return 0;
+}
