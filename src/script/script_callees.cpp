@@ -3,6 +3,8 @@
 
 #include "graphics/display_commands.h"
 #include "graphics/effects.h"
+#include "msgwin/list_window.h"
+#include "msgwin/menus.h"
 #include "msgwin/message_window.h"
 #include "shell/frame_tick.h"
 #include "sound/sound.h"
@@ -22,6 +24,12 @@ void installScriptCallees() {
     c.msgshow = msgwin::msgshow;
     c.msgwindow = msgwin::msgwindow;
     c.msgclear = msgwin::msgclear;
+    c.menuselect = msgwin::menuselect;
+    c.menuresume = msgwin::menuresume;
+    c.listplace = msgwin::listplace;
+    c.listshow = msgwin::listshow;
+    c.listclose = msgwin::listclose;
+    c.mawaitm = msgwin::mawaitm;
     c.bgm = sound::bgm;
     c.effect = sound::effect;
     c.bg = graphics::bg;

@@ -1,6 +1,8 @@
 // Writes the state that tests and bug reports look at, as one JSON object.
 #include "shell/dump_state.h"
 
+#include "msgwin/list_window.h"
+#include "msgwin/menus.h"
 #include "msgwin/scene_record.h"
 #include "script/interpreter.h"
 #include "script/scenario_state.h"
@@ -47,6 +49,10 @@ bool dumpState(const std::string& file) {
     const auto& interp = script::interpreter();
     out << ",\"script\":{\"running\":" << interp.running << ",\"halted\":" << interp.halted
         << ",\"pc\":" << interp.pc << ",\"result\":" << script::sceneRun().result << '}';
+    const auto& list = msgwin::listWindow();
+    out << ",\"list\":{\"active\":" << list.active << ",\"visible\":" << list.visible
+        << ",\"highlighted\":" << list.highlighted << ",\"menuKind\":" << msgwin::menuKind()
+        << '}';
     out << "}\n";
     return static_cast<bool>(out);
 }

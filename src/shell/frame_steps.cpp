@@ -3,6 +3,8 @@
 
 #include "graphics/display_commands.h"
 #include "graphics/layers.h"
+#include "msgwin/list_window.h"
+#include "msgwin/map_markers.h"
 #include "msgwin/message_window.h"
 
 namespace shell {
@@ -19,6 +21,8 @@ void installGameSteps() {
     steps.layerUpdates[2] = graphics::updatecg;
     steps.layerUpdates[3] = graphics::updatedate;
     steps.msgstep = msgwin::msgstep;
+    steps.layerUpdates[4] = msgwin::markerstep;
+    steps.liststep = msgwin::liststep;
 }
 
 }  // namespace shell

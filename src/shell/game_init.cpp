@@ -3,6 +3,8 @@
 
 #include "graphics/layers.h"
 #include "graphics/sysimages.h"
+#include "msgwin/list_window.h"
+#include "msgwin/map_markers.h"
 #include "msgwin/message_window.h"
 #include "msgwin/scene_record.h"
 #include "resources/pack.h"
@@ -11,6 +13,7 @@
 #include "script/scene_buffers.h"
 #include "script/script_callees.h"
 #include "shell/frame_tick.h"
+#include "shell/menu_kind.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -32,11 +35,14 @@ void gameInit() {
     shellGlobals().fullPicture = false;
     sound::switchesOn();
     msgwin::setTextSpeed(1);
+    setMenuKind(0);
+    msgwin::listinit();
     msgwin::msginit();
     graphics::initbglayer();
     graphics::initcglayer();
     graphics::initwall();
     graphics::initdatelayer();
+    msgwin::markerclear();
 }
 
 }  // namespace shell

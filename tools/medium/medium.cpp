@@ -18,6 +18,7 @@ const MediumPart kParts[] = {
     {"main frame", writeMainFramePictures},
     {"guide icons", writeGuideIcons},
     {"first scene pictures", writeScenePictures},
+    {"map markers and area pictures", writeMapPictures},
 };
 
 }  // namespace

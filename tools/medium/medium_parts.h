@@ -18,5 +18,6 @@ bool writeSoundEffects(const std::filesystem::path& root, std::string& problem);
 bool writeMainFramePictures(const std::filesystem::path& root, std::string& problem);
 bool writeGuideIcons(const std::filesystem::path& root, std::string& problem);
 bool writeScenePictures(const std::filesystem::path& root, std::string& problem);
+bool writeMapPictures(const std::filesystem::path& root, std::string& problem);
 
 }  // namespace vmtool

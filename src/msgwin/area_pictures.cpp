@@ -1,0 +1,62 @@
+// The area menu's pictures: the highlighted area of the city map drawn beside the list.
+#include <string>
+
+#include "graphics/bitmap.h"
+#include "graphics/layers.h"
+#include "graphics/pictures.h"
+#include "msgwin/list_window.h"
+#include "msgwin/menus.h"
+
+namespace msgwin {
+
+namespace {
+
+struct AreaPicture {
+    const char* name;
+    int x, y;  // half-pixel units
+};
+
+// Indexed by the highlighted item of the area menu.
+constexpr AreaPicture kAreaPictures[kAreaPictureCount] = {
+    {"MAP_S3.BMP", 138, 50}, {"MAP_S4.BMP", 104, 84}, {"MAP_S1.BMP", 119, 12},
+    {"MAP_S5.BMP", 31, 56},  {"MAP_S2.BMP", 154, 17}, {"MAP_S0.BMP", 48, 13},
+    {"MAP_S6.BMP", 218, 82}, {"MAP_S7.BMP", 218, 34},
+};
+
+// The largest area picture on screen, and the part of the saved screen put back under the
+// list window before a new picture is drawn.
+constexpr int kPictureSquare = 256;
+constexpr int kListRestoreWidth = 270, kListRestoreHeight = 218;
+
+ScreenRect pictureRepaint(const AreaPicture& p) {
+    return {2 * p.x + 2, 2 * p.y - 4, 2 * p.x + 258, 2 * p.y + 252};
+}
+
+}  // namespace
+
+void menupicture() {
+    auto& m = menuState();
+    auto& l = listWindow();
+    const int k = l.highlighted;
+    if (k < 0 || k >= kAreaPictureCount) return;
+    if (m.pictureDrawn) {
+        graphics::restorerect(m.pictureX, m.pictureY, kPictureSquare, kPictureSquare);
+        invalidate(pictureRepaint(kAreaPictures[m.pictureArea]));
+    }
+    graphics::restorerect(l.window.left, l.window.bitmapY(), kListRestoreWidth, kListRestoreHeight);
+    const AreaPicture& p = kAreaPictures[k];
+    const int x = 2 * p.x + 2, y = 2 * (110 - p.y);
+    graphics::setblend(1);
+    graphics::drawbmpkey2x(x, y, std::string("SYSTEM\\") + p.name);
+    graphics::setblend(0);
+    invalidate(pictureRepaint(p));
+    m.pictureDrawn = true;
+    m.pictureArea = k;
+    m.pictureX = x;
+    m.pictureY = y;
+    l.forceRedraw = true;
+    savelistbackground();
+    graphics::layerState().dateShown.clear();
+}
+
+}  // namespace msgwin

@@ -1,0 +1,145 @@
+// The list window's state and its operations: placing, opening, closing, showing, one row.
+#include "msgwin/list_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/bitmap.h"
+#include "graphics/layers.h"
+#include "msgwin/menus.h"
+#include "platform/gbk_text.h"
+#include "shell/input.h"
+
+namespace msgwin {
+
+namespace {
+
+constexpr uint16_t kBlack = 0x0000, kWhite = 0x7FFF;
+constexpr int kTextColumns = 14, kTextRows = 7;
+
+void computeRectangles(ListWindow& l) {
+    const int right = 2 * (l.x + 8 * l.n);
+    l.clip = {2 * l.x, 2 * l.y - 22, right + 12, 2 * l.y + 128};
+    l.window = {2 * l.x - 12, 2 * l.y - 34, right + 24, 2 * l.y + 140};
+}
+
+// The longest prefix of at most limit bytes that ends on a character boundary.
+size_t cutOnCharacter(std::string_view text, size_t limit) {
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t width = platform::isGbkLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
+        if (end + width > limit || end + width > text.size()) break;
+        end += width;
+    }
+    return end;
+}
+
+void listClip(int& left, int& top, int& right, int& bottom) {
+    const ScreenRect& c = listWindow().clip;
+    left = c.left, top = c.top, right = c.right, bottom = c.bottom;
+}
+
+}  // namespace
+
+ListWindow& listWindow() {
+    static ListWindow instance;
+    return instance;
+}
+
+void resetListWindow() { listWindow() = ListWindow{}; }
+
+void listinit() {
+    auto& l = listWindow();
+    l.active = false;
+    l.visible = true;
+    l.x = 232;
+    l.y = 44;
+    l.n = 11;
+    computeRectangles(l);
+    graphics::opentextgrid(l.grid, l.cells.data(), kTextColumns, kTextRows);
+    graphics::settextorigin(l.grid, 2 * l.x, 2 * l.y + 10);
+    graphics::opentextwin(l.textWin, l.grid, 0, 0, kTextColumns, kTextRows, 0);
+    graphics::layerState().menuWindow = {menuKind, listClip};
+    shell::confirmTable().listvisible = listvisible;
+}
+
+void liststyle(int style) {
+    auto& l = listWindow();
+    l.x = style == 1 ? 208 : 232;
+    l.n = style == 1 ? 12 : 9;
+    l.y = 44;
+}
+
+void listplace(int x, int y) {
+    auto& l = listWindow();
+    l.x = static_cast<int16_t>(x);
+    l.y = static_cast<int16_t>(y);
+    computeRectangles(l);
+}
+
+void savelistbackground() {
+    auto& l = listWindow();
+    l.savedAt = l.window;
+    graphics::getrect(l.savedAt.left, l.savedAt.bitmapY(), l.savedAt.width(), l.savedAt.height(),
+                      l.background);
+    l.backgroundSaved = true;
+}
+
+int listopen(std::span<const std::string_view> texts, int first) {
+    auto& l = listWindow();
+    if (l.active) return -1;
+    if (texts.size() > kListItemCapacity) {
+        platform::trace("listopen: %zu items; the list keeps the first %d", texts.size(),
+                        kListItemCapacity);
+        texts = texts.first(kListItemCapacity);
+    }
+    l.count = static_cast<int>(texts.size());
+    savelistbackground();
+    for (int i = 0; i < l.count; ++i) {
+        const std::string_view text = texts[i].substr(0, texts[i].find('\0'));
+        const size_t kept = cutOnCharacter(text, kListItemBytes - 1);
+        if (kept < text.size())
+            platform::trace("listopen: item %d has %zu bytes; cut to %zu", i, text.size(), kept);
+        std::memcpy(l.items[i].data(), text.data(), kept);
+        l.items[i][kept] = 0;
+    }
+    // A first row beyond the last item would highlight a row that does not exist.
+    l.row = std::clamp(first, 0, l.count);
+    l.offset = 2 - std::clamp(first, 1, std::max(l.count, 1));
+    // Motion of the pointer before the list opened does not move it.
+    l.previousPointerY = shell::shellGlobals().pointerY;
+    l.dragCounter = 0;
+    l.active = true;
+    l.visible = true;
+    shell::shellState().choiceOpen = 1;
+    return 0;
+}
+
+void listclose() {
+    auto& l = listWindow();
+    l.visible = false;
+    l.active = false;
+    shell::shellState().choiceOpen = 0;
+}
+
+void listshow(int on) {
+    auto& l = listWindow();
+    l.visible = on != 0;
+    if (on == 0 && l.backgroundSaved) {
+        graphics::putrect(l.savedAt.left, l.savedAt.bitmapY(), l.savedAt.width(),
+                          l.savedAt.height(), l.background);
+        l.backgroundSaved = false;
+    }
+}
+
+int listvisible() { return listWindow().visible ? 1 : 0; }
+
+void listtext(std::string_view text) {
+    const auto& l = listWindow();
+    const int x = l.grid.originX, y = l.grid.originY;
+    const ScreenRect& c = l.clip;
+    platform::textOutClipped(x + 2, y + 2, text, kBlack, c.left, c.top, c.right, c.bottom);
+    platform::textOutClipped(x, y, text, kWhite, c.left, c.top, c.right, c.bottom);
+}
+
+}  // namespace msgwin

@@ -1,0 +1,99 @@
+// Script menus in the list window, with the area pictures and map markers of the place
+// chooser's two menus.
+#include <cstring>
+
+#include "graphics/layers.h"
+#include "msgwin/list_window.h"
+#include "msgwin/map_markers.h"
+#include "msgwin/menus.h"
+#include "platform/platform.h"
+#include "script/interpreter.h"
+#include "shell/shell_state.h"
+
+namespace msgwin {
+
+namespace {
+
+constexpr int kNoCursorItem = -1;
+
+void startMenu(script::MenuItemList& items, int cursor) {
+    auto& m = menuState();
+    m.restart = false;
+    script::interpreter().menuPending = true;
+    listWindow().highlighted = kNotDrawn;
+    m.shown = 0;
+    int cursorItem = kNoCursorItem;
+    for (int s = 0; s < script::kMenuSlots; ++s) {
+        if (s == cursor) cursorItem = m.shown;
+        const auto& item = items[s];
+        if (item.shown == 0) continue;
+        m.slotOf[m.shown] = s;
+        m.textOf[m.shown] = {item.text, strnlen(item.text, sizeof item.text)};
+        ++m.shown;
+    }
+    listopen(std::span(m.textOf.data(), m.shown), cursorItem == kNoCursorItem ? 0 : cursorItem + 1);
+    platform::invalidate();
+    m.seen = 0;
+}
+
+// The place menu's return item and a cancel there lead back to the area menu.
+int leavePlaceMenu() {
+    graphics::setdatelayer(0);
+    script::interpreter().menuPending = false;
+    listshow(0);
+    listclose();
+    return -1;
+}
+
+}  // namespace
+
+MenuState& menuState() {
+    static MenuState instance;
+    return instance;
+}
+
+void resetMenus() { menuState() = MenuState{}; }
+
+int menuKind() { return menuState().menuKind; }
+
+void menuresume() { menuState().restart = false; }
+
+int mawaitm() {
+    platform::trace("mawaitm()");
+    return 0;
+}
+
+int menuselect(script::MenuItemList& items, int cursor) {
+    platform::trace("menuselect()");
+    auto& m = menuState();
+    auto& shell = shell::shellState();
+    if (m.restart || !script::interpreter().menuPending) startMenu(items, cursor);
+    const int highlighted = listWindow().highlighted;
+    if (highlighted != m.seen && highlighted != kNotDrawn) {
+        if (m.menuKind == AreaMenu) menupicture();
+        if (m.menuKind == PlaceMenu)
+            markerpick(highlighted >= 0 && highlighted < m.shown ? m.slotOf[highlighted] : -1);
+    }
+    m.seen = highlighted;
+    if (shell.cancelled) {
+        shell.cancelled = 0;
+        if (m.menuKind == PlaceMenu) {
+            markerclear();
+            return leavePlaceMenu();
+        }
+        m.restart = true;
+        return -2;
+    }
+    if (!shell.clicked) return -1;
+    shell.clicked = 0;
+    markerclear();
+    if (m.menuKind == PlaceMenu) {
+        if (highlighted == m.shown - 1) return leavePlaceMenu();
+        graphics::setdatelayer(1);
+        markerState().restored = true;
+    }
+    m.menuKind = PlainMenu;
+    return highlighted < 0 ? highlighted : m.slotOf[highlighted];
+}
+
+}  // namespace msgwin
