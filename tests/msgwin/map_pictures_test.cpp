@@ -23,7 +23,7 @@ protected:
         graphics::loadsysimages();
     }
     static std::vector<uint16_t> pixels(const std::string& path, size_t capacity, int& w, int& h) {
-        const auto picture = graphics::readBmp(path, graphics::PixelBytes::Sixteen, capacity);
+        const auto picture = graphics::readBmp(path, graphics::PixelBytes::Sixteen, {capacity});
         if (!picture) return {};
         w = picture->width;
         h = picture->height;
