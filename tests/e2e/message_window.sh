@@ -3,6 +3,7 @@
 # for a scripted click, the second for another; a one-page message ending in "~" then lets
 # the script go on without a click. Trace, snapshots and the dumped state are checked.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
 "$vmtool" medium "$work/medium"
@@ -32,42 +33,15 @@ printf '20 click\n40 click\n' > "$work/input.txt"
 # second click and the "~" text, which needs none.
 grep -E '^(\[@P\]|@WaitPad|SCR_EXIT)' "$work/trace.txt" > "$work/flow.txt"
 printf '%s\n' '[@P]SndPlayXa(0,001)' '@WaitPad()' '@WaitPad()' 'SCR_EXIT(3)' | diff - "$work/flow.txt"
-python3 - "$work" <<'PY'
-import json, struct, sys, zlib
-work = sys.argv[1]
+python3 - "$here" "$work" <<'PY'
+import json, sys
+sys.path.insert(0, sys.argv[1])
+from snapshot import read_png as pixels, white
+work = sys.argv[2]
 s = json.load(open(work + "/s.json"))
 assert s["mode"] == 7, s["mode"]
 assert s["script"]["result"] == 3, s["script"]
 assert 40 < s["frameCounter"] < 50, s["frameCounter"]
-
-def pixels(path):
-    data = open(path, "rb").read()
-    pos, idat = 8, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        if kind == b"IDAT":
-            idat += data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-    raw, stride, rows, prev = zlib.decompress(idat), 640 * 3, [], bytearray(640 * 3)
-    for y in range(480):
-        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - 3] if i >= 3 else 0
-            b, c = prev[i], prev[i - 3] if i >= 3 else 0
-            if f == 1: line[i] = (line[i] + a) & 255
-            elif f == 2: line[i] = (line[i] + b) & 255
-            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
-    return rows
-
-def white(rows, top, left, right):
-    return sum(1 for y in range(top, top + 32) for x in range(left, right)
-               if rows[y][x * 3:x * 3 + 3] == b"\xff\xff\xff")
 
 page1, page2 = pixels(work + "/page1.png"), pixels(work + "/page2.png")
 # Line 0 of the window is drawn at (42, 364): page 1 holds 11 characters, page 2 eight.

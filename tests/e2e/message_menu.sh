@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A scene shows a voiced two-page message, waits in the wait mode for a scripted click on
+# each page, then offers a menu: the pointer moves the list down by one item and a click
+# chooses it. Trace, snapshots of the menu before and after the move, and the dumped state
+# are checked.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+game=$1 vmtool=$2 work=$3
+rm -rf "$work" && mkdir -p "$work"
+"$vmtool" medium "$work/medium" >/dev/null
+cd "$work"
+mkdir -p medium/WAVE
+cp "$(ls medium/WAVE/*.WAV | head -n 1)" medium/WAVE/KA001.WAV
+cat > texts.txt <<'TXT'
+@@ 0
+@P(A,001)「早上好，你醒了吗？」
+今天去哪里？
+TXT
+cat > scene.vms <<'VMS'
+        MSG 0
+        CMDENT plans
+        MENU
+plans:  .menu
+        .item 1 school "学校"
+        .item 1 town   "去街上看看"
+        .item 1 home   "回家"
+school: WORK 20 = 1
+        EXIT 1
+town:   WORK 20 = 2
+        EXIT 2
+home:   WORK 20 = 3
+        EXIT 3
+VMS
+"$vmtool" msg build texts.txt scene.msg
+"$vmtool" script asm scene.vms scene.scr
+# A click for each page; the menu opens once the text has ended; the pointer moves 40 pixels
+# down (one item), then a click chooses.
+printf '20 click\n40 click\n60 move 300 40\n80 click\n' > input.txt
+cd medium
+"$game" --headless --run-script ../scene.scr --messages ../scene.msg --input ../input.txt \
+  --frames 200 --trace ../trace.txt --dump-state ../s.json --source-dir . \
+  --install-dir ../install --snap 10:../page1.png --snap 55:../menu.png --snap 70:../moved.png
+"$game" --headless --run-script ../scene.scr --messages ../scene.msg --frames 15 \
+  --dump-state ../waiting.json --source-dir . --install-dir ../install
+cd ..
+grep -E '^(\[@P\]|@WaitPad|MENU|WORK \(20\)|SCR_EXIT)' trace.txt > flow.txt
+printf '%s\n' '[@P]SndPlayXa(0,001)' '@WaitPad()' '@WaitPad()' 'MENU' 'WORK (20) (47) (2)' \
+  'SCR_EXIT(2)' | diff - flow.txt
+grep -qx 'menuselect()' trace.txt
+python3 - "$here" "$work" <<'PY'
+import json, sys
+sys.path.insert(0, sys.argv[1])
+from snapshot import read_png as pixels, white
+work = sys.argv[2]
+waiting = json.load(open(work + "/waiting.json"))
+assert waiting["mode"] == 8, waiting["mode"]
+assert waiting["list"]["active"] == 0, waiting["list"]
+s = json.load(open(work + "/s.json"))
+assert s["mode"] == 7, s["mode"]
+assert s["work"][20] == 2 and s["script"]["result"] == 2, (s["work"][20], s["script"])
+assert s["list"]["active"] == 0 and s["list"]["menuKind"] == 0, s["list"]
+assert 80 < s["frameCounter"] < 100, s["frameCounter"]
+
+page1, menu, moved = (pixels(work + "/" + n) for n in ("page1.png", "menu.png", "moved.png"))
+# The first page stands in the message window's first line; no menu yet.
+assert white(page1, 364, 42, 400) > 200, white(page1, 364, 42, 400)
+# The menu's highlight line is at (464, 98) for the list at (232, 32): first "学校" (two
+# characters, 64 pixels), after the move "去街上看看" (five characters, up to the edge).
+assert white(menu, 98, 464, 528) > 50, white(menu, 98, 464, 528)
+assert white(menu, 98, 528, 640) == 0, white(menu, 98, 528, 640)
+assert white(moved, 98, 528, 640) > 50, white(moved, 98, 528, 640)
+assert white(page1, 98, 464, 640) == 0
+PY
