@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "graphics/screen_output.h"
+#include "msgwin/list_window.h"
 #include "platform/platform.h"
 #include "script/scene_run.h"
 #include "shell/dump_state.h"
@@ -84,6 +85,9 @@ int runApplication(const CommandLine& cl) {
             platform::shutdown();
             return 1;
         }
+        // The game's own screens set the list style before a scene's menus; a lone scene
+        // starts with the script-menu style so its menus stand inside the screen.
+        msgwin::liststyle(0);
         frameSteps().modeSteps[Day] = script::sceneRunStep;
         setMode(Day);
     }
