@@ -1,16 +1,19 @@
 // The painting surface of the generated pictures.
 #include "medium/canvas.h"
 
+#include "medium/bmp_file.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "medium/bmp_file.h"
 
 namespace vmtool {
 
 namespace {
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// The distances need no protection from overflow, and std::hypot is several times slower.
+float length(float x, float y) { return std::sqrt(x * x + y * y); }
 
 uint32_t hash(int x, int y, uint32_t seed) {
     uint32_t h = seed * 0x9E3779B1u ^ static_cast<uint32_t>(x) * 0x85EBCA77u ^
@@ -40,7 +43,7 @@ Rgb mix(Rgb a, Rgb b, float t) {
 Rgb scale(Rgb c, float f) { return {c.r * f, c.g * f, c.b * f}; }
 
 Shape circle(float cx, float cy, float r) {
-    return {[=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }, cx - r, cy - r,
+    return {[=](float x, float y) { return length(x - cx, y - cy) - r; }, cx - r, cy - r,
             cx + r, cy + r};
 }
 
@@ -48,8 +51,8 @@ Shape ellipse(float cx, float cy, float rx, float ry) {
     // Distance scaled by the gradient: close enough to a true distance for edge smoothing.
     return {[=](float x, float y) {
                 const float nx = (x - cx) / rx, ny = (y - cy) / ry;
-                const float k = std::hypot(nx, ny);
-                const float grad = std::hypot(nx / rx, ny / ry);
+                const float k = length(nx, ny);
+                const float grad = length(nx / rx, ny / ry);
                 return k < 1e-6f ? -std::min(rx, ry) : (k - 1.0f) * k / std::max(grad, 1e-6f);
             },
             cx - rx, cy - ry, cx + rx, cy + ry};
@@ -60,7 +63,7 @@ Shape box(float x0, float y0, float x1, float y1, float radius) {
     const float hx = (x1 - x0) / 2 - radius, hy = (y1 - y0) / 2 - radius;
     return {[=](float x, float y) {
                 const float qx = std::abs(x - cx) - hx, qy = std::abs(y - cy) - hy;
-                return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
+                return length(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
                        std::min(std::max(qx, qy), 0.0f) - radius;
             },
             x0, y0, x1, y1};
@@ -72,7 +75,7 @@ Shape segment(float x0, float y0, float x1, float y1, float halfWidth) {
                 const float len2 = dx * dx + dy * dy;
                 const float t =
                     len2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0f, 1.0f) : 0;
-                return std::hypot(x - x0 - t * dx, y - y0 - t * dy) - halfWidth;
+                return length(x - x0 - t * dx, y - y0 - t * dy) - halfWidth;
             },
             std::min(x0, x1) - halfWidth, std::min(y0, y1) - halfWidth,
             std::max(x0, x1) + halfWidth, std::max(y0, y1) + halfWidth};
@@ -97,25 +100,23 @@ Shape polygon(std::vector<float> p) {
                     const float t =
                         len2 > 0 ? std::clamp(((x - ax) * ex + (y - ay) * ey) / len2, 0.0f, 1.0f)
                                  : 0;
-                    best = std::min(best, std::hypot(x - ax - t * ex, y - ay - t * ey));
-                    if ((ay > y) != (by > y) && x < ax + (y - ay) / (by - ay) * ex)
-                        inside = !inside;
+                    const float dx = x - ax - t * ex, dy = y - ay - t * ey;
+                    best = std::min(best, dx * dx + dy * dy);
+                    if ((ay > y) != (by > y) && x < ax + (y - ay) / (by - ay) * ex) inside = !inside;
                 }
-                return inside ? -best : best;
+                return inside ? -std::sqrt(best) : std::sqrt(best);
             },
             x0, y0, x1, y1};
 }
 
 Shape unite(Shape a, Shape b) {
-    return {
-        [a = a.distance, b = b.distance](float x, float y) { return std::min(a(x, y), b(x, y)); },
-        std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    return {[a = a.distance, b = b.distance](float x, float y) { return std::min(a(x, y), b(x, y)); },
+            std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 Shape subtract(Shape a, Shape b) {
-    return {
-        [a = a.distance, b = b.distance](float x, float y) { return std::max(a(x, y), -b(x, y)); },
-        a.x0, a.y0, a.x1, a.y1};
+    return {[a = a.distance, b = b.distance](float x, float y) { return std::max(a(x, y), -b(x, y)); },
+            a.x0, a.y0, a.x1, a.y1};
 }
 
 Shape grow(Shape a, float by) {
@@ -124,14 +125,11 @@ Shape grow(Shape a, float by) {
 }
 
 Canvas::Canvas(int w, int h, Rgb background, float coverage)
-    : width(w),
-      height(h),
-      colour(static_cast<size_t>(w) * h, background),
+    : width(w), height(h), colour(static_cast<size_t>(w) * h, background),
       cover(static_cast<size_t>(w) * h, coverage) {}
 
 void Canvas::fill(const Shape& shape, Rgb c, float opacity) {
-    fill(
-        shape, [c](float, float) { return c; }, opacity);
+    fill(shape, [c](float, float) { return c; }, opacity);
 }
 
 void Canvas::fill(const Shape& shape, const std::function<Rgb(float x, float y)>& paint,
@@ -167,8 +165,7 @@ void Canvas::grain(float amount, uint32_t seed, float cellSize) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (coverAt(x, y) > 0)
-                at(x, y) =
-                    scale(at(x, y), 1 + amount * valueNoise(x / cellSize, y / cellSize, seed));
+                at(x, y) = scale(at(x, y), 1 + amount * valueNoise(x / cellSize, y / cellSize, seed));
 }
 
 Canvas Canvas::mirrored() const {
@@ -209,10 +206,9 @@ float valueNoise(float x, float y, uint32_t seed) {
     const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
     const float fx = x - ix, fy = y - iy;
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const float top =
-        lattice(ix, iy, seed) + (lattice(ix + 1, iy, seed) - lattice(ix, iy, seed)) * sx;
-    const float bottom = lattice(ix, iy + 1, seed) +
-                         (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed)) * sx;
+    const float top = lattice(ix, iy, seed) + (lattice(ix + 1, iy, seed) - lattice(ix, iy, seed)) * sx;
+    const float bottom =
+        lattice(ix, iy + 1, seed) + (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed)) * sx;
     return top + (bottom - top) * sy;
 }
 
@@ -258,8 +254,8 @@ std::vector<uint32_t> to888(const Canvas& canvas) {
 
 namespace vmtool {
 
-bool saveBmp16(const std::string& root, const std::string& name, const Canvas& canvas, bool keyed,
-               std::string& problem) {
+bool saveBmp16(const std::string& root, const std::string& name, const Canvas& canvas,
+               bool keyed, std::string& problem) {
     if (writeBmp16(root + "/" + name, canvas.width, canvas.height, to555(canvas, keyed)))
         return true;
     problem = name + ": cannot write the file";

@@ -19,6 +19,7 @@ const MediumPart kParts[] = {
     {"guide icons", writeGuideIcons},
     {"first scene pictures", writeScenePictures},
     {"map markers and area pictures", writeMapPictures},
+    {"opening and ending pictures", writeSequencePictures},
 };
 
 }  // namespace
