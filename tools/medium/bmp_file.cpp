@@ -49,9 +49,15 @@ bool writeBmp16(const std::string& file, int width, int height,
                 const std::vector<uint16_t>& pixels) {
     const int stride = (width * 2 + 3) & ~3;
     auto out = header(width, height, 16, static_cast<uint32_t>(stride * height));
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) put16(out, pixels[static_cast<size_t>(y) * width + x]);
-        for (int pad = width * 2; pad < stride; ++pad) out.push_back(0);
+    const size_t start = out.size();
+    out.resize(start + static_cast<size_t>(stride) * height, 0);
+    for (int y = height - 1, row = 0; y >= 0; --y, ++row) {
+        uint8_t* to = out.data() + start + static_cast<size_t>(row) * stride;
+        const uint16_t* from = pixels.data() + static_cast<size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            to[2 * x] = static_cast<uint8_t>(from[x] & 0xFF);
+            to[2 * x + 1] = static_cast<uint8_t>(from[x] >> 8);
+        }
     }
     return writeAll(file, out);
 }

@@ -138,15 +138,29 @@ void Canvas::fill(const Shape& shape, const std::function<Rgb(float x, float y)>
     const int ya = std::max(0, static_cast<int>(std::floor(shape.y0 - 1)));
     const int xb = std::min(width - 1, static_cast<int>(std::ceil(shape.x1 + 1)));
     const int yb = std::min(height - 1, static_cast<int>(std::ceil(shape.y1 + 1)));
-    for (int y = ya; y <= yb; ++y) {
-        for (int x = xa; x <= xb; ++x) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float a = clamp01(0.5f - shape.distance(px, py)) * opacity;
-            if (a <= 0) continue;
-            Rgb& dst = at(x, y);
-            dst = mix(dst, paint(px, py), a);
-            float& cv = coverAt(x, y);
-            cv = cv + (1 - cv) * a;
+    // Blocks whose centre lies well away from the edge are wholly outside (skipped) or wholly
+    // inside (no distance per pixel). The margin allows for distances that are estimates
+    // (ellipses) rather than exact.
+    constexpr int kBlock = 8;
+    for (int by = ya; by <= yb; by += kBlock) {
+        const int bh = std::min(kBlock, yb - by + 1);
+        for (int bx = xa; bx <= xb; bx += kBlock) {
+            const int bw = std::min(kBlock, xb - bx + 1);
+            const float margin = length(static_cast<float>(bw), static_cast<float>(bh)) + 1;
+            const float centre = shape.distance(bx + bw / 2.0f, by + bh / 2.0f);
+            if (centre > margin) continue;
+            const bool inside = centre < -margin;
+            for (int y = by; y < by + bh; ++y) {
+                for (int x = bx; x < bx + bw; ++x) {
+                    const float px = x + 0.5f, py = y + 0.5f;
+                    const float a = (inside ? 1.0f : clamp01(0.5f - shape.distance(px, py))) * opacity;
+                    if (a <= 0) continue;
+                    Rgb& dst = at(x, y);
+                    dst = mix(dst, paint(px, py), a);
+                    float& cv = coverAt(x, y);
+                    cv = cv + (1 - cv) * a;
+                }
+            }
         }
     }
 }

@@ -17,9 +17,8 @@ const MediumPart kParts[] = {
     {"sound effects", writeSoundEffects},
     {"main frame", writeMainFramePictures},
     {"guide icons", writeGuideIcons},
-    {"first scene pictures", writeScenePictures},
+    {"scene pictures", writeScenePictures},
     {"map markers and area pictures", writeMapPictures},
-    {"opening and ending pictures", writeSequencePictures},
 };
 
 }  // namespace

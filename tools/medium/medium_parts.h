@@ -19,6 +19,5 @@ bool writeMainFramePictures(const std::filesystem::path& root, std::string& prob
 bool writeGuideIcons(const std::filesystem::path& root, std::string& problem);
 bool writeScenePictures(const std::filesystem::path& root, std::string& problem);
 bool writeMapPictures(const std::filesystem::path& root, std::string& problem);
-bool writeSequencePictures(const std::filesystem::path& root, std::string& problem);
 
 }  // namespace vmtool

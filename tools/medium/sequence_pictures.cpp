@@ -1,6 +1,5 @@
-// The pictures of the opening and ending sequences: the maker's logo, the title and the
-// title card, the fourteen opening slides, the credits pictures of the eight endings over
-// their sixteen backgrounds, the end pictures and the wall of the closing pictures.
+// The pictures of the opening and ending sequences: fourteen opening slides, the credits
+// pictures of the eight endings over their sixteen backgrounds, and the single pictures.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -11,8 +10,7 @@
 #include "medium/compose.h"
 #include "medium/events.h"
 #include "medium/image.h"
-#include "medium/medium_parts.h"
-#include "medium/picture_jobs.h"
+#include "medium/sequences.h"
 #include "medium/pixel_font.h"
 #include "medium/places.h"
 #include "medium/scene_parts.h"
@@ -176,12 +174,12 @@ std::string nameOf(const char* format, int a, int b = 0) {
 
 }  // namespace
 
-bool writeSequencePictures(const std::filesystem::path& root, std::string& problem) {
-    std::vector<PictureJob> jobs = {
+void addSequencePictures(std::vector<PictureJob>& jobs) {
+    jobs.insert(jobs.end(), {
         {"SYSTEM/KORVA.BMP", logo}, {"SYSTEM/TITLEX.BMP", title}, {"SYSTEM/TITLESX.BMP", titleCard},
         {"SYSTEM/ENDX.BMP", endPicture}, {"SYSTEM/OSHIMAI.BMP", finalPicture},
         {"SYSTEM/BADENDX2.BMP", closingWall},
-    };
+    });
     for (int n = 0; n < kOpeningSlides; ++n)
         jobs.push_back({nameOf("SYSTEM/OP1_%02dX.BMP", n), [n] { return openingSlide(n); }});
     for (int n = 0; n < kCreditEntries; ++n) {
@@ -189,7 +187,6 @@ bool writeSequencePictures(const std::filesystem::path& root, std::string& probl
         for (int e = 0; e < kEndings; ++e)
             jobs.push_back({nameOf("SYSTEM/ED_%c%02dX.BMP", 'A' + e, n), [e, n] { return creditPicture(e, n); }});
     }
-    return writePictureJobs(root, jobs, problem);
 }
 
 }  // namespace vmtool
