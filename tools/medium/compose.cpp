@@ -36,10 +36,17 @@ void drawPlace(Canvas& c, int place, Light light, float zoom) {
     drawImage(c, scene, {(c.width - scene.width * s) / 2, (c.height - scene.height * s) / 2, s});
 }
 
+// The top of the tallest hair (a bun) in a standing figure's picture.
+constexpr float kFigureHeadTop = 70;
+
+// A figure standing on the bottom edge, moved down when drawn so large that its head would
+// leave the picture.
 void drawFigure(Canvas& c, int cast, Expression face, float centreX, float scale, Light light) {
     const Image& figure = standingFigure(cast, face);
     const float s = scale * c.height / figure.height;
-    drawImage(c, figure, {centreX - figure.width * s / 2, c.height - figure.height * s, s}, 1, figureFilter(light));
+    const float headroom = 0.06f * c.height;
+    const float top = std::max(c.height - figure.height * s, headroom - kFigureHeadTop * s);
+    drawImage(c, figure, {centreX - figure.width * s / 2, top, s}, 1, figureFilter(light));
 }
 
 }  // namespace

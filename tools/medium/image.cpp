@@ -16,6 +16,13 @@ struct Tap {
     float weight;
 };
 
+// Two 0xRRGGBB colours mixed by w / 256, the channels side by side in one word.
+uint32_t lerp8(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t rb = (((a & 0xFF00FF) * (256 - w) + (b & 0xFF00FF) * w) >> 8) & 0xFF00FF;
+    const uint32_t g = (((a & 0x00FF00) * (256 - w) + (b & 0x00FF00) * w) >> 8) & 0x00FF00;
+    return rb | g;
+}
+
 Tap tapAt(float source) {
     const float f = source - 0.5f;
     const int first = static_cast<int>(std::floor(f));
@@ -48,14 +55,11 @@ void drawScaled(Canvas& canvas, const Image& image, Placement at, float opacity,
                 p[2] = pixel(col.first, row.first + 1), p[3] = pixel(col.first + 1, row.first + 1);
             }
             if (((p[0] | p[1] | p[2] | p[3]) >> 24) == 0) continue;  // all transparent
-            if ((p[0] & p[1] & p[2] & p[3]) >> 24 == 0xFF && opacity >= 1) {  // opaque: no weighting by alpha
-                const float w0 = (1 - col.weight) * (1 - row.weight), w1 = col.weight * (1 - row.weight);
-                const float w2 = (1 - col.weight) * row.weight, w3 = col.weight * row.weight;
-                auto channel = [&](int shift) {
-                    return static_cast<float>((p[0] >> shift) & 0xFF) * w0 + static_cast<float>((p[1] >> shift) & 0xFF) * w1 +
-                           static_cast<float>((p[2] >> shift) & 0xFF) * w2 + static_cast<float>((p[3] >> shift) & 0xFF) * w3;
-                };
-                canvas.at(x, y) = paint(Rgb{channel(16), channel(8), channel(0)});
+            if ((p[0] & p[1] & p[2] & p[3]) >> 24 == 0xFF && opacity >= 1) {  // opaque: blend in fixed point
+                const auto wx = static_cast<uint32_t>(col.weight * 256), wy = static_cast<uint32_t>(row.weight * 256);
+                const uint32_t q = lerp8(lerp8(p[0], p[1], wx), lerp8(p[2], p[3], wx), wy);
+                canvas.at(x, y) = paint(Rgb{static_cast<float>(q >> 16 & 0xFF), static_cast<float>(q >> 8 & 0xFF),
+                                            static_cast<float>(q & 0xFF)});
                 canvas.coverAt(x, y) = 1;
                 continue;
             }

@@ -8,6 +8,7 @@
 #include "graphics/picture_names.h"
 #include "medium/characters.h"
 #include "medium/events.h"
+#include "medium/image.h"
 #include "medium/maps.h"
 #include "medium/medium_parts.h"
 #include "medium/picture_jobs.h"
@@ -21,11 +22,12 @@ namespace {
 std::string systemName(std::string_view name) { return "SYSTEM\\" + std::string(name); }
 
 // Background n shows place n; the key's last letter says day, night or the place's own light.
+// The place is painted once for its background and the pictures composed from it.
 void addBackgrounds(std::vector<PictureJob>& jobs) {
     for (int n = 0; n < graphics::kBackgroundCount; ++n)
         for (std::string_view key : {graphics::dayBgKey(n), graphics::nightBgKey(n)})
             jobs.push_back({graphics::pictureFile(key, graphics::kBackgroundSuffix),
-                            [n, light = lightOfKey(key)] { return paintPlace(n, light); }});
+                            [n, light = lightOfKey(key)] { return toCanvas(placeImage(n, light)); }});
 }
 
 bool addCharacters(std::vector<PictureJob>& jobs, std::string& problem) {
