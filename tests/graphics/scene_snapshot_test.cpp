@@ -61,8 +61,8 @@ TEST(SceneSnapshotTest, PlayScreenWithFramesPlateAndCharacter) {
                                   vmtool::paintPlace(0, vmtool::Light::Day), false, problem))
         << problem;
     ASSERT_TRUE(vmtool::saveBmp16(folder.root().string(), "SYSTEM/CH_A000X.BMP",
-                                  vmtool::paintCharacter(*vmtool::characterLook("CH_A000.GNA")), true,
-                                  problem))
+                                  vmtool::paintCharacter(*vmtool::characterLook("CH_A000.GNA")),
+                                  true, problem))
         << problem;
     graphics::loadsysimages();
     graphics_test::startLayers();

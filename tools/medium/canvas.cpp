@@ -1,10 +1,10 @@
 // The painting surface of the generated pictures.
 #include "medium/canvas.h"
 
-#include "medium/bmp_file.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "medium/bmp_file.h"
 
 namespace vmtool {
 
@@ -43,8 +43,8 @@ Rgb mix(Rgb a, Rgb b, float t) {
 Rgb scale(Rgb c, float f) { return {c.r * f, c.g * f, c.b * f}; }
 
 Shape circle(float cx, float cy, float r) {
-    return {[=](float x, float y) { return length(x - cx, y - cy) - r; }, cx - r, cy - r,
-            cx + r, cy + r};
+    return {[=](float x, float y) { return length(x - cx, y - cy) - r; }, cx - r, cy - r, cx + r,
+            cy + r};
 }
 
 Shape ellipse(float cx, float cy, float rx, float ry) {
@@ -102,7 +102,8 @@ Shape polygon(std::vector<float> p) {
                                  : 0;
                     const float dx = x - ax - t * ex, dy = y - ay - t * ey;
                     best = std::min(best, dx * dx + dy * dy);
-                    if ((ay > y) != (by > y) && x < ax + (y - ay) / (by - ay) * ex) inside = !inside;
+                    if ((ay > y) != (by > y) && x < ax + (y - ay) / (by - ay) * ex)
+                        inside = !inside;
                 }
                 return inside ? -std::sqrt(best) : std::sqrt(best);
             },
@@ -110,13 +111,15 @@ Shape polygon(std::vector<float> p) {
 }
 
 Shape unite(Shape a, Shape b) {
-    return {[a = a.distance, b = b.distance](float x, float y) { return std::min(a(x, y), b(x, y)); },
-            std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    return {
+        [a = a.distance, b = b.distance](float x, float y) { return std::min(a(x, y), b(x, y)); },
+        std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 Shape subtract(Shape a, Shape b) {
-    return {[a = a.distance, b = b.distance](float x, float y) { return std::max(a(x, y), -b(x, y)); },
-            a.x0, a.y0, a.x1, a.y1};
+    return {
+        [a = a.distance, b = b.distance](float x, float y) { return std::max(a(x, y), -b(x, y)); },
+        a.x0, a.y0, a.x1, a.y1};
 }
 
 Shape grow(Shape a, float by) {
@@ -125,11 +128,14 @@ Shape grow(Shape a, float by) {
 }
 
 Canvas::Canvas(int w, int h, Rgb background, float coverage)
-    : width(w), height(h), colour(static_cast<size_t>(w) * h, background),
+    : width(w),
+      height(h),
+      colour(static_cast<size_t>(w) * h, background),
       cover(static_cast<size_t>(w) * h, coverage) {}
 
 void Canvas::fill(const Shape& shape, Rgb c, float opacity) {
-    fill(shape, [c](float, float) { return c; }, opacity);
+    fill(
+        shape, [c](float, float) { return c; }, opacity);
 }
 
 void Canvas::fill(const Shape& shape, const std::function<Rgb(float x, float y)>& paint,
@@ -153,7 +159,8 @@ void Canvas::fill(const Shape& shape, const std::function<Rgb(float x, float y)>
             for (int y = by; y < by + bh; ++y) {
                 for (int x = bx; x < bx + bw; ++x) {
                     const float px = x + 0.5f, py = y + 0.5f;
-                    const float a = (inside ? 1.0f : clamp01(0.5f - shape.distance(px, py))) * opacity;
+                    const float a =
+                        (inside ? 1.0f : clamp01(0.5f - shape.distance(px, py))) * opacity;
                     if (a <= 0) continue;
                     Rgb& dst = at(x, y);
                     dst = mix(dst, paint(px, py), a);
@@ -179,7 +186,8 @@ void Canvas::grain(float amount, uint32_t seed, float cellSize) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (coverAt(x, y) > 0)
-                at(x, y) = scale(at(x, y), 1 + amount * valueNoise(x / cellSize, y / cellSize, seed));
+                at(x, y) =
+                    scale(at(x, y), 1 + amount * valueNoise(x / cellSize, y / cellSize, seed));
 }
 
 Canvas Canvas::mirrored() const {
@@ -220,9 +228,10 @@ float valueNoise(float x, float y, uint32_t seed) {
     const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
     const float fx = x - ix, fy = y - iy;
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const float top = lattice(ix, iy, seed) + (lattice(ix + 1, iy, seed) - lattice(ix, iy, seed)) * sx;
-    const float bottom =
-        lattice(ix, iy + 1, seed) + (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed)) * sx;
+    const float top =
+        lattice(ix, iy, seed) + (lattice(ix + 1, iy, seed) - lattice(ix, iy, seed)) * sx;
+    const float bottom = lattice(ix, iy + 1, seed) +
+                         (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed)) * sx;
     return top + (bottom - top) * sy;
 }
 
@@ -268,8 +277,8 @@ std::vector<uint32_t> to888(const Canvas& canvas) {
 
 namespace vmtool {
 
-bool saveBmp16(const std::string& root, const std::string& name, const Canvas& canvas,
-               bool keyed, std::string& problem) {
+bool saveBmp16(const std::string& root, const std::string& name, const Canvas& canvas, bool keyed,
+               std::string& problem) {
     if (writeBmp16(root + "/" + name, canvas.width, canvas.height, to555(canvas, keyed)))
         return true;
     problem = name + ": cannot write the file";

@@ -28,7 +28,7 @@ const CastMember& castMember(int index);
 // A portrait in unit coordinates mapped to the canvas: head centre at (cx, cy), one unit
 // = unit pixels (the head is about two units wide). withBody adds neck, shoulders and
 // outfit down to the canvas bottom, and the arms of the pose.
-void paintPortrait(Canvas& canvas, const CastMember& who, Expression expression, float cx,
-                   float cy, float unit, bool withBody, Pose pose = Pose::Standing);
+void paintPortrait(Canvas& canvas, const CastMember& who, Expression expression, float cx, float cy,
+                   float unit, bool withBody, Pose pose = Pose::Standing);
 
 }  // namespace vmtool

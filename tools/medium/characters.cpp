@@ -23,9 +23,11 @@ std::optional<CharacterLook> characterLook(std::string_view key) {
     }
     if (letter == kClosingLetter) {
         const int number = digits[0] * 100 + digits[1] * 10 + digits[2];
-        return CharacterLook{number % kCastCount, Pose::Waving, number % 2 ? Expression::Smile : Expression::Happy};
+        return CharacterLook{number % kCastCount, Pose::Waving,
+                             number % 2 ? Expression::Smile : Expression::Happy};
     }
-    if (letter < 'A' || letter >= 'A' + kCastCount || digits[0] > 2 || digits[2] > 3) return std::nullopt;
+    if (letter < 'A' || letter >= 'A' + kCastCount || digits[0] > 2 || digits[2] > 3)
+        return std::nullopt;
     return CharacterLook{letter - 'A', kPoses[digits[0]], kFaces[digits[2]]};
 }
 

@@ -14,7 +14,7 @@ namespace vmtool {
 namespace {
 
 const std::vector<int> kHaunts[kPeopleCount] = {
-    {0, 2, 3, 9, 39},    {4, 22, 24, 33, 44},  {6, 12, 35, 48, 16}, {20, 21, 43, 44, 45},
+    {0, 2, 3, 9, 39},     {4, 22, 24, 33, 44},  {6, 12, 35, 48, 16},  {20, 21, 43, 44, 45},
     {28, 29, 26, 30, 46}, {31, 32, 36, 38, 39}, {10, 13, 18, 23, 47}, {3, 36, 37, 40},
     {20, 21, 41, 44},     {6, 7, 12, 48},       {36, 37, 38, 15},     {26, 27, 33, 34},
     {15, 45, 46, 49, 43},
@@ -23,16 +23,21 @@ const std::vector<int> kHaunts[kPeopleCount] = {
 // How a person drawn in day colours takes on the light of the place.
 Rgb figureFilter(Light light) {
     switch (light) {
-        case Light::Dusk: return {1.0f, 0.86f, 0.78f};
-        case Light::Night: return {0.62f, 0.66f, 0.86f};
-        default: return {1, 1, 1};
+        case Light::Dusk:
+            return {1.0f, 0.86f, 0.78f};
+        case Light::Night:
+            return {0.62f, 0.66f, 0.86f};
+        default:
+            return {1, 1, 1};
     }
 }
 
 // The place scaled to cover the canvas, centred.
 void drawPlace(Canvas& c, int place, Light light, float zoom) {
     const Image& scene = placeImage(place, light);
-    const float s = std::max(static_cast<float>(c.width) / scene.width, static_cast<float>(c.height) / scene.height) * zoom;
+    const float s = std::max(static_cast<float>(c.width) / scene.width,
+                             static_cast<float>(c.height) / scene.height) *
+                    zoom;
     drawImage(c, scene, {(c.width - scene.width * s) / 2, (c.height - scene.height * s) / 2, s});
 }
 
@@ -75,8 +80,10 @@ Canvas compose(const Composition& k, int width, int height) {
                       k.light == Light::Night ? rgb(0x4060A0) : rgb(0xFF9040), 0.5f);
             const Image& figure = standingFigure(k.cast, k.face);
             const float s = 0.95f * k.zoom * height / figure.height;
-            drawSilhouette(c, figure, {w / 2 + side * w * 0.2f - figure.width * s / 2, height - figure.height * s, s},
-                           k.light == Light::Night ? rgb(0x0A0C1C) : rgb(0x2A1420));
+            drawSilhouette(
+                c, figure,
+                {w / 2 + side * w * 0.2f - figure.width * s / 2, height - figure.height * s, s},
+                k.light == Light::Night ? rgb(0x0A0C1C) : rgb(0x2A1420));
             break;
         }
         case Framing::Pair:
@@ -100,7 +107,9 @@ void letterbox(Canvas& c, float bar, const char* caption) {
     const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
     c.fill(box(0, 0, w, bar), rgb(0x000000));
     c.fill(box(0, h - bar, w, h), rgb(0x000000));
-    if (caption) paintCaption(c, w - captionWidth(caption, 1.5f) - 12, h - bar / 2 - 5, caption, 1.5f, rgb(0xB8B0A0), rgb(0x000000));
+    if (caption)
+        paintCaption(c, w - captionWidth(caption, 1.5f) - 12, h - bar / 2 - 5, caption, 1.5f,
+                     rgb(0xB8B0A0), rgb(0x000000));
 }
 
 void sepia(Canvas& c) {

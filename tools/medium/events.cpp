@@ -15,7 +15,8 @@ namespace vmtool {
 
 namespace {
 
-constexpr Expression kSteps[4] = {Expression::Smile, Expression::Happy, Expression::Surprised, Expression::Sad};
+constexpr Expression kSteps[4] = {Expression::Smile, Expression::Happy, Expression::Surprised,
+                                  Expression::Sad};
 
 uint32_t hashOf(std::string_view text) {
     uint32_t h = 2166136261u;
@@ -32,14 +33,17 @@ Light lightOf(int number, uint32_t h) {
 }
 
 void fireworks(Canvas& c, uint32_t seed) {
-    const Rgb colours[] = {rgb(0xFF5A7A), rgb(0xFFD25A), rgb(0x6AD0FF), rgb(0xB07AFF), rgb(0x7AFF9A)};
+    const Rgb colours[] = {rgb(0xFF5A7A), rgb(0xFFD25A), rgb(0x6AD0FF), rgb(0xB07AFF),
+                           rgb(0x7AFF9A)};
     for (int i = 0; i < 6; ++i) {
-        const float x = 80 + pick(seed, i) * 480, y = 60 + pick(seed, i + 10) * 150, r = 40 + 40 * pick(seed, i + 20);
+        const float x = 80 + pick(seed, i) * 480, y = 60 + pick(seed, i + 10) * 150,
+                    r = 40 + 40 * pick(seed, i + 20);
         const Rgb col = colours[i % 5];
         paintGlow(c, x, y, r * 1.3f, col, 0.25f);
         for (int k = 0; k < 24; ++k) {
             const float a = k * 0.2618f;
-            c.fill(segment(x + std::cos(a) * r * 0.3f, y + std::sin(a) * r * 0.3f, x + std::cos(a) * r, y + std::sin(a) * r, 1.2f),
+            c.fill(segment(x + std::cos(a) * r * 0.3f, y + std::sin(a) * r * 0.3f,
+                           x + std::cos(a) * r, y + std::sin(a) * r, 1.2f),
                    mix(col, rgb(0xFFFFFF), 0.3f), 0.9f);
             c.fill(circle(x + std::cos(a) * r, y + std::sin(a) * r, 2), rgb(0xFFFFFF));
         }
@@ -58,7 +62,9 @@ Canvas festivity(int number) {
         for (int i = 0; i < 5; ++i) {
             const float x = 100 + i * 110.0f, y = 40 + pick(seed, i) * 100;
             for (int k = 0; k < 10; ++k)
-                c.fill(segment(x - k * 6, y - k * 3, x - (k + 1) * 6, y - (k + 1) * 3, 1.4f - k * 0.12f), rgb(0xFFF8E0), 1 - k * 0.09f);
+                c.fill(segment(x - k * 6, y - k * 3, x - (k + 1) * 6, y - (k + 1) * 3,
+                               1.4f - k * 0.12f),
+                       rgb(0xFFF8E0), 1 - k * 0.09f);
         }
         return c;
     }
@@ -74,7 +80,8 @@ Canvas paintEvent(std::string_view key) {
     const int person = key.size() >= 2 ? key[1] - 'A' : -1;  // M: two of them
     if (key.size() < 6 || key[0] != 'E' || person < 0 || person >= kPeopleCount || key[3] != '_') {
         Canvas c(kFullWidth, kFullHeight, rgb(0x303040));  // an unknown key still gets a picture
-        paintCaptionCentred(c, kFullWidth / 2.0f, kFullHeight / 2.0f, key, 4, rgb(0xF0F0F0), rgb(0));
+        paintCaptionCentred(c, kFullWidth / 2.0f, kFullHeight / 2.0f, key, 4, rgb(0xF0F0F0),
+                            rgb(0));
         return c;
     }
     const bool memory = key[2] == '0';

@@ -12,8 +12,8 @@ bool writeGuideIcons(const std::filesystem::path& root, std::string& problem) {
         float lift;
         Expression face;
     };
-    constexpr IconFrame kFrames[3] = {{0, Expression::Smile}, {-1.5f, Expression::Smile},
-                                {0, Expression::Happy}};
+    constexpr IconFrame kFrames[3] = {
+        {0, Expression::Smile}, {-1.5f, Expression::Smile}, {0, Expression::Happy}};
     for (int guide = 0; guide < kGuideCount; ++guide) {
         for (int frame = 0; frame < 3; ++frame) {
             Canvas c(32, 32, {}, 0);

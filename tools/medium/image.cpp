@@ -33,11 +33,14 @@ template <typename Paint>
 void drawScaled(Canvas& canvas, const Image& image, Placement at, float opacity, Paint paint) {
     const int xa = std::max(0, static_cast<int>(std::floor(at.x)));
     const int ya = std::max(0, static_cast<int>(std::floor(at.y)));
-    const int xb = std::min(canvas.width, static_cast<int>(std::ceil(at.x + image.width * at.scale)));
-    const int yb = std::min(canvas.height, static_cast<int>(std::ceil(at.y + image.height * at.scale)));
+    const int xb =
+        std::min(canvas.width, static_cast<int>(std::ceil(at.x + image.width * at.scale)));
+    const int yb =
+        std::min(canvas.height, static_cast<int>(std::ceil(at.y + image.height * at.scale)));
     if (xa >= xb || ya >= yb) return;
     std::vector<Tap> columns(static_cast<size_t>(xb - xa));
-    for (int x = xa; x < xb; ++x) columns[static_cast<size_t>(x - xa)] = tapAt((x + 0.5f - at.x) / at.scale);
+    for (int x = xa; x < xb; ++x)
+        columns[static_cast<size_t>(x - xa)] = tapAt((x + 0.5f - at.x) / at.scale);
     auto pixel = [&](int x, int y) -> uint32_t {
         if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
         return image.pixels[static_cast<size_t>(y) * image.width + x];
@@ -47,19 +50,24 @@ void drawScaled(Canvas& canvas, const Image& image, Placement at, float opacity,
         for (int x = xa; x < xb; ++x) {
             const Tap col = columns[static_cast<size_t>(x - xa)];
             uint32_t p[4];
-            if (col.first >= 0 && row.first >= 0 && col.first + 1 < image.width && row.first + 1 < image.height) {
-                const uint32_t* q = &image.pixels[static_cast<size_t>(row.first) * image.width + col.first];
+            if (col.first >= 0 && row.first >= 0 && col.first + 1 < image.width &&
+                row.first + 1 < image.height) {
+                const uint32_t* q =
+                    &image.pixels[static_cast<size_t>(row.first) * image.width + col.first];
                 p[0] = q[0], p[1] = q[1], p[2] = q[image.width], p[3] = q[image.width + 1];
             } else {
                 p[0] = pixel(col.first, row.first), p[1] = pixel(col.first + 1, row.first);
                 p[2] = pixel(col.first, row.first + 1), p[3] = pixel(col.first + 1, row.first + 1);
             }
             if (((p[0] | p[1] | p[2] | p[3]) >> 24) == 0) continue;  // all transparent
-            if ((p[0] & p[1] & p[2] & p[3]) >> 24 == 0xFF && opacity >= 1) {  // opaque: blend in fixed point
-                const auto wx = static_cast<uint32_t>(col.weight * 256), wy = static_cast<uint32_t>(row.weight * 256);
+            if ((p[0] & p[1] & p[2] & p[3]) >> 24 == 0xFF &&
+                opacity >= 1) {  // opaque: blend in fixed point
+                const auto wx = static_cast<uint32_t>(col.weight * 256),
+                           wy = static_cast<uint32_t>(row.weight * 256);
                 const uint32_t q = lerp8(lerp8(p[0], p[1], wx), lerp8(p[2], p[3], wx), wy);
-                canvas.at(x, y) = paint(Rgb{static_cast<float>(q >> 16 & 0xFF), static_cast<float>(q >> 8 & 0xFF),
-                                            static_cast<float>(q & 0xFF)});
+                canvas.at(x, y) =
+                    paint(Rgb{static_cast<float>(q >> 16 & 0xFF), static_cast<float>(q >> 8 & 0xFF),
+                              static_cast<float>(q & 0xFF)});
                 canvas.coverAt(x, y) = 1;
                 continue;
             }
@@ -89,7 +97,8 @@ Image toImage(const Canvas& canvas) {
     Image image{canvas.width, canvas.height, std::vector<uint32_t>(canvas.colour.size())};
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         const Rgb c = canvas.colour[i];
-        image.pixels[i] = byte(canvas.cover[i] * 255) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+        image.pixels[i] =
+            byte(canvas.cover[i] * 255) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
     }
     return image;
 }
@@ -98,16 +107,17 @@ Canvas toCanvas(const Image& image) {
     Canvas canvas(image.width, image.height);
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         const uint32_t p = image.pixels[i];
-        canvas.colour[i] = {static_cast<float>((p >> 16) & 0xFF), static_cast<float>((p >> 8) & 0xFF),
-                            static_cast<float>(p & 0xFF)};
+        canvas.colour[i] = {static_cast<float>((p >> 16) & 0xFF),
+                            static_cast<float>((p >> 8) & 0xFF), static_cast<float>(p & 0xFF)};
         canvas.cover[i] = static_cast<float>(p >> 24) / 255.0f;
     }
     return canvas;
 }
 
 void drawImage(Canvas& canvas, const Image& image, Placement at, float opacity, Rgb filter) {
-    drawScaled(canvas, image, at, opacity,
-               [filter](Rgb c) { return Rgb{c.r * filter.r, c.g * filter.g, c.b * filter.b}; });
+    drawScaled(canvas, image, at, opacity, [filter](Rgb c) {
+        return Rgb{c.r * filter.r, c.g * filter.g, c.b * filter.b};
+    });
 }
 
 void drawSilhouette(Canvas& canvas, const Image& image, Placement at, Rgb colour, float opacity) {

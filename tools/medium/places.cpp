@@ -23,7 +23,8 @@ RoomScene room(Furnishing f, uint32_t wall, uint32_t floor, uint32_t accent) {
 
 // Indexed by place (and background) number.
 const std::array<Recipe, kPlaceCount> kPlaces = {
-    landmark("SCHOOL", 0xF4EDE0, 0x5A6A7A, Roof::Flat, 300, 150, 6, 3, kClock | kFence | kBlossom, 0x2E5A44),
+    landmark("SCHOOL", 0xF4EDE0, 0x5A6A7A, Roof::Flat, 300, 150, 6, 3, kClock | kFence | kBlossom,
+             0x2E5A44),
     room(Furnishing::Hall, 0xE8E0D0, 0xB89870, 0x3A6EA8),
     Vista::Courtyard,
     room(Furnishing::Classroom, 0xF0E8D8, 0xA88058, 0x2E5A44),
@@ -33,7 +34,8 @@ const std::array<Recipe, kPlaceCount> kPlaces = {
     room(Furnishing::Museum, 0x3A4A5A, 0x6A6A70, 0x80C0FF),
     landmark("GYM", 0xD8D0C0, 0x6A8A9A, Roof::Flat, 300, 110, 5, 1, kDome, 0x3A6A8A),
     StreetScene{0, rgb(0), true, false},
-    landmark("NOODLES", 0xE8DCC0, 0x3A4048, Roof::Curved, 220, 100, 2, 1, kCurtain | kLanterns, 0x2A3A6A),
+    landmark("NOODLES", 0xE8DCC0, 0x3A4048, Roof::Curved, 220, 100, 2, 1, kCurtain | kLanterns,
+             0x2A3A6A),
     room(Furnishing::Counter, 0xD8C8A8, 0x8A6A48, 0xC0392B),
     StreetScene{kAwning, rgb(0), false, false},
     landmark("EXPLORER", 0x6A7A5A, 0x3A4A30, Roof::Flat, 240, 120, 3, 1, kAwning, 0xC07830),
@@ -49,7 +51,8 @@ const std::array<Recipe, kPlaceCount> kPlaces = {
     StreetScene{kLanterns, rgb(0xE8B830), false, false},
     landmark("CLUB", 0x3A2A4A, 0x2A1A2A, Roof::Flat, 240, 130, 3, 1, kMarquee, 0xC03080),
     room(Furnishing::DanceHall, 0x2A2440, 0x2A2A34, 0xC03080),
-    landmark("INN", 0xF0E4CC, 0x4A3A3A, Roof::Curved, 260, 100, 3, 1, kCurtain | kBlossom, 0x8A2A3A),
+    landmark("INN", 0xF0E4CC, 0x4A3A3A, Roof::Curved, 260, 100, 3, 1, kCurtain | kBlossom,
+             0x8A2A3A),
     room(Furnishing::Tatami, 0xE8DCC0, 0xC8B878, 0xC05050),
     Vista::ShrineGate,
     Vista::ShrineYard,
@@ -79,12 +82,14 @@ const std::array<Recipe, kPlaceCount> kPlaces = {
 
 Light lightOfKey(std::string_view key) {
     const size_t point = key.find('.');
-    const char last = point != std::string_view::npos && point > 0 ? key[point - 1] : (key.empty() ? 0 : key.back());
+    const char last = point != std::string_view::npos && point > 0 ? key[point - 1]
+                                                                   : (key.empty() ? 0 : key.back());
     return last == 'A' ? Light::Day : last == 'B' ? Light::Night : Light::Indoor;
 }
 
 bool placeIsOutdoors(int place) {
-    return place >= 0 && place < kPlaceCount && !std::holds_alternative<RoomScene>(kPlaces[static_cast<size_t>(place)]);
+    return place >= 0 && place < kPlaceCount &&
+           !std::holds_alternative<RoomScene>(kPlaces[static_cast<size_t>(place)]);
 }
 
 Canvas paintPlace(int place, Light light) {

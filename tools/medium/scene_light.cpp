@@ -45,9 +45,12 @@ Rgb skyAt(Light light, float t) {  // t from 0 (top) to 1 (horizon)
 void paintCloud(Canvas& c, float x, float y, float size, Rgb top, Rgb bottom) {
     for (int i = 0; i < 5; ++i) {
         const float dx = (i - 2) * size * 0.55f, r = size * (0.55f + 0.25f * (i % 2 == 1));
-        c.fill(ellipse(x + dx, y - (i % 2) * size * 0.25f, r * 1.2f, r * 0.8f), [&](float, float py) {
-            return mix(top, bottom, std::clamp((py - (y - size)) / (size * 1.6f), 0.0f, 1.0f));
-        }, 0.9f);
+        c.fill(
+            ellipse(x + dx, y - (i % 2) * size * 0.25f, r * 1.2f, r * 0.8f),
+            [&](float, float py) {
+                return mix(top, bottom, std::clamp((py - (y - size)) / (size * 1.6f), 0.0f, 1.0f));
+            },
+            0.9f);
     }
 }
 
@@ -60,7 +63,8 @@ void paintSky(Canvas& c, Light light, float horizon, uint32_t seed) {
     if (light == Light::Night) {
         for (int i = 0; i < 90; ++i) {
             const float x = pick(seed, 2 * i) * w, y = pick(seed, 2 * i + 1) * horizon * 0.8f;
-            c.fill(circle(x, y, 0.5f + 0.6f * (i % 5 == 0)), rgb(0xFFF6DC), 0.5f + 0.5f * pick(seed, i + 500));
+            c.fill(circle(x, y, 0.5f + 0.6f * (i % 5 == 0)), rgb(0xFFF6DC),
+                   0.5f + 0.5f * pick(seed, i + 500));
         }
         const float mx = w * (0.15f + 0.7f * pick(seed, 900)), my = horizon * 0.25f;
         paintGlow(c, mx, my, 60, rgb(0x3A4470), 0.5f);
@@ -81,8 +85,10 @@ void paintSky(Canvas& c, Light light, float horizon, uint32_t seed) {
 }
 
 void paintGlow(Canvas& c, float x, float y, float radius, Rgb colour, float strength) {
-    const int xa = std::max(0, static_cast<int>(x - radius)), xb = std::min(c.width - 1, static_cast<int>(x + radius));
-    const int ya = std::max(0, static_cast<int>(y - radius)), yb = std::min(c.height - 1, static_cast<int>(y + radius));
+    const int xa = std::max(0, static_cast<int>(x - radius)),
+              xb = std::min(c.width - 1, static_cast<int>(x + radius));
+    const int ya = std::max(0, static_cast<int>(y - radius)),
+              yb = std::min(c.height - 1, static_cast<int>(y + radius));
     for (int py = ya; py <= yb; ++py)
         for (int px = xa; px <= xb; ++px) {
             const float dx = px + 0.5f - x, dy = py + 0.5f - y;

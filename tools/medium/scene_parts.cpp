@@ -13,23 +13,27 @@ namespace {
 const Rgb kWarmLight = rgb(0xFFD27A);
 }  // namespace
 
-void paintHills(Canvas& c, const Lighting& lt, float base, float height, Rgb colour, uint32_t seed) {
+void paintHills(Canvas& c, const Lighting& lt, float base, float height, Rgb colour,
+                uint32_t seed) {
     std::vector<float> p = {0, base};
     for (int i = 0; i <= 32; ++i) {
         const float x = c.width * i / 32.0f;
-        const float n = valueNoise(i / 5.0f, 0.5f, seed) * 0.6f + valueNoise(i / 1.7f, 2.5f, seed) * 0.25f;
+        const float n =
+            valueNoise(i / 5.0f, 0.5f, seed) * 0.6f + valueNoise(i / 1.7f, 2.5f, seed) * 0.25f;
         p.push_back(x);
         p.push_back(base - height * (0.55f + n));
     }
     p.push_back(static_cast<float>(c.width));
     p.push_back(base);
     c.fill(polygon(p), [&](float, float y) {
-        return lt(mix(colour, scale(colour, 0.8f), std::clamp((y - base + height) / height, 0.0f, 1.0f)));
+        return lt(
+            mix(colour, scale(colour, 0.8f), std::clamp((y - base + height) / height, 0.0f, 1.0f)));
     });
 }
 
 void paintPaving(Canvas& c, const Lighting& lt, float top, Rgb stone, uint32_t seed) {
-    c.fill(box(0, top, static_cast<float>(c.width), static_cast<float>(c.height)), lt(scale(stone, 0.7f)));
+    c.fill(box(0, top, static_cast<float>(c.width), static_cast<float>(c.height)),
+           lt(scale(stone, 0.7f)));
     float y = top + 1;
     for (int row = 0; y < c.height; ++row) {
         const float h = 5 + row * 1.8f, w = h * 2.2f;
@@ -46,14 +50,17 @@ void paintRoad(Canvas& c, const Lighting& lt, float top, float bottom) {
     c.fill(box(0, top, w, bottom), lt(rgb(0x5C5F66)));
     c.fill(box(0, top, w, top + 4), lt(rgb(0xB9B4A8)));
     const float mid = (top + bottom) / 2;
-    for (float x = 8; x < w; x += 56) c.fill(box(x, mid - 1.5f, x + 30, mid + 1.5f), lt(rgb(0xF2EFE4)));
+    for (float x = 8; x < w; x += 56)
+        c.fill(box(x, mid - 1.5f, x + 30, mid + 1.5f), lt(rgb(0xF2EFE4)));
 }
 
 void paintGrass(Canvas& c, const Lighting& lt, float top, Rgb grass, uint32_t seed) {
-    c.fill(box(0, top, static_cast<float>(c.width), static_cast<float>(c.height)), [&](float x, float y) {
-        const float n = valueNoise(x / 9.0f, y / 4.0f, seed);
-        return lt(scale(mix(grass, scale(grass, 1.15f), (y - top) / (c.height - top)), 0.92f + 0.1f * n));
-    });
+    c.fill(box(0, top, static_cast<float>(c.width), static_cast<float>(c.height)),
+           [&](float x, float y) {
+               const float n = valueNoise(x / 9.0f, y / 4.0f, seed);
+               return lt(scale(mix(grass, scale(grass, 1.15f), (y - top) / (c.height - top)),
+                               0.92f + 0.1f * n));
+           });
 }
 
 void paintWater(Canvas& c, const Lighting& lt, float top, float bottom, uint32_t seed) {
@@ -78,7 +85,8 @@ void paintTree(Canvas& c, const Lighting& lt, float x, float base, float size, R
     for (int i = 0; i < 7; ++i) {
         const float a = i * 0.9f;
         const float r = size * (0.34f + 0.06f * (i % 3));
-        const float cx = x + std::cos(a) * size * 0.32f, cy = base - size * 1.05f - std::sin(a) * size * 0.25f;
+        const float cx = x + std::cos(a) * size * 0.32f,
+                    cy = base - size * 1.05f - std::sin(a) * size * 0.25f;
         c.fill(circle(cx, cy, r), [&](float px, float py) {
             const float light = ((cx - px) + (cy - py)) / (2 * r);  // lit from the top left
             return lt(scale(leaves, 0.82f + 0.25f * std::clamp(light, -1.0f, 1.0f)));
@@ -91,9 +99,11 @@ void paintLamp(Canvas& c, const Lighting& lt, float x, float base, float height)
     c.fill(box(x - 5, base - height - 8, x + 5, base - height, 2), lt(rgb(0x33343C)));
     if (lt.lampsLit()) {
         paintGlow(c, x, base - height - 4, 34, kWarmLight, 0.35f);
-        c.fill(box(x - 3.5f, base - height - 6.5f, x + 3.5f, base - height - 1.5f, 1), rgb(0xFFF3C4));
+        c.fill(box(x - 3.5f, base - height - 6.5f, x + 3.5f, base - height - 1.5f, 1),
+               rgb(0xFFF3C4));
     } else {
-        c.fill(box(x - 3.5f, base - height - 6.5f, x + 3.5f, base - height - 1.5f, 1), lt(rgb(0xE8EEF0)));
+        c.fill(box(x - 3.5f, base - height - 6.5f, x + 3.5f, base - height - 1.5f, 1),
+               lt(rgb(0xE8EEF0)));
     }
 }
 
@@ -120,14 +130,17 @@ void paintBuilding(Canvas& c, const Lighting& lt, const Building& b) {
     });
     switch (b.roofKind) {
         case Roof::Gable:
-            c.fill(polygon({b.x - 8, top, b.x + b.w / 2, top - b.w * 0.32f, b.x + b.w + 8, top}), lt(b.roof));
-            c.fill(polygon({b.x + b.w / 2, top - b.w * 0.32f, b.x + b.w + 8, top, b.x + b.w / 2, top}),
-                   lt(scale(b.roof, 0.8f)));
+            c.fill(polygon({b.x - 8, top, b.x + b.w / 2, top - b.w * 0.32f, b.x + b.w + 8, top}),
+                   lt(b.roof));
+            c.fill(
+                polygon({b.x + b.w / 2, top - b.w * 0.32f, b.x + b.w + 8, top, b.x + b.w / 2, top}),
+                lt(scale(b.roof, 0.8f)));
             break;
         case Roof::Curved:
-            c.fill(polygon({b.x - 14, top + 4, b.x + 6, top - 6, b.x + b.w / 2, top - b.h * 0.28f,
-                            b.x + b.w - 6, top - 6, b.x + b.w + 14, top + 4, b.x + b.w / 2, top - 2}),
-                   lt(b.roof));
+            c.fill(
+                polygon({b.x - 14, top + 4, b.x + 6, top - 6, b.x + b.w / 2, top - b.h * 0.28f,
+                         b.x + b.w - 6, top - 6, b.x + b.w + 14, top + 4, b.x + b.w / 2, top - 2}),
+                lt(b.roof));
             c.fill(box(b.x - 10, top - 2, b.x + b.w + 10, top + 3, 2), lt(scale(b.roof, 0.7f)));
             break;
         case Roof::Flat:
@@ -153,10 +166,12 @@ void paintSign(Canvas& c, const Lighting& lt, float cx, float cy, std::string_vi
                Rgb board, Rgb letters, bool neon) {
     const float w = captionWidth(text, cell) + cell * 4, h = cell * 11;
     const bool glowing = neon && lt.lampsLit();
-    c.fill(box(cx - w / 2 - 1.5f, cy - h / 2 - 1.5f, cx + w / 2 + 1.5f, cy + h / 2 + 1.5f, 3), lt(rgb(0x2A2428)));
+    c.fill(box(cx - w / 2 - 1.5f, cy - h / 2 - 1.5f, cx + w / 2 + 1.5f, cy + h / 2 + 1.5f, 3),
+           lt(rgb(0x2A2428)));
     c.fill(box(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, 2.5f), lt(board));
     if (glowing) paintGlow(c, cx, cy, w * 0.7f, letters, 0.25f);
-    paintCaptionCentred(c, cx, cy - cell * 3.5f, text, cell, glowing ? mix(letters, rgb(0xFFFFFF), 0.4f) : lt(letters),
+    paintCaptionCentred(c, cx, cy - cell * 3.5f, text, cell,
+                        glowing ? mix(letters, rgb(0xFFFFFF), 0.4f) : lt(letters),
                         lt(scale(board, 0.5f)));
 }
 
@@ -171,7 +186,8 @@ void paintAwning(Canvas& c, const Lighting& lt, float x0, float x1, float y, Rgb
     }
 }
 
-void paintLanterns(Canvas& c, const Lighting& lt, float x0, float x1, float y, int count, Rgb colour) {
+void paintLanterns(Canvas& c, const Lighting& lt, float x0, float x1, float y, int count,
+                   Rgb colour) {
     const float sag = 10;
     auto stringY = [&](float t) { return y + sag * 4 * t * (1 - t); };
     for (int i = 0; i < 16; ++i)
@@ -182,7 +198,8 @@ void paintLanterns(Canvas& c, const Lighting& lt, float x0, float x1, float y, i
         const float t = (i + 0.5f) / count, x = x0 + (x1 - x0) * t, ly = stringY(t) + 9;
         if (lt.lampsLit()) paintGlow(c, x, ly, 22, colour, 0.3f);
         c.fill(box(x - 3, ly - 10, x + 3, ly - 7), lt(rgb(0x2A2222)));
-        c.fill(ellipse(x, ly, 6.5f, 8), lt.lampsLit() ? mix(colour, rgb(0xFFE8B0), 0.35f) : lt(colour));
+        c.fill(ellipse(x, ly, 6.5f, 8),
+               lt.lampsLit() ? mix(colour, rgb(0xFFE8B0), 0.35f) : lt(colour));
         c.fill(box(x - 3, ly + 7, x + 3, ly + 10), lt(rgb(0x2A2222)));
     }
 }

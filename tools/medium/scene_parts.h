@@ -41,7 +41,8 @@ void paintSign(Canvas& c, const Lighting& lt, float cx, float cy, std::string_vi
 // A striped awning across [x0, x1] hanging from y.
 void paintAwning(Canvas& c, const Lighting& lt, float x0, float x1, float y, Rgb stripe);
 // A row of paper lanterns hung along a sagging string from (x0, y) to (x1, y).
-void paintLanterns(Canvas& c, const Lighting& lt, float x0, float x1, float y, int count, Rgb colour);
+void paintLanterns(Canvas& c, const Lighting& lt, float x0, float x1, float y, int count,
+                   Rgb colour);
 // A lit window: glass by day, warm light with a glow at night.
 void paintWindow(Canvas& c, const Lighting& lt, float x0, float y0, float x1, float y1, bool lit);
 

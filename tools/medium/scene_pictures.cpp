@@ -26,8 +26,9 @@ std::string systemName(std::string_view name) { return "SYSTEM\\" + std::string(
 void addBackgrounds(std::vector<PictureJob>& jobs) {
     for (int n = 0; n < graphics::kBackgroundCount; ++n)
         for (std::string_view key : {graphics::dayBgKey(n), graphics::nightBgKey(n)})
-            jobs.push_back({graphics::pictureFile(key, graphics::kBackgroundSuffix),
-                            [n, light = lightOfKey(key)] { return toCanvas(placeImage(n, light)); }});
+            jobs.push_back(
+                {graphics::pictureFile(key, graphics::kBackgroundSuffix),
+                 [n, light = lightOfKey(key)] { return toCanvas(placeImage(n, light)); }});
 }
 
 bool addCharacters(std::vector<PictureJob>& jobs, std::string& problem) {
@@ -35,10 +36,12 @@ bool addCharacters(std::vector<PictureJob>& jobs, std::string& problem) {
         const std::string_view key = graphics::cgKey(n);
         const auto look = characterLook(key);
         if (!look) {
-            problem = "character picture " + std::string(key) + ": no recipe for a key of this form";
+            problem =
+                "character picture " + std::string(key) + ": no recipe for a key of this form";
             return false;
         }
-        jobs.push_back({graphics::pictureFile(key, graphics::kCharacterSuffix), [l = *look] { return paintCharacter(l); }, true});
+        jobs.push_back({graphics::pictureFile(key, graphics::kCharacterSuffix),
+                        [l = *look] { return paintCharacter(l); }, true});
     }
     return true;
 }
@@ -46,7 +49,8 @@ bool addCharacters(std::vector<PictureJob>& jobs, std::string& problem) {
 void addEvents(std::vector<PictureJob>& jobs) {
     for (int n = 0; n < graphics::kEventPictureCount; ++n) {
         const std::string key(graphics::eventKey(n));
-        jobs.push_back({graphics::pictureFile(key, graphics::kEventSuffix), [key] { return paintEvent(key); }});
+        jobs.push_back({graphics::pictureFile(key, graphics::kEventSuffix),
+                        [key] { return paintEvent(key); }});
     }
 }
 
@@ -55,9 +59,12 @@ void addEvents(std::vector<PictureJob>& jobs) {
 void addMaps(std::vector<PictureJob>& jobs) {
     constexpr int kAreasWithOneMap = 6;
     for (int area = 0; area < kAreasWithOneMap; ++area)
-        jobs.push_back({systemName(graphics::areaName(area)), [area] { return paintAreaMap(area, Light::Day, {}); }});
-    jobs.push_back({systemName(graphics::kArea6Day), [] { return paintAreaMap(6, Light::Day, {}); }});
-    jobs.push_back({systemName(graphics::kArea6Night), [] { return paintAreaMap(6, Light::Night, {}); }});
+        jobs.push_back({systemName(graphics::areaName(area)),
+                        [area] { return paintAreaMap(area, Light::Day, {}); }});
+    jobs.push_back(
+        {systemName(graphics::kArea6Day), [] { return paintAreaMap(6, Light::Day, {}); }});
+    jobs.push_back(
+        {systemName(graphics::kArea6Night), [] { return paintAreaMap(6, Light::Night, {}); }});
     jobs.push_back({systemName(graphics::areaName(graphics::kCityMapArea)), paintCityMap});
 }
 

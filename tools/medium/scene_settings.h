@@ -11,8 +11,20 @@ namespace vmtool {
 
 // Decorations of a landmark building, combined as bits.
 enum Decor : unsigned {
-    kClock = 1, kCross = 2, kColumns = 4, kMarquee = 8, kDome = 16, kCurtain = 32, kShutter = 64,
-    kGlass = 128, kFence = 256, kAwning = 512, kCranes = 1024, kLanterns = 2048, kBlossom = 4096, kGate = 8192,
+    kClock = 1,
+    kCross = 2,
+    kColumns = 4,
+    kMarquee = 8,
+    kDome = 16,
+    kCurtain = 32,
+    kShutter = 64,
+    kGlass = 128,
+    kFence = 256,
+    kAwning = 512,
+    kCranes = 1024,
+    kLanterns = 2048,
+    kBlossom = 4096,
+    kGate = 8192,
     kBikes = 16384,
 };
 
@@ -38,14 +50,37 @@ struct StreetScene {
 void paintStreet(Canvas& c, const Lighting& lt, const StreetScene& scene, uint32_t seed);
 
 enum class Vista {
-    ThemePark, ShrineGate, ShrineYard, Lookout, RaceTrack, Bridge, Coast, Cave, Fairground,
-    InFlight, Courtyard,
+    ThemePark,
+    ShrineGate,
+    ShrineYard,
+    Lookout,
+    RaceTrack,
+    Bridge,
+    Coast,
+    Cave,
+    Fairground,
+    InFlight,
+    Courtyard,
 };
 void paintVista(Canvas& c, const Lighting& lt, Vista vista, uint32_t seed);
 
 enum class Furnishing {
-    Hall, Classroom, Museum, Counter, Shelves, Dining, Bar, Workshop, DanceHall, Tatami, Surgery,
-    Ward, Stacks, Storeroom, Bedroom, Cafe,
+    Hall,
+    Classroom,
+    Museum,
+    Counter,
+    Shelves,
+    Dining,
+    Bar,
+    Workshop,
+    DanceHall,
+    Tatami,
+    Surgery,
+    Ward,
+    Stacks,
+    Storeroom,
+    Bedroom,
+    Cafe,
 };
 // A room; its window (if any) shows the sky of the given light.
 struct RoomScene {

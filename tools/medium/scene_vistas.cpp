@@ -18,20 +18,25 @@ void paintBalloon(Canvas& c, const Lighting& lt, float x, float y, float r, Rgb 
         const Rgb col = band % 2 ? a : b;
         return lt(scale(col, 1.05f - 0.3f * std::abs(px - x) / r));
     });
-    c.fill(segment(x - r * 0.35f, y + r * 1.05f, x - r * 0.2f, y + r * 1.5f, 0.5f), lt(rgb(0x3A3030)));
-    c.fill(segment(x + r * 0.35f, y + r * 1.05f, x + r * 0.2f, y + r * 1.5f, 0.5f), lt(rgb(0x3A3030)));
+    c.fill(segment(x - r * 0.35f, y + r * 1.05f, x - r * 0.2f, y + r * 1.5f, 0.5f),
+           lt(rgb(0x3A3030)));
+    c.fill(segment(x + r * 0.35f, y + r * 1.05f, x + r * 0.2f, y + r * 1.5f, 0.5f),
+           lt(rgb(0x3A3030)));
     c.fill(box(x - r * 0.22f, y + r * 1.5f, x + r * 0.22f, y + r * 1.75f, 1), lt(rgb(0x8A5A30)));
 }
 
 void paintTorii(Canvas& c, const Lighting& lt, float cx, float base, float size) {
     const Rgb red = lt(rgb(0xD2402C)), black = lt(rgb(0x2A2424));
     for (float side : {-1.0f, 1.0f})
-        c.fill(box(cx + side * size * 0.42f - size * 0.05f, base - size, cx + side * size * 0.42f + size * 0.05f, base), red);
+        c.fill(box(cx + side * size * 0.42f - size * 0.05f, base - size,
+                   cx + side * size * 0.42f + size * 0.05f, base),
+               red);
     c.fill(box(cx - size * 0.55f, base - size * 0.78f, cx + size * 0.55f, base - size * 0.7f), red);
-    c.fill(polygon({cx - size * 0.7f, base - size * 1.0f, cx + size * 0.7f, base - size * 1.0f, cx + size * 0.62f,
-                    base - size * 0.9f, cx - size * 0.62f, base - size * 0.9f}),
+    c.fill(polygon({cx - size * 0.7f, base - size * 1.0f, cx + size * 0.7f, base - size * 1.0f,
+                    cx + size * 0.62f, base - size * 0.9f, cx - size * 0.62f, base - size * 0.9f}),
            red);
-    c.fill(box(cx - size * 0.72f, base - size * 1.06f, cx + size * 0.72f, base - size * 1.0f, 2), black);
+    c.fill(box(cx - size * 0.72f, base - size * 1.06f, cx + size * 0.72f, base - size * 1.0f, 2),
+           black);
 }
 
 void paintStoneLantern(Canvas& c, const Lighting& lt, float x, float base, float s) {
@@ -40,8 +45,11 @@ void paintStoneLantern(Canvas& c, const Lighting& lt, float x, float base, float
     c.fill(box(x - s * 0.12f, base - s * 0.7f, x + s * 0.12f, base - s * 0.15f), stone);
     c.fill(box(x - s * 0.3f, base - s * 1.0f, x + s * 0.3f, base - s * 0.7f), stone);
     if (lt.lampsLit()) paintGlow(c, x, base - s * 0.85f, s, rgb(0xFFC060), 0.4f);
-    c.fill(box(x - s * 0.15f, base - s * 0.95f, x + s * 0.15f, base - s * 0.75f), lt.lampsLit() ? rgb(0xFFE0A0) : lt(rgb(0x504840)));
-    c.fill(polygon({x - s * 0.5f, base - s * 1.0f, x, base - s * 1.3f, x + s * 0.5f, base - s * 1.0f}), stone);
+    c.fill(box(x - s * 0.15f, base - s * 0.95f, x + s * 0.15f, base - s * 0.75f),
+           lt.lampsLit() ? rgb(0xFFE0A0) : lt(rgb(0x504840)));
+    c.fill(
+        polygon({x - s * 0.5f, base - s * 1.0f, x, base - s * 1.3f, x + s * 0.5f, base - s * 1.0f}),
+        stone);
 }
 
 void themePark(Canvas& c, const Lighting& lt, uint32_t seed) {
@@ -70,7 +78,9 @@ void themePark(Canvas& c, const Lighting& lt, uint32_t seed) {
     c.fill(ellipse(232, 72, 22, 12), dino);
     c.fill(circle(240, 68, 2.5f), lt(rgb(0x201810)));
     for (float x : {110.0f, 170.0f}) c.fill(box(x - 10, 190, x + 10, 250), dino);
-    for (int i = 0; i < 6; ++i) c.fill(polygon({100.0f + i * 18, 134, 108.0f + i * 18, 118, 116.0f + i * 18, 134}), lt(rgb(0xE0A040)));
+    for (int i = 0; i < 6; ++i)
+        c.fill(polygon({100.0f + i * 18, 134, 108.0f + i * 18, 118, 116.0f + i * 18, 134}),
+               lt(rgb(0xE0A040)));
     // Gate with the park's name.
     c.fill(box(60, 200, 76, 262), lt(rgb(0xC04A30)));
     c.fill(box(236, 200, 252, 262), lt(rgb(0xC04A30)));
@@ -102,7 +112,8 @@ void shrine(Canvas& c, const Lighting& lt, bool yard, uint32_t seed) {
         paintGrass(c, lt, 230, rgb(0x6E9A5A), seed + 1);
         for (int i = 0; i < 9; ++i) {
             const float y = 230 + i * 10, half = 50 + i * 12;
-            c.fill(box(256 - half, y, 256 + half, y + 10), lt(scale(rgb(0xC8C0B0), 0.9f + 0.02f * i)));
+            c.fill(box(256 - half, y, 256 + half, y + 10),
+                   lt(scale(rgb(0xC8C0B0), 0.9f + 0.02f * i)));
             c.fill(box(256 - half, y + 8, 256 + half, y + 10), lt(rgb(0x8C8478)));
         }
         paintTorii(c, lt, 256, 236, 170);
@@ -117,15 +128,20 @@ void lookout(Canvas& c, const Lighting& lt, uint32_t seed) {
     paintWater(c, lt, 170, 230, seed + 1);
     // The harbour city along the shore.
     for (float x = 0; x < kW; x += 14) {
-        const float h = 16 + 60 * pick(seed, static_cast<int>(x)) * pick(seed, static_cast<int>(x) + 1);
-        c.fill(box(x, 236 - h, x + 12, 236), lt(mix(rgb(0x8090A8), rgb(0xC0C8D8), pick(seed, static_cast<int>(x) + 2))));
+        const float h =
+            16 + 60 * pick(seed, static_cast<int>(x)) * pick(seed, static_cast<int>(x) + 1);
+        c.fill(box(x, 236 - h, x + 12, 236),
+               lt(mix(rgb(0x8090A8), rgb(0xC0C8D8), pick(seed, static_cast<int>(x) + 2))));
         if (lt.lampsLit())
             for (float y = 236 - h + 4; y < 232; y += 6)
-                if (pick(seed, static_cast<int>(x * 3 + y)) > 0.45f) c.fill(box(x + 3, y, x + 6, y + 2), rgb(0xFFD880));
+                if (pick(seed, static_cast<int>(x * 3 + y)) > 0.45f)
+                    c.fill(box(x + 3, y, x + 6, y + 2), rgb(0xFFD880));
     }
     c.fill(box(0, 236, kW, 250), lt(rgb(0x5A6A5A)));
     // The deck: floor boards and a railing in front.
-    c.fill(box(0, 250, kW, kH), [&](float x, float) { return lt(std::fmod(x, 32.0f) < 1.5f ? rgb(0x6A4A30) : rgb(0x9A7048)); });
+    c.fill(box(0, 250, kW, kH), [&](float x, float) {
+        return lt(std::fmod(x, 32.0f) < 1.5f ? rgb(0x6A4A30) : rgb(0x9A7048));
+    });
     c.fill(box(0, 262, kW, 268), lt(rgb(0x4A4A52)));
     c.fill(box(0, 290, kW, 294), lt(rgb(0x4A4A52)));
     for (float x = 10; x < kW; x += 40) c.fill(box(x, 262, x + 5, kH), lt(rgb(0x4A4A52)));
@@ -152,13 +168,15 @@ void raceTrack(Canvas& c, const Lighting& lt, uint32_t seed) {
     c.fill(polygon({0, 230, 200, 212, 512, 222, 512, 300, 260, 290, 0, 320}), lt(rgb(0x4A4C52)));
     for (int i = 0; i < 26; ++i) {
         const float x = i * 20.0f, y = 230 - x * 18 / 200;
-        c.fill(box(x, (x < 200 ? y : 212 + (x - 200) * 10 / 312) - 5, x + 10, (x < 200 ? y : 212 + (x - 200) * 10 / 312)),
+        c.fill(box(x, (x < 200 ? y : 212 + (x - 200) * 10 / 312) - 5, x + 10,
+                   (x < 200 ? y : 212 + (x - 200) * 10 / 312)),
                lt(i % 2 ? rgb(0xF2F2F2) : rgb(0xD0302C)));
     }
     // A chequered line.
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 2; ++j)
-            c.fill(box(300 + j * 8, 226 + i * 11, 308 + j * 8, 237 + i * 11), lt((i + j) % 2 ? rgb(0x101010) : rgb(0xF8F8F8)));
+            c.fill(box(300 + j * 8, 226 + i * 11, 308 + j * 8, 237 + i * 11),
+                   lt((i + j) % 2 ? rgb(0x101010) : rgb(0xF8F8F8)));
 }
 
 void bridge(Canvas& c, const Lighting& lt, uint32_t seed) {
@@ -177,7 +195,8 @@ void bridge(Canvas& c, const Lighting& lt, uint32_t seed) {
         const float t = (x - 270) / 120;
         return 44 + 120 * (1 - t * t);
     };
-    for (float x = 0; x < kW; x += 4) c.fill(segment(x, cableY(x), x + 4, cableY(x + 4), 1.2f), steel);
+    for (float x = 0; x < kW; x += 4)
+        c.fill(segment(x, cableY(x), x + 4, cableY(x + 4), 1.2f), steel);
     for (float x = 6; x < kW; x += 12) c.fill(segment(x, cableY(x), x, 196, 0.4f), steel);
     c.fill(box(0, 196, kW, 206), lt(rgb(0x8A9098)));
     if (lt.lampsLit())
@@ -192,13 +211,16 @@ void coast(Canvas& c, const Lighting& lt, uint32_t seed) {
     paintWater(c, lt, 160, 240, seed + 1);
     for (int i = 0; i < 3; ++i) {  // waves running onto the sand
         const float y = 232 + i * 9;
-        c.fill(polygon({0, y, 128, y - 4, 256, y + 2, 384, y - 3, kW, y + 1, kW, y + 5, 0, y + 5}), lt(rgb(0xF4F8FA)), 0.8f);
+        c.fill(polygon({0, y, 128, y - 4, 256, y + 2, 384, y - 3, kW, y + 1, kW, y + 5, 0, y + 5}),
+               lt(rgb(0xF4F8FA)), 0.8f);
     }
     c.fill(polygon({0, 250, 170, 244, 340, 252, kW, 246, kW, kH, 0, kH}), [&](float x, float y) {
         return lt(scale(rgb(0xE8D4A8), 0.93f + 0.08f * valueNoise(x / 6, y / 3, seed)));
     });
-    c.fill(polygon({380, 250, 420, 214, 470, 204, 512, 210, 512, 260}), lt(rgb(0x6A625A)));  // rocks
-    for (int i = 0; i < 5; ++i) c.fill(ellipse(60.0f + i * 90, 290 + (i % 2) * 12, 5, 3), lt(rgb(0xF0E8E0)));  // shells
+    c.fill(polygon({380, 250, 420, 214, 470, 204, 512, 210, 512, 260}),
+           lt(rgb(0x6A625A)));  // rocks
+    for (int i = 0; i < 5; ++i)
+        c.fill(ellipse(60.0f + i * 90, 290 + (i % 2) * 12, 5, 3), lt(rgb(0xF0E8E0)));  // shells
 }
 
 void cave(Canvas& c, const Lighting& lt, uint32_t seed) {
@@ -209,7 +231,8 @@ void cave(Canvas& c, const Lighting& lt, uint32_t seed) {
     paintWater(outside, lt, 190, kH, seed + 1);
     const Shape mouth = ellipse(300, 200, 150, 120);
     c.fill(mouth, [&](float x, float y) {
-        return outside.at(std::clamp(static_cast<int>(x), 0, kSceneWidth - 1), std::clamp(static_cast<int>(y), 0, kSceneHeight - 1));
+        return outside.at(std::clamp(static_cast<int>(x), 0, kSceneWidth - 1),
+                          std::clamp(static_cast<int>(y), 0, kSceneHeight - 1));
     });
     // Rock: a ragged rim and hanging points.
     for (int i = 0; i < 14; ++i) {
@@ -218,7 +241,8 @@ void cave(Canvas& c, const Lighting& lt, uint32_t seed) {
     }
     for (int i = 0; i < 7; ++i) {
         const float x = 180 + i * 38.0f;
-        c.fill(polygon({x - 10, 70, x, 100 + 40 * pick(seed, i + 20), x + 10, 70}), lt(rgb(0x4A423A)));
+        c.fill(polygon({x - 10, 70, x, 100 + 40 * pick(seed, i + 20), x + 10, 70}),
+               lt(rgb(0x4A423A)));
     }
     c.fill(polygon({0, 280, 200, 262, 420, 276, kW, 268, kW, kH, 0, kH}), lt(rgb(0x4E463C)));
     vignette(c, 0.6f);
@@ -228,8 +252,10 @@ void fairground(Canvas& c, const Lighting& lt, uint32_t seed) {
     paintSky(c, lt.light, 230, seed);
     paintHills(c, lt, 235, 30, rgb(0x7AA86A), seed + 1);
     paintGrass(c, lt, 232, rgb(0x6EAA50), seed + 2);
-    const Rgb pairs[][2] = {{rgb(0xE84A5F), rgb(0xF7F3E8)}, {rgb(0xF7B733), rgb(0x3A6EA8)},
-                            {rgb(0x4ABDAC), rgb(0xFC4A1A)}, {rgb(0x7A6FF0), rgb(0xF7E46A)}};
+    const Rgb pairs[][2] = {{rgb(0xE84A5F), rgb(0xF7F3E8)},
+                            {rgb(0xF7B733), rgb(0x3A6EA8)},
+                            {rgb(0x4ABDAC), rgb(0xFC4A1A)},
+                            {rgb(0x7A6FF0), rgb(0xF7E46A)}};
     paintBalloon(c, lt, 90, 80, 26, pairs[0][0], pairs[0][1]);
     paintBalloon(c, lt, 420, 60, 20, pairs[1][0], pairs[1][1]);
     paintBalloon(c, lt, 300, 150, 44, pairs[2][0], pairs[2][1]);
@@ -244,9 +270,11 @@ void fairground(Canvas& c, const Lighting& lt, uint32_t seed) {
 void inFlight(Canvas& c, const Lighting& lt, uint32_t seed) {
     paintSky(c, lt.light, kH, seed);
     for (int i = 0; i < 5; ++i) {  // clouds below and around
-        const float x = pick(seed, i + 10) * kW, y = 200 + pick(seed, i + 20) * 100, s = 50 + 40 * pick(seed, i + 30);
+        const float x = pick(seed, i + 10) * kW, y = 200 + pick(seed, i + 20) * 100,
+                    s = 50 + 40 * pick(seed, i + 30);
         for (int k = 0; k < 5; ++k)
-            c.fill(ellipse(x + (k - 2) * s * 0.5f, y - (k % 2) * s * 0.2f, s * 0.6f, s * 0.35f), lt(rgb(0xFAFCFF)), 0.9f);
+            c.fill(ellipse(x + (k - 2) * s * 0.5f, y - (k % 2) * s * 0.2f, s * 0.6f, s * 0.35f),
+                   lt(rgb(0xFAFCFF)), 0.9f);
     }
     paintBalloon(c, lt, 420, 120, 30, rgb(0xF7B733), rgb(0x3A6EA8));
     // The basket's rim and ropes in front of the viewer.
@@ -254,15 +282,19 @@ void inFlight(Canvas& c, const Lighting& lt, uint32_t seed) {
         return lt(scale(rgb(0xA87A48), 0.85f + 0.15f * std::sin(x * 0.8f) * std::sin(y * 0.9f)));
     });
     c.fill(box(0, 256, kW, 266, 4), lt(rgb(0x6A4A2A)));
-    for (float x : {40.0f, 472.0f}) c.fill(segment(x, 0, x + (x < 256 ? 20 : -20), 258, 2.5f), lt(rgb(0xC8B080)));
+    for (float x : {40.0f, 472.0f})
+        c.fill(segment(x, 0, x + (x < 256 ? 20 : -20), 258, 2.5f), lt(rgb(0xC8B080)));
 }
 
 void courtyard(Canvas& c, const Lighting& lt, uint32_t seed) {
     paintSky(c, lt.light, 120, seed);
     // School wings on three sides, a fountain and cherry trees.
-    paintBuilding(c, lt, {-10, 250, 150, 200, rgb(0xF4EDE0), rgb(0x7A7A80), Roof::Flat, 3, 4, 0, seed});
-    paintBuilding(c, lt, {372, 250, 150, 200, rgb(0xF4EDE0), rgb(0x7A7A80), Roof::Flat, 3, 4, 0, seed + 1});
-    paintBuilding(c, lt, {140, 200, 232, 110, rgb(0xEDE4D4), rgb(0x7A7A80), Roof::Flat, 5, 3, 28, seed + 2});
+    paintBuilding(c, lt,
+                  {-10, 250, 150, 200, rgb(0xF4EDE0), rgb(0x7A7A80), Roof::Flat, 3, 4, 0, seed});
+    paintBuilding(
+        c, lt, {372, 250, 150, 200, rgb(0xF4EDE0), rgb(0x7A7A80), Roof::Flat, 3, 4, 0, seed + 1});
+    paintBuilding(
+        c, lt, {140, 200, 232, 110, rgb(0xEDE4D4), rgb(0x7A7A80), Roof::Flat, 5, 3, 28, seed + 2});
     paintGrass(c, lt, 200, rgb(0x72AE5A), seed + 3);
     c.fill(ellipse(256, 262, 60, 18), lt(rgb(0xB8B0A4)));
     c.fill(ellipse(256, 258, 50, 13), lt(rgb(0x6AAAD8)));
@@ -277,17 +309,28 @@ void courtyard(Canvas& c, const Lighting& lt, uint32_t seed) {
 
 void paintVista(Canvas& c, const Lighting& lt, Vista vista, uint32_t seed) {
     switch (vista) {
-        case Vista::ThemePark: return themePark(c, lt, seed);
-        case Vista::ShrineGate: return shrine(c, lt, false, seed);
-        case Vista::ShrineYard: return shrine(c, lt, true, seed);
-        case Vista::Lookout: return lookout(c, lt, seed);
-        case Vista::RaceTrack: return raceTrack(c, lt, seed);
-        case Vista::Bridge: return bridge(c, lt, seed);
-        case Vista::Coast: return coast(c, lt, seed);
-        case Vista::Cave: return cave(c, lt, seed);
-        case Vista::Fairground: return fairground(c, lt, seed);
-        case Vista::InFlight: return inFlight(c, lt, seed);
-        case Vista::Courtyard: return courtyard(c, lt, seed);
+        case Vista::ThemePark:
+            return themePark(c, lt, seed);
+        case Vista::ShrineGate:
+            return shrine(c, lt, false, seed);
+        case Vista::ShrineYard:
+            return shrine(c, lt, true, seed);
+        case Vista::Lookout:
+            return lookout(c, lt, seed);
+        case Vista::RaceTrack:
+            return raceTrack(c, lt, seed);
+        case Vista::Bridge:
+            return bridge(c, lt, seed);
+        case Vista::Coast:
+            return coast(c, lt, seed);
+        case Vista::Cave:
+            return cave(c, lt, seed);
+        case Vista::Fairground:
+            return fairground(c, lt, seed);
+        case Vista::InFlight:
+            return inFlight(c, lt, seed);
+        case Vista::Courtyard:
+            return courtyard(c, lt, seed);
     }
 }
 
