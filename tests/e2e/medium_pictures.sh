@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The demo medium's scene pictures as vmtool writes them: every file below SYSTEM is an
-# uncompressed 16-bit 5-5-5 BMP whose rows need no padding, in the size its kind is drawn at,
-# and the pictures of each kind are all there.
+# uncompressed 16-bit 5-5-5 BMP whose rows need no padding; each scene picture has the size
+# its kind is drawn at, and the pictures of each kind are all there.
 set -euo pipefail
 game=$1 vmtool=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
@@ -29,7 +29,9 @@ for name in sorted(os.listdir(folder)):
     assert (bits, compression) == (16, 0), (name, bits, compression)
     assert width % 2 == 0 and len(data) == offset + width * height * 2, (name, width, len(data))
     kind = [k for k, (pattern, w, h) in enumerate(sizes) if re.fullmatch(pattern, stem)]
-    assert len(kind) == 1, (name, "no kind of picture has this name")
+    if not kind:
+        continue  # the menu pictures and markers, checked with the menus
+    assert len(kind) == 1, (name, "two kinds of picture have this name")
     assert (width, height) == sizes[kind[0]][1:], (name, width, height)
     counts[kind[0]] = counts.get(kind[0], 0) + 1
 # 51 day backgrounds, the night ones of the 32 places that have one, 9 maps; 103 characters;

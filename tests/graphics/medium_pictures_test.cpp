@@ -13,6 +13,7 @@
 #include "graphics/picture_names.h"
 #include "graphics/pictures.h"
 #include "medium/medium_parts.h"
+#include "msgwin/map_markers.h"
 
 namespace {
 
@@ -166,6 +167,29 @@ TEST_F(MediumPicturesTest, TheCityMapAndEveryAreaMapFillTheFrameOpening) {
                       graphics::kArea7Night, graphics::areaName(graphics::kCityMapArea)})
         names.push_back({"SYSTEM\\" + std::string(name), 512, 320});
     expectAll(names);
+}
+
+TEST_F(MediumPicturesTest, AreaMapsHaveASquareUnderEveryMarker) {
+    // The place menu draws an idle marker, 32 x 32 on screen, from window position
+    // 2 * (table value + 32 - 10); the map lies at window (64, 84).
+    for (int area = 0; area < 6; ++area) {
+        const std::string name = "SYSTEM\\" + std::string(graphics::areaName(area));
+        const auto map = read(name);
+        ASSERT_TRUE(map) << name;
+        const auto p = pixels(*map);
+        int squares = 0;
+        for (int slot = 0; slot < msgwin::markerPlaceCount(area); ++slot) {
+            const msgwin::MarkerPlace* place = msgwin::markerPlaceAt(area, slot);
+            if (!place || place->marker == msgwin::kNoMarker) continue;
+            const int x = 2 * (place->x + 22) + 16 - 64, y = 2 * (place->y + 22) + 16 - 84;
+            ASSERT_TRUE(x >= 0 && x < 512 && y >= 0 && y < 320) << name << " slot " << slot;
+            const uint16_t v = p[static_cast<size_t>(319 - y) * 512 + x];  // bottom row first
+            EXPECT_TRUE((v >> 10 & 31) >= 28 && (v >> 5 & 31) >= 28 && (v & 31) >= 27)
+                << name << " slot " << slot << " has 0x" << std::hex << v << " under its marker";
+            ++squares;
+        }
+        EXPECT_GT(squares, 1) << name;
+    }
 }
 
 TEST_F(MediumPicturesTest, OpeningTitleAndEndingPicturesAreWritten) {

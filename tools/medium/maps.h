@@ -16,6 +16,9 @@ Canvas paintCityMap();
 struct MapPoint {
     float x, y;  // on the map picture, pixels from its top-left corner
 };
+// Where the markers of an area's places stand on its map, from the marker table of the
+// place menu.
+std::vector<MapPoint> areaPlaces(int area);
 // The streets of an area (0 to 7) with a square and a house at each of the given places, by
 // day or by night.
 Canvas paintAreaMap(int area, Light light, const std::vector<MapPoint>& places);

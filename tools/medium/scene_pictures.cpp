@@ -60,11 +60,11 @@ void addMaps(std::vector<PictureJob>& jobs) {
     constexpr int kAreasWithOneMap = 6;
     for (int area = 0; area < kAreasWithOneMap; ++area)
         jobs.push_back({systemName(graphics::areaName(area)),
-                        [area] { return paintAreaMap(area, Light::Day, {}); }});
-    jobs.push_back(
-        {systemName(graphics::kArea6Day), [] { return paintAreaMap(6, Light::Day, {}); }});
-    jobs.push_back(
-        {systemName(graphics::kArea6Night), [] { return paintAreaMap(6, Light::Night, {}); }});
+                        [area] { return paintAreaMap(area, Light::Day, areaPlaces(area)); }});
+    jobs.push_back({systemName(graphics::kArea6Day),
+                    [] { return paintAreaMap(6, Light::Day, areaPlaces(6)); }});
+    jobs.push_back({systemName(graphics::kArea6Night),
+                    [] { return paintAreaMap(6, Light::Night, areaPlaces(6)); }});
     jobs.push_back({systemName(graphics::areaName(graphics::kCityMapArea)), paintCityMap});
 }
 
