@@ -5,23 +5,14 @@
 set -euo pipefail
 game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-title='^LumenbrookvaleWindows 9x$'
+. "$here/lib/x_session.sh"
 
 if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
   rm -rf "$work" && mkdir -p "$work"
-  if ! command -v xvfb-run >/dev/null; then
-    echo "xvfb-run is not installed: the real-window input test is skipped"
-    exit 0
-  fi
-  export VM_E2E_INSIDE_X=1 SDL_AUDIODRIVER=dummy
-  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
-    bash "$0" "$game" "$vmtool" "$work"
+  rerun_under_xvfb "$0" "real-window input"
 fi
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-"$vmtool" medium "$work/medium" >/dev/null
-cd "$work/medium"
+start_x_session
 cat > "$work/scene.vms" <<'VMS'
         MSG 0
         EXIT 5
@@ -30,29 +21,13 @@ printf '@@ 0\n「早上好。」\n今天的天气很好。\n' > "$work/texts.txt
 "$vmtool" script asm "$work/scene.vms" "$work/scene.scr"
 "$vmtool" msg build "$work/texts.txt" "$work/scene.msg"
 
-openbox >/dev/null 2>&1 &
-wm=$!
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$wm" 2>/dev/null || true
-}
-trap cleanup EXIT
-sleep 0.5
-
 "$game" --run-script "$work/scene.scr" --messages "$work/scene.msg" --trace "$work/trace.txt" \
   --dump-state "$work/s.json" --source-dir "$work/medium" --install-dir "$work/install" &
 game_pid=$!
-window=$(timeout 10 xdotool search --sync --name "$title" | head -1)
-[ -n "$window" ] || { echo "the game window did not appear"; exit 1; }
+find_game_window
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 
-wait_until() {
-  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 waits_traced() { [ "$(grep -cx '@WaitPad()' "$work/trace.txt")" -ge "$1" ]; }
-shot() { xwd -id "$window" -silent >"$work/$1.xwd"; }
 
 wait_until waits_traced 1 || { echo "the first page never waited for a click"; exit 1; }
 
@@ -91,11 +66,7 @@ wait_until waits_traced 2 || { echo "the click did not reach the game"; exit 1; 
 xdotool keydown Return
 sleep 0.2
 xdotool keyup Return
-status=0
-timeout 10 tail --pid="$game_pid" -f /dev/null || status=$?
-[ "$status" -eq 0 ] || { echo "the game did not end after the Return key"; exit 1; }
-wait "$game_pid"
-game_pid=
+expect_game_end "the Return key"
 grep -qx 'SCR_EXIT(5)' "$work/trace.txt"
 python3 -c 'import json,sys; s=json.load(open(sys.argv[1])); assert s["music"] == 0 and s["mode"] == 7, s' \
   "$work/s.json"

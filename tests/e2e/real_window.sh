@@ -5,7 +5,7 @@
 set -euo pipefail
 game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-title='^LumenbrookvaleWindows 9x$'
+. "$here/lib/x_session.sh"
 
 if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
   rm -rf "$work" && mkdir -p "$work"
@@ -15,38 +15,15 @@ if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
     || status=$?
   [ "$status" -eq 1 ] || { echo "no display: status $status, expected 1"; exit 1; }
   grep -q "DISPLAY nor WAYLAND_DISPLAY" "$work/nodisplay.txt"
-  if ! command -v xvfb-run >/dev/null; then
-    echo "xvfb-run is not installed: the real-window test is skipped"
-    exit 0
-  fi
-  export VM_E2E_INSIDE_X=1 SDL_AUDIODRIVER=dummy
-  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
-    bash "$0" "$game" "$vmtool" "$work"
+  rerun_under_xvfb "$0" "real-window"
 fi
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-"$vmtool" medium "$work/medium" >/dev/null
-cd "$work/medium"
-
-openbox >/dev/null 2>&1 &
-wm=$!
-game_pid=
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  kill "$wm" 2>/dev/null || true
-}
-trap cleanup EXIT
-sleep 0.5
+start_x_session
 
 "$game" --trace "$work/trace.txt" --source-dir "$work/medium" --install-dir "$work/install" &
 game_pid=$!
-window=$(timeout 10 xdotool search --sync --name "$title" | head -1)
-[ -n "$window" ] || { echo "the game window did not appear"; exit 1; }
+find_game_window
 sleep 0.5
-
-# The game window's own pixels (its client area, whatever frame the window manager adds).
-shot() { xwd -id "$window" -silent >"$work/$1.xwd"; }
 
 shot closed
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
@@ -82,10 +59,6 @@ grep -qx "menu command 32776" "$work/trace.txt"
 
 # A second start while the game runs: it exits at once and the first comes to the front.
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null || echo none)" "$1" "$window" ]; }
-wait_until() {
-  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 xlogo >/dev/null 2>&1 &
 logo=$!
 wait_until active_is != || { echo "another window never took the focus"; exit 1; }
@@ -104,9 +77,5 @@ kill -0 "$game_pid"
 xdotool mousemove --window "$window" 12 10 click 1
 sleep 0.3
 xdotool mousemove --window "$window" 40 32 click 1
-status=0
-timeout 10 tail --pid="$game_pid" -f /dev/null || status=$?
-[ "$status" -eq 0 ] || { echo "the game did not end after the exit command"; exit 1; }
-wait "$game_pid"
-game_pid=
+expect_game_end "the exit command"
 grep -qx "menu command 57665" "$work/trace.txt"

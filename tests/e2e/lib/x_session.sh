@@ -1,0 +1,58 @@
+# Shared by the end-to-end runs of the real window: the re-run under a virtual X server, the
+# session with its window manager, and waiting for the game's window. The caller sets
+# game, vmtool and work before sourcing this file.
+
+# Outside the virtual server: re-runs the calling script ($1) under xvfb-run, or skips the
+# test (status 0) when xvfb-run is missing; $2 names the test in that message.
+rerun_under_xvfb() {
+  if ! command -v xvfb-run >/dev/null; then
+    echo "xvfb-run is not installed: the $2 test is skipped"
+    exit 0
+  fi
+  export VM_E2E_INSIDE_X=1 SDL_AUDIODRIVER=dummy
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
+    bash "$1" "$game" "$vmtool" "$work"
+}
+
+# Inside the virtual server: a private runtime folder, the demo medium as the current folder,
+# and a window manager that is stopped, with the game, when the script exits.
+start_x_session() {
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  "$vmtool" medium "$work/medium" >/dev/null
+  cd "$work/medium"
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  game_pid=
+  trap stop_x_session EXIT
+  sleep 0.5
+}
+
+stop_x_session() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  kill "$wm" 2>/dev/null || true
+}
+
+# Sets window to the game's window once its title shows, or fails the test.
+find_game_window() {
+  window=$(timeout 10 xdotool search --sync --name '^LumenbrookvaleWindows 9x$' | head -1)
+  [ -n "$window" ] || { echo "the game window did not appear"; exit 1; }
+}
+
+# Runs the command given until it succeeds, for at most five seconds.
+wait_until() {
+  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# The game window's own pixels (its client area, whatever frame the window manager adds).
+shot() { xwd -id "$window" -silent >"$work/$1.xwd"; }
+
+# Waits for the game to end by itself and fails the test unless it ends with status 0.
+expect_game_end() {
+  local status=0
+  timeout 10 tail --pid="$game_pid" -f /dev/null || status=$?
+  [ "$status" -eq 0 ] || { echo "the game did not end after $1"; exit 1; }
+  wait "$game_pid"
+  game_pid=
+}
