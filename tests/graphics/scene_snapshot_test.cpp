@@ -1,7 +1,6 @@
 // A whole play screen from the demo medium's pictures, rendered headless: compared by a
 // pixel hash, and written as build/snapshots/layers_scene.png to be looked at.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <filesystem>
 #include <string>
@@ -14,6 +13,7 @@
 #include "medium/characters.h"
 #include "medium/medium_parts.h"
 #include "medium/places.h"
+#include "platform/gbk_text.h"
 #include "platform/gdi_text.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
@@ -29,18 +29,6 @@ uint64_t screenHash() {
         h = (h ^ (bits[i] >> 8)) * 0x100000001B3ull;
     }
     return h;
-}
-
-std::string gbk(const std::string& utf8) {
-    iconv_t cd = iconv_open("CP936", "UTF-8");
-    std::string in = utf8, out(utf8.size() * 2, '\0');
-    char* src = in.data();
-    char* dst = out.data();
-    size_t srcLeft = in.size(), dstLeft = out.size();
-    iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    out.resize(out.size() - dstLeft);
-    return out;
 }
 
 std::filesystem::path snapshotFolder() {
@@ -80,7 +68,7 @@ TEST(SceneSnapshotTest, PlayScreenWithFramesPlateAndCharacter) {
     const uint64_t hash = screenHash();
 
     EXPECT_EQ(platform::loadGameFont(""), "");
-    graphics::shadowtext(gbk(" 8月 5日(星期一)08:00"));
+    graphics::shadowtext(platform::utf8ToGbk(" 8月 5日(星期一)08:00").value());
     platform::unloadGameFont();
     std::filesystem::create_directories(snapshotFolder());
     const auto png = snapshotFolder() / "layers_scene.png";
