@@ -6,11 +6,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
-rm -rf "$work" && mkdir -p "$work"
-"$vmtool" medium "$work/medium" >/dev/null
+. "$here/lib/scene_medium.sh"
+fresh_medium
+add_voice_line
 cd "$work"
-mkdir -p medium/WAVE
-cp "$(ls medium/WAVE/*.WAV | head -n 1)" medium/WAVE/KA001.WAV
 cat > texts.txt <<'TXT'
 @@ 0
 @P(A,001)「早上好，你醒了吗？」

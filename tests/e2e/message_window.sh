@@ -5,11 +5,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
-rm -rf "$work" && mkdir -p "$work"
-"$vmtool" medium "$work/medium"
+. "$here/lib/scene_medium.sh"
+fresh_medium
+add_voice_line
 cd "$work/medium"
-mkdir -p WAVE
-cp "$(ls WAVE/*.WAV | head -n 1)" WAVE/KA001.WAV
 cat > "$work/scene.vms" <<'VMS'
         MSG 0
         MSG 1

@@ -7,8 +7,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
-rm -rf "$work" && mkdir -p "$work"
-"$vmtool" medium "$work/medium" >/dev/null
+. "$here/lib/scene_medium.sh"
+fresh_medium
 cd "$work"
 cat > scene.txt <<'TXT'
 @@ 0
