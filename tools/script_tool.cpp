@@ -1,9 +1,9 @@
 // vmtool script: assembles scenario scripts and disassembles them back to source.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <optional>
+#include <string>
+#include <vector>
 
+#include "file_io.h"
 #include "script/interpreter.h"
 #include "script/script_assembler.h"
 #include "subcommand.h"
@@ -16,44 +16,37 @@ constexpr const char* kUsage =
     "Usage: vmtool script asm IN.vms OUT.SCR     assemble a script (see docs/script-language.md)\n"
     "       vmtool script disasm IN.SCR [-o OUT.vms]   write a script as source\n";
 
-std::optional<std::string> readFile(const std::string& path, size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.size() > limit) return std::nullopt;
-    return data;
-}
-
-bool writeFile(const std::string& path, const void* data, size_t size) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(static_cast<const char*>(data), std::streamsize(size));
-    return static_cast<bool>(out);
-}
+// A source larger than this is not a script anyone wrote by hand.
+constexpr size_t kSourceLimit = 16u << 20;
 
 int assemble(const std::string& in, const std::string& outPath) {
-    const auto source = readFile(in, 16u << 20);
-    if (!source) return fail(in + ": cannot read the source (missing, unreadable or over 16 MB)");
-    const script::Assembly result = script::assembleScript(*source);
+    std::vector<uint8_t> source;
+    std::string problem;
+    if (!readFile(in, source, problem)) return fail(problem);
+    if (source.size() > kSourceLimit) return fail(in + ": the source is over 16 MB");
+    const script::Assembly result = script::assembleScript(
+        {reinterpret_cast<const char*>(source.data()), source.size()});
     for (const auto& e : result.errors)
         std::fprintf(stderr, "vmtool: %s:%d: %s\n", in.c_str(), e.line, e.message.c_str());
     if (!result.errors.empty()) return 1;
-    if (!writeFile(outPath, result.bytes.data(), result.bytes.size()))
-        return fail(outPath + ": cannot write the script");
+    if (!writeFile(outPath, result.bytes, problem)) return fail(problem);
     return 0;
 }
 
 int disassemble(const std::string& in, const std::string& outPath) {
-    const auto bytes = readFile(in, script::kScriptBufferSize);
-    if (!bytes)
-        return fail(in + ": cannot read the script (missing, unreadable or over " +
-                    std::to_string(script::kScriptBufferSize) + " bytes)");
-    const std::string text = script::disassembleScript(
-        {reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
+    std::vector<uint8_t> bytes;
+    std::string problem;
+    if (!readFile(in, bytes, problem)) return fail(problem);
+    if (bytes.size() > static_cast<size_t>(script::kScriptBufferSize))
+        return fail(in + ": the script is over " + std::to_string(script::kScriptBufferSize) +
+                    " bytes");
+    const std::string text = script::disassembleScript(bytes);
     if (outPath.empty()) {
         std::fputs(text.c_str(), stdout);
         return 0;
     }
-    if (!writeFile(outPath, text.data(), text.size())) return fail(outPath + ": cannot write");
+    const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+    if (!writeFile(outPath, {data, text.size()}, problem)) return fail(problem);
     return 0;
 }
 
