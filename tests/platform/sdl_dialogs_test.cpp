@@ -8,21 +8,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "platform/platform.h"
+#include "support/scratch_home.h"
 
 namespace platform {
 namespace {
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string thisProgram() {
     char path[4096];
@@ -73,9 +66,9 @@ protected:
 // process shares.
 TEST_F(HelpTest, PageOpensWithXdgOpenOrLeavesATraceLine) {
     sdl_dialogs::openHelp();
-    EXPECT_NE(readAll(folder + "/trace.txt").find("help: " + page + ": No such file"),
+    EXPECT_NE(testing_support::readFile(folder + "/trace.txt").find("help: " + page + ": No such file"),
               std::string::npos)
-        << readAll(folder + "/trace.txt");
+        << testing_support::readFile(folder + "/trace.txt");
 
     std::ofstream(page) << "<html></html>";
     // A stand-in xdg-open that records the argument it was given.
@@ -87,7 +80,7 @@ TEST_F(HelpTest, PageOpensWithXdgOpenOrLeavesATraceLine) {
     std::string opened;
     for (int i = 0; i < 200 && opened.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        opened = readAll(folder + "/opened");
+        opened = testing_support::readFile(folder + "/opened");
     }
     EXPECT_EQ(opened, page + "|1");
     sdl_dialogs::reapHelpViewers();
@@ -95,7 +88,7 @@ TEST_F(HelpTest, PageOpensWithXdgOpenOrLeavesATraceLine) {
     // Without any xdg-open the game goes on, with a trace line.
     setenv("PATH", (folder + "/none").c_str(), 1);
     sdl_dialogs::openHelp();
-    EXPECT_NE(readAll(folder + "/trace.txt").find("help: cannot start xdg-open"),
+    EXPECT_NE(testing_support::readFile(folder + "/trace.txt").find("help: cannot start xdg-open"),
               std::string::npos);
 }
 
