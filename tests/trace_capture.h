@@ -12,6 +12,14 @@
 
 namespace testing_support {
 
+// The lines of a text file without their ends; none when it cannot be read.
+inline std::vector<std::string> fileLines(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 class TraceCapture {
 public:
     TraceCapture()
@@ -27,12 +35,7 @@ public:
     TraceCapture& operator=(const TraceCapture&) = delete;
 
     // Every line written so far, in order.
-    std::vector<std::string> lines() const {
-        std::ifstream in(path_);
-        std::vector<std::string> result;
-        for (std::string line; std::getline(in, line);) result.push_back(line);
-        return result;
-    }
+    std::vector<std::string> lines() const { return fileLines(path_); }
     bool contains(const std::string& fragment) const {
         for (const auto& line : lines())
             if (line.find(fragment) != std::string::npos) return true;

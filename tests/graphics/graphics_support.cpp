@@ -8,6 +8,7 @@
 #include "graphics/layers.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "trace_capture.h"
 #include "shell/folders.h"
 
 namespace graphics_test {
@@ -105,9 +106,7 @@ void updateLayers() {
 
 std::vector<std::string> takeTrace() {
     platform::closeTraceFile();
-    std::vector<std::string> lines;
-    std::ifstream in(traceFile());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::string> lines = testing_support::fileLines(traceFile());
     platform::openTraceFile(traceFile().string());
     return lines;
 }

@@ -8,6 +8,7 @@
 #include "platform/gbk_text.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "trace_capture.h"
 #include "script/interpreter.h"
 #include "shell/input.h"
 #include "shell/shell_state.h"
@@ -85,9 +86,7 @@ bool MessageWindowTest::paused() { return script::interpreter().messagePause; }
 
 std::vector<std::string> MessageWindowTest::takeTrace() {
     platform::closeTraceFile();
-    std::vector<std::string> lines;
-    std::ifstream in(traceFile_);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::vector<std::string> lines = testing_support::fileLines(traceFile_);
     platform::openTraceFile(traceFile_.string());
     return lines;
 }

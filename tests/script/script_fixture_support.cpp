@@ -2,9 +2,9 @@
 #include "script_fixture.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/platform.h"
+#include "trace_capture.h"
 #include "script/places.h"
 #include "script/scenario_state.h"
 #include "script/script_assembler.h"
@@ -102,10 +102,7 @@ int ScriptTest::runUntilResult(int limit) {
 }
 
 std::vector<std::string> ScriptTest::traceLines() const {
-    std::ifstream in(tracePath);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return testing_support::fileLines(tracePath);
 }
 
 bool ScriptTest::traced(std::string_view line) const {

@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "trace_capture.h"
 #include "shell/folders.h"
 #include "shell/random.h"
 #include "shell/shell_state.h"
@@ -80,10 +81,7 @@ bool SoundTest::traced(const std::string& line) const {
 }
 
 std::vector<std::string> SoundTest::traceLines() const {
-    std::ifstream in(root / "trace.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return testing_support::fileLines(root / "trace.txt");
 }
 
 void SoundTest::dispatchNotifications() {
