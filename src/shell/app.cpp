@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "graphics/screen_output.h"
+#include "graphics/display_commands.h"
+#include "graphics/layers.h"
 #include "msgwin/list_window.h"
 #include "platform/platform.h"
 #include "script/scene_run.h"
@@ -85,8 +87,11 @@ int runApplication(const CommandLine& cl) {
             platform::shutdown();
             return 1;
         }
-        // The game's own screens set the list style before a scene's menus; a lone scene
-        // starts with the script-menu style so its menus stand inside the screen.
+        // A lone scene starts on the screen the day loop keeps: background and date plate
+        // on, the date shown, and the script-menu list style the game's screens set.
+        graphics::setbglayer(1);
+        graphics::setdatelayer(1);
+        graphics::dispdate();
         msgwin::liststyle(0);
         frameSteps().modeSteps[Day] = script::sceneRunStep;
         setMode(Day);
