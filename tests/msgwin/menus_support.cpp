@@ -18,6 +18,7 @@
 #include "script/interpreter.h"
 #include "shell/folders.h"
 #include "shell/input.h"
+#include "support/scratch_folder.h"
 
 namespace menus_test {
 
@@ -52,8 +53,7 @@ bool showsText(int x, int y, std::string_view text) {
 std::string gbk(const char* utf8) { return platform::utf8ToGbk(utf8).value(); }
 
 MenuTest::MenuTest() {
-    char pattern[] = "/tmp/vm_menus_XXXXXX";
-    root = mkdtemp(pattern);
+    root = testing_support::makeScratchFolder("vm_menus");
     std::filesystem::create_directories(root / "SYSTEM");
     previousCwd_ = std::filesystem::current_path();
     std::filesystem::current_path(root);

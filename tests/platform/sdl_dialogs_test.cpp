@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "support/scratch_folder.h"
 #include "support/scratch_home.h"
 
 namespace platform {
@@ -45,9 +46,7 @@ private:
 class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vm_help_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        folder = testing_support::makeScratchFolder("vm_help");
         openTraceFile(folder + "/trace.txt");
         page = thisProgram() + ".html";
     }

@@ -9,15 +9,15 @@
 #include <fstream>
 #include <string>
 
+#include "support/scratch_folder.h"
+
 namespace platform::single_instance {
 namespace {
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vm_instance_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        folder = testing_support::makeScratchFolder("vm_instance");
     }
     void TearDown() override {
         release(first);

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "platform/windows_paths.h"
+#include "support/scratch_folder.h"
 
 namespace testing_support {
 
 class ScratchHome {
 public:
     ScratchHome() {
-        char pattern[] = "/tmp/vm_home_XXXXXX";
-        root_ = mkdtemp(pattern);
+        root_ = makeScratchFolder("vm_home");
         saveVariable("XDG_CONFIG_HOME", savedConfig_);
         saveVariable("XDG_DATA_HOME", savedData_);
         setenv("XDG_CONFIG_HOME", config().c_str(), 1);
