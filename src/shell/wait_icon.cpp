@@ -17,7 +17,7 @@ namespace {
 
 // The icon at bitmap (564, 24), bottom-up; in window coordinates (564, 424) to (596, 456).
 constexpr int kIconX = 564, kIconY = 24, kIconSize = 32;
-constexpr int kIconLeft = 564, kIconTop = 424;
+constexpr int kIconLeft = kIconX, kIconTop = platform::kScreenHeight - kIconY - kIconSize;
 
 struct WaitIconBackground {
     std::array<uint16_t, kIconSize * kIconSize> pixels{};
