@@ -12,36 +12,20 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "support/environment_guard.h"
 #include "support/scratch_folder.h"
 #include "support/scratch_home.h"
 
 namespace platform {
 namespace {
 
+using testing_support::EnvironmentGuard;
+
 std::string thisProgram() {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
 }
-
-class EnvironmentGuard {
-public:
-    explicit EnvironmentGuard(const char* name) : name_(name) {
-        const char* value = std::getenv(name);
-        if (value) saved_ = value, had_ = true;
-    }
-    ~EnvironmentGuard() {
-        if (had_)
-            setenv(name_, saved_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::string saved_;
-    bool had_ = false;
-};
 
 class HelpTest : public ::testing::Test {
 protected:

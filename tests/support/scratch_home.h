@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 
 #include "platform/windows_paths.h"
+#include "support/environment_guard.h"
 #include "support/scratch_folder.h"
 
 namespace testing_support {
@@ -18,15 +18,13 @@ class ScratchHome {
 public:
     ScratchHome() {
         root_ = makeScratchFolder("vm_home");
-        saveVariable("XDG_CONFIG_HOME", savedConfig_);
-        saveVariable("XDG_DATA_HOME", savedData_);
         setenv("XDG_CONFIG_HOME", config().c_str(), 1);
         setenv("XDG_DATA_HOME", data().c_str(), 1);
         platform::resetWindowsPaths();
     }
     ~ScratchHome() {
-        restoreVariable("XDG_CONFIG_HOME", savedConfig_);
-        restoreVariable("XDG_DATA_HOME", savedData_);
+        savedConfig_.restore();
+        savedData_.restore();
         platform::resetWindowsPaths();
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
@@ -41,18 +39,9 @@ public:
     std::string driveC() const { return data() + "/velmoranth/drive_c"; }
 
 private:
-    static void saveVariable(const char* name, std::optional<std::string>& saved) {
-        if (const char* value = std::getenv(name)) saved = value;
-    }
-    static void restoreVariable(const char* name, const std::optional<std::string>& saved) {
-        if (saved)
-            setenv(name, saved->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
+    EnvironmentGuard savedConfig_{"XDG_CONFIG_HOME"};
+    EnvironmentGuard savedData_{"XDG_DATA_HOME"};
     std::string root_;
-    std::optional<std::string> savedConfig_, savedData_;
 };
 
 // Writes a file, creating its folders.
