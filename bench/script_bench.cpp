@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "script/interpreter.h"
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 #include "script/script_assembler.h"
 
 namespace {
@@ -61,7 +61,7 @@ void BM_Runscript(benchmark::State& state) {
             JMP loop
     )").bytes;
     script::resetInterpreter();
-    script::scenario() = script::ScenarioState{};
+    core::scenario() = core::ScenarioState{};
     script::runscript(bytes);  // the script starts and its first command runs
     const auto start = Clock::now();
     for (auto _ : state) benchmark::DoNotOptimize(script::runscript(bytes));

@@ -7,7 +7,7 @@
 #include "graphics/name_tables.h"
 #include "platform/gbk_text.h"
 #include "platform/platform.h"
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 
 namespace graphics {
 
@@ -48,9 +48,9 @@ std::string dateLine(int month, int day, int hour, int minute) {
 
 void dispdate() {
     platform::trace("dispdate()");
-    using script::getWork;
-    setdatetext(dateLine(getWork(script::kWorkMonth), getWork(script::kWorkDay),
-                         getWork(script::kWorkHour), getWork(script::kWorkMinute)));
+    using core::getWork;
+    setdatetext(dateLine(getWork(core::kWorkMonth), getWork(core::kWorkDay),
+                         getWork(core::kWorkHour), getWork(core::kWorkMinute)));
     auto& l = layerState();
     l.cgDirty = 1;
     l.bgDirty = 1;

@@ -40,8 +40,6 @@ void edcg(std::string_view picture, std::string_view background);
 // Scrolls from the screen to event picture n: mode 0 upwards, mode 2 to the left, any
 // other mode nothing. x is only traced.
 void eventscroll(int n, int mode, int x);
-// The closing picture: a random closing character with its line, then the idle mode.
-void closingpicture();
 
 // The date line of a calendar day and time, GBK; the date plate keeps what fits its buffer.
 std::string dateLine(int month, int day, int hour, int minute);

@@ -5,8 +5,8 @@
 #include "graphics/effects_state.h"
 #include "graphics/fade_passes.h"
 #include "graphics/layers.h"
-#include "script/scenario_state.h"
-#include "shell/shell_state.h"
+#include "core/scenario_state.h"
+#include "core/game_state.h"
 
 namespace graphics {
 
@@ -17,7 +17,7 @@ enum FadeState : int32_t { kNoFade = 0, kToBlack = 1, kFadingIn = 2, kToWhite = 
 // A fade-in during the day loop shows the scene as the layers would draw it now, not what
 // was left in the bitmap while the screen was held.
 void rebuildScene() {
-    if (script::getWork(script::kWorkEventMode) != 0 || shell::getMode() != shell::Day) return;
+    if (core::getWork(core::kWorkEventMode) != 0 || core::getMode() != core::Day) return;
     auto& l = layerState();
     l.wallDirty = 1;
     l.bgDirty = 1;

@@ -44,6 +44,7 @@ struct LayerState {
     TextGrid dateGrid;
     TextWin dateWin;
     MenuWindowLink menuWindow;
+    bool fullPicture = false;  // a picture covers the whole screen: the layers stand still
 };
 
 LayerState& layerState();

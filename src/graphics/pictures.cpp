@@ -4,7 +4,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bmp.h"
 #include "graphics/sysimages.h"
-#include "shell/folders.h"
+#include "core/folders.h"
 
 namespace graphics {
 
@@ -22,10 +22,10 @@ std::optional<BmpPicture> loadWorkImage(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> sourcePicturePath(std::string_view name) {
-    std::string path = shell::folders().sourceDir + "\\" + std::string(name);
-    if (path.size() + 1 > shell::kFolderBufferBytes) {
+    std::string path = core::folders().sourceDir + "\\" + std::string(name);
+    if (path.size() + 1 > core::kFolderBufferBytes) {
         platform::trace("picture %s: the path is longer than %zu bytes; not drawn", path.c_str(),
-                        shell::kFolderBufferBytes - 1);
+                        core::kFolderBufferBytes - 1);
         return std::nullopt;
     }
     return path;

@@ -20,7 +20,7 @@ void dispbg(int n) {
         return;
     }
     platform::trace("dispbg(%d):%.*s", n, static_cast<int>(key.size()), key.data());
-    script::setWork(script::kWorkLastBackground, n);
+    core::setWork(core::kWorkLastBackground, n);
     if (eventMode()) return;
     if (fullPicture()) dispframe();
     setbgname(requestedName(key, kBackgroundSuffix));
@@ -47,7 +47,7 @@ void dispcg(int n) {
     } else {
         platform::trace("dispcg(%d):%.*s", n, static_cast<int>(key.size()), key.data());
     }
-    script::setWork(script::kWorkLastCharacter, n);
+    core::setWork(core::kWorkLastCharacter, n);
     if (eventMode()) return;
     if (fullPicture()) dispframe();
     if (n < 0) {

@@ -4,7 +4,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/frames.h"
 #include "msgwin/list_window.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace msgwin {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kDragLimit = 16;
 
 void followPointer(ListWindow& l) {
-    const int y = shell::shellGlobals().pointerY;
+    const int y = core::gameGlobals().pointerY;
     if (y == l.previousPointerY) return;
     const int d = y - l.previousPointerY;
     if (d > 0) {

@@ -6,9 +6,9 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
+#include "core/game_state.h"
 #include "msgwin/menus.h"
 #include "platform/gbk_text.h"
-#include "shell/input.h"
 
 namespace msgwin {
 
@@ -60,7 +60,6 @@ void listinit() {
     graphics::settextorigin(l.grid, 2 * l.x, 2 * l.y + 10);
     graphics::opentextwin(l.textWin, l.grid, 0, 0, kTextColumns, kTextRows, 0);
     graphics::layerState().menuWindow = {menuKind, listClip};
-    shell::confirmTable().listvisible = listvisible;
 }
 
 void liststyle(int style) {
@@ -107,11 +106,11 @@ int listopen(std::span<const std::string_view> texts, int first) {
     l.row = std::clamp(first, 0, l.count);
     l.offset = 2 - std::clamp(first, 1, std::max(l.count, 1));
     // Motion of the pointer before the list opened does not move it.
-    l.previousPointerY = shell::shellGlobals().pointerY;
+    l.previousPointerY = core::gameGlobals().pointerY;
     l.dragCounter = 0;
     l.active = true;
     l.visible = true;
-    shell::shellState().choiceOpen = 1;
+    l.choiceOpen = 1;
     return 0;
 }
 
@@ -119,7 +118,7 @@ void listclose() {
     auto& l = listWindow();
     l.visible = false;
     l.active = false;
-    shell::shellState().choiceOpen = 0;
+    l.choiceOpen = 0;
 }
 
 void listshow(int on) {

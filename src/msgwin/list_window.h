@@ -21,6 +21,7 @@ constexpr int kListBackgroundPixels = (16 * kListMaxColumns + 36) * 174;
 
 struct ListWindow {
     bool active = false;
+    int32_t choiceOpen = 0;  // a list has been opened and not closed since
     bool visible = false;
     int count = 0;
     std::array<std::array<char, kListItemBytes>, kListItemCapacity> items{};

@@ -8,7 +8,7 @@
 #include "msgwin/menus.h"
 #include "platform/platform.h"
 #include "script/interpreter.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace msgwin {
 
@@ -16,14 +16,14 @@ namespace {
 
 constexpr int kNoCursorItem = -1;
 
-void startMenu(script::MenuItemList& items, int cursor) {
+void startMenu(core::MenuItemList& items, int cursor) {
     auto& m = menuState();
     m.restart = false;
-    script::interpreter().menuPending = true;
+    core::gameGlobals().menuPending = true;
     listWindow().highlighted = kNotDrawn;
     m.shown = 0;
     int cursorItem = kNoCursorItem;
-    for (int s = 0; s < script::kMenuSlots; ++s) {
+    for (int s = 0; s < core::kMenuSlots; ++s) {
         if (s == cursor) cursorItem = m.shown;
         const auto& item = items[s];
         if (item.shown == 0) continue;
@@ -39,7 +39,7 @@ void startMenu(script::MenuItemList& items, int cursor) {
 // The place menu's return item and a cancel there lead back to the area menu.
 int leavePlaceMenu() {
     graphics::setdatelayer(0);
-    script::interpreter().menuPending = false;
+    core::gameGlobals().menuPending = false;
     listshow(0);
     listclose();
     return -1;
@@ -63,11 +63,11 @@ int mawaitm() {
     return 0;
 }
 
-int menuselect(script::MenuItemList& items, int cursor) {
+int menuselect(core::MenuItemList& items, int cursor) {
     platform::trace("menuselect()");
     auto& m = menuState();
-    auto& shell = shell::shellState();
-    if (m.restart || !script::interpreter().menuPending) startMenu(items, cursor);
+    auto& shell = core::shellState();
+    if (m.restart || !core::gameGlobals().menuPending) startMenu(items, cursor);
     const int highlighted = listWindow().highlighted;
     if (highlighted != m.seen && highlighted != kNotDrawn) {
         if (m.menuKind == AreaMenu) menupicture();

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "script/menu_items.h"
+#include "core/menu_items.h"
 
 namespace msgwin {
 
@@ -16,8 +16,8 @@ constexpr int kAreaPictureCount = 8;
 struct MenuState {
     bool restart = false;  // the next menuselect call starts the menu afresh
     int shown = 0;         // offered items
-    std::array<int, script::kMenuSlots> slotOf{};
-    std::array<std::string_view, script::kMenuSlots> textOf{};
+    std::array<int, core::kMenuSlots> slotOf{};
+    std::array<std::string_view, core::kMenuSlots> textOf{};
     int menuKind = PlainMenu;
     int seen = 0;  // highlighted index at the previous call
     bool questionOpen = false;
@@ -33,7 +33,7 @@ int menuKind();
 // One call per frame while a script menu is open (the interpreter's menu pending flag):
 // the chosen slot 0 to 11, -1 still choosing (or, in a place menu, closed by the return
 // item or a cancel), -2 cancelled, -7 a click before the list was first drawn.
-int menuselect(script::MenuItemList& items, int cursor);
+int menuselect(core::MenuItemList& items, int cursor);
 // After a cancel that the caller ignores: the next call goes on with the open menu.
 void menuresume();
 // The picture of the highlighted area beside the area menu.

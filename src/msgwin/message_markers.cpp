@@ -7,7 +7,7 @@
 #include "msgwin/message_window.h"
 #include "platform/platform.h"
 #include "resources/msgblock.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 #include "sound/sound.h"
 
 namespace msgwin {
@@ -94,9 +94,9 @@ void waitPad() {
     auto& m = messageWindow();
     if (m.markerCounter == 0) {
         platform::trace("@WaitPad()");
-        shell::setMode(shell::WaitIcon);
+        core::setMode(core::WaitIcon);
     }
-    m.markerCounter = (shell::shellGlobals().frameCounter / 16) % 3 + 1;
+    m.markerCounter = (core::gameGlobals().frameCounter / 16) % 3 + 1;
 }
 
 void playVoice(int argc, char** argv) {

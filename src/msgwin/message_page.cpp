@@ -6,7 +6,7 @@
 #include "msgwin/message_window.h"
 #include "platform/platform.h"
 #include "script/interpreter.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace msgwin {
 
@@ -92,7 +92,7 @@ void buildNextPage(const char* text) {
 
 void finishText() {
     auto& m = messageWindow();
-    script::interpreter().messagePause = false;
+    core::gameGlobals().messagePause = false;
     m.loaded = false;
 }
 
@@ -123,7 +123,7 @@ void msgpage(const char* text) {
     for (int k = 0; k < m.shownLines && m.firstLine + k < kPageLines; ++k)
         msgline(k, m.lines[m.firstLine + k].data());
     if (m.linesPending >= kWindowLines) {
-        shell::setMode(shell::WaitIcon);
+        core::setMode(core::WaitIcon);
         platform::invalidate();
         return;
     }
@@ -138,10 +138,10 @@ void msgpage(const char* text) {
     if (m.remaining <= 0) {
         // The script may go on once a text has been shown to its end, whatever the mode: a
         // text ending outside the wait mode stays on screen, but nothing waits for it.
-        script::interpreter().messagePause = false;
-        if (shell::getMode() == shell::WaitIcon) {
+        core::gameGlobals().messagePause = false;
+        if (core::getMode() == core::WaitIcon) {
             m.loaded = false;
-            shell::setMode(shell::Day);
+            core::setMode(core::Day);
             msgwindow(0);
             msgbackground(0);
         }

@@ -9,9 +9,9 @@
 #include "graphics/layers.h"
 #include "platform/platform.h"
 #include "resources/msgblock.h"
-#include "script/scene_buffers.h"
-#include "shell/shell_state.h"
-#include "shell/wait_icon.h"
+#include "core/scene_buffers.h"
+#include "core/game_state.h"
+#include "graphics/wait_icon.h"
 
 namespace msgwin {
 
@@ -47,7 +47,7 @@ void msgshownum(int n) {
     auto& m = messageWindow();
     // A message that cannot be fetched shows as an empty text, which ends at once and lets
     // the script go on.
-    if (resources::getmsg(script::loadedMessages(), n, m.messageText) != 0) m.messageText[0] = 0;
+    if (resources::getmsg(core::loadedMessages(), n, m.messageText) != 0) m.messageText[0] = 0;
     msgshow(m.messageText.data());
 }
 
@@ -110,7 +110,7 @@ void msgstep(int) {
         msgbackground(1);
         m.capturePending = false;
     }
-    auto& shell = shell::shellState();
+    auto& shell = core::shellState();
     if (shell.clicked) {
         shell.clicked = 0;
         m.redraw = true;
@@ -119,7 +119,7 @@ void msgstep(int) {
     msgbackground(0);
     graphics::mesframe(kFrameX, kFrameY, kFrameW, kFrameH);
     msgpage(m.layout.data());
-    shell::saveWaitIconBackground();
+    graphics::saveWaitIconBackground();
     platform::invalidateRect(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
 }
 

@@ -5,7 +5,7 @@
 #include "msgwin/menus.h"
 #include "msgwin/message_window.h"
 #include "platform/gbk_text.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace msgwin {
 
@@ -21,7 +21,7 @@ int askyesno(const char* gbkText) {
         listclose();
         listopen(answers, 1);
     }
-    auto& shell = shell::shellState();
+    auto& shell = core::shellState();
     if (!shell.clicked) return kNotDrawn;
     shell.clicked = 0;
     m.questionOpen = false;

@@ -4,9 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 #include "script/script_machine.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace script {
 
@@ -61,7 +61,7 @@ void startScript(std::span<uint8_t> script) {
     s.script = script.size() > kScriptBufferSize ? script.first(kScriptBufferSize) : script;
     s.pc = 0;
     clearMenuEntries();
-    resetLocalState();
+    core::resetLocalState();
     s.depth = 0;
     s.nextMenu = s.currentMenu = s.lastChosenMenu = kNoBlock;
     s.lastSelection = -1;
@@ -109,11 +109,11 @@ const CommandInfo* fetchCommand() {
 
 int runscript(std::span<uint8_t> script) {
     auto& s = interpreter();
-    if (s.halted || shell::shellGlobals().exitPosted) return -1;
-    if (s.messagePause) return -1;
+    if (s.halted || core::gameGlobals().exitPosted) return -1;
+    if (core::gameGlobals().messagePause) return -1;
     if (!s.running) {
         startScript(script);
-    } else if (s.menuPending) {
+    } else if (core::gameGlobals().menuPending) {
         return continueMenuChoice();
     }
     if (!fetchCommand()) return -1;

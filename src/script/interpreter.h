@@ -6,7 +6,7 @@
 #include <span>
 
 #include "script/command_table.h"
-#include "script/menu_items.h"
+#include "core/menu_items.h"
 
 namespace script {
 
@@ -37,14 +37,10 @@ struct InterpreterState {
     int currentMenu = kNoBlock;
     int lastChosenMenu = kNoBlock;
     int16_t lastSelection = -1;
-    MenuItemList items{};
-    std::array<int, kMenuSlots> targets{};
+    core::MenuItemList items{};
+    std::array<int, core::kMenuSlots> targets{};
     std::array<MenuEntry, kMenuEntryCount> entries{};
     int entryCount = 0;
-    // Shared with the message window (cleared when a MSG text has been shown to its end)
-    // and the list window (set while a script menu waits for its choice).
-    bool messagePause = false;
-    bool menuPending = false;
 };
 
 InterpreterState& interpreter();

@@ -3,7 +3,7 @@
 
 #include "platform/gbk_text.h"
 #include "script/place_tables.h"
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 
 namespace script {
 
@@ -55,7 +55,7 @@ void resetPlaceTable() {
 }
 
 void openPlace30IfFlagged() {
-    if (getFlag(kFlagPlace30Open)) placeTable().selectable[30] = 1;
+    if (core::getFlag(kFlagPlace30Open)) placeTable().selectable[30] = 1;
 }
 
 int placeSelectable(int place) {
@@ -66,7 +66,7 @@ int placeSelectable(int place) {
 int placeOpen(int place) {
     if (place < 0 || place >= kPlaceCount) return 0;
     // W34 is an ordinary work word that a script may set to anything: fold it into a slot.
-    const int slot = ((getWork(34) + 18) % 24 + 24) % 24;
+    const int slot = ((core::getWork(34) + 18) % 24 + 24) % 24;
     return openingHour(place, slot) ? 1 : 0;
 }
 

@@ -6,8 +6,8 @@
 
 #include "platform/platform.h"
 #include "script/interpreter.h"
-#include "script/scenario_state.h"
-#include "script/scene_buffers.h"
+#include "core/scenario_state.h"
+#include "core/scene_buffers.h"
 
 namespace script {
 
@@ -35,8 +35,8 @@ SceneRun& sceneRun() {
 void resetSceneRun() { sceneRun() = SceneRun{}; }
 
 std::string loadSceneFiles(const std::string& scriptFile, const std::string& messagesFile) {
-    auto& b = sceneBuffers();
-    if (b.script.empty()) allocateSceneBuffers();
+    auto& b = core::sceneBuffers();
+    if (b.script.empty()) core::allocateSceneBuffers();
     std::string error = readInto(scriptFile, b.script, b.scriptLength);
     if (error.empty() && !messagesFile.empty())
         error = readInto(messagesFile, b.message, b.messageLength);
@@ -46,13 +46,13 @@ std::string loadSceneFiles(const std::string& scriptFile, const std::string& mes
 void sceneRunStep() {
     auto& run = sceneRun();
     if (run.ended) return;  // the window closes after this frame
-    const int result = runscript(loadedScript());
+    const int result = runscript(core::loadedScript());
     if (result == -1) return;
     run.ended = true;
     run.result = result;
     if (result == 1)
-        platform::trace("run-script: LOADSC names letter %d number %d", getWork(kWorkLetter),
-                        getWork(kWorkNumber));
+        platform::trace("run-script: LOADSC names letter %d number %d", core::getWork(core::kWorkLetter),
+                        core::getWork(core::kWorkNumber));
     platform::postCommand(platform::kCmdExit);
 }
 

@@ -9,7 +9,7 @@
 #include "platform/gbk_text.h"
 #include "script/command_table.h"
 #include "script/interpreter.h"
-#include "script/menu_items.h"
+#include "core/menu_items.h"
 
 namespace script {
 
@@ -230,9 +230,9 @@ void Assembler::parseStatement(const std::vector<Token>& tokens, size_t first) {
         st.operands.push_back(*target);
         st.data = arg(2).text;
         if (st.data.find('\0') != std::string::npos) return error("an item text cannot hold \\x00");
-        if (st.data.size() >= size_t(kItemTextBytes))
+        if (st.data.size() >= size_t(core::kItemTextBytes))
             return error("item text is " + std::to_string(st.data.size()) +
-                         " bytes in GBK (at most " + std::to_string(kItemTextBytes - 1) + ")");
+                         " bytes in GBK (at most " + std::to_string(core::kItemTextBytes - 1) + ")");
         Statement* menu = nullptr;
         if (!statements_.empty() && (statements_.back().kind == StatementKind::Menu ||
                                      statements_.back().kind == StatementKind::Item))
@@ -242,8 +242,8 @@ void Assembler::parseStatement(const std::vector<Token>& tokens, size_t first) {
                     break;
                 }
         if (!menu) return error(".item outside a menu: put it after .menu or another .item");
-        if (++menu->itemCount > kMenuSlots)
-            return error("a menu has at most " + std::to_string(kMenuSlots) + " items");
+        if (++menu->itemCount > core::kMenuSlots)
+            return error("a menu has at most " + std::to_string(core::kMenuSlots) + " items");
     } else if (word == ".TEXT") {
         st.kind = StatementKind::Text;
         if (argc != 1 || !arg(0).isString) return error(".text takes one text in quotes");

@@ -2,7 +2,7 @@
 // can put recording fakes in their place. A missing routine is traced as not built yet.
 #pragma once
 
-#include "script/menu_items.h"
+#include "core/menu_items.h"
 
 namespace script {
 
@@ -12,7 +12,7 @@ struct ScriptCallees {
     void (*msgshow)(const char* gbk) = nullptr;  // reads the whole text during the call
     void (*msgwindow)(int on) = nullptr;
     void (*msgclear)() = nullptr;
-    int (*menuselect)(MenuItemList& items, int cursor) = nullptr;
+    int (*menuselect)(core::MenuItemList& items, int cursor) = nullptr;
     // After a cancel that the menu ignores: the next menuselect call resumes the open
     // selection instead of starting it afresh.
     void (*menuresume)() = nullptr;
@@ -47,6 +47,5 @@ struct ScriptCallees {
 
 ScriptCallees& scriptCallees();
 // Fills the table with the game's own routines.
-void installScriptCallees();
 
 }  // namespace script

@@ -3,9 +3,9 @@
 
 #include "script/operators.h"
 #include "script/places.h"
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 #include "script/script_machine.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace script {
 
@@ -85,15 +85,15 @@ void showInlineText(int offset) {
 
 void showDateAndScene() {
     SCRIPT_CALL(dispdate);
-    SCRIPT_CALL(bg, getWork(kWorkPlace));
-    SCRIPT_CALL(dispcg, getWork(kWorkLastCharacter));
+    SCRIPT_CALL(bg, core::getWork(core::kWorkPlace));
+    SCRIPT_CALL(dispcg, core::getWork(core::kWorkLastCharacter));
 }
 
 void endEvent() {
-    setWork(kWorkEventMode, 0);
+    core::setWork(core::kWorkEventMode, 0);
     SCRIPT_CALL(dispframe);
     SCRIPT_CALL(dispdate);
-    SCRIPT_CALL(bg, getWork(kWorkLastBackground));
+    SCRIPT_CALL(bg, core::getWork(core::kWorkLastBackground));
     SCRIPT_CALL(cg, -1, 0);
 }
 
@@ -117,25 +117,25 @@ int executeCommand() {
     const auto o = s.operands;
     switch (s.opcode) {
         case op::IFF:
-            if (inTable(o[0], kFlagCount, "IFF: flag"))
-                jumpIf((getFlag(o[0]) != 0) == (o[1] != 0), o[2]);
+            if (inTable(o[0], core::kFlagCount, "IFF: flag"))
+                jumpIf((core::getFlag(o[0]) != 0) == (o[1] != 0), o[2]);
             break;
         case op::IFLF:
-            if (inTable(o[0], kLocalCount, "IFLF: local flag"))
-                jumpIf((getLocalFlag(o[0]) != 0) == (o[1] != 0), o[2]);
+            if (inTable(o[0], core::kLocalCount, "IFLF: local flag"))
+                jumpIf((core::getLocalFlag(o[0]) != 0) == (o[1] != 0), o[2]);
             break;
         case op::IFW:
-            if (inTable(o[0], kWorkCount, "IFW: work word"))
-                compareAndJump(getWork(o[0]), o[1], o[2], o[3]);
+            if (inTable(o[0], core::kWorkCount, "IFW: work word"))
+                compareAndJump(core::getWork(o[0]), o[1], o[2], o[3]);
             break;
         case op::IFLW:
-            if (inTable(o[0], kLocalCount, "IFLW: local work word"))
-                compareAndJump(getLocalWork(o[0]), o[1], o[2], o[3]);
+            if (inTable(o[0], core::kLocalCount, "IFLW: local work word"))
+                compareAndJump(core::getLocalWork(o[0]), o[1], o[2], o[3]);
             break;
-        case op::FLAG: setFlag(o[0], o[1]); break;
-        case op::LFLAG: setLocalFlag(o[0], o[1]); break;
-        case op::WORK: assign(getWork, setWork, o[0], o[1], o[2]); break;
-        case op::LWORK: assign(getLocalWork, setLocalWork, o[0], o[1], o[2]); break;
+        case op::FLAG: core::setFlag(o[0], o[1]); break;
+        case op::LFLAG: core::setLocalFlag(o[0], o[1]); break;
+        case op::WORK: assign(core::getWork, core::setWork, o[0], o[1], o[2]); break;
+        case op::LWORK: assign(core::getLocalWork, core::setLocalWork, o[0], o[1], o[2]); break;
         case op::JMP: jumpBy(o[0]); break;
         case op::MENU: return showMenu();
         case op::MENUC: return repointLastChoice();
@@ -161,27 +161,27 @@ int executeCommand() {
             return endScript(code);
         }
         case op::IFTIME:
-            compareAndJump(getWork(kWorkHour) * 60 + getWork(kWorkMinute), o[0], o[1] * 60 + o[2],
+            compareAndJump(core::getWork(core::kWorkHour) * 60 + core::getWork(core::kWorkMinute), o[0], o[1] * 60 + o[2],
                            o[3]);
             break;
         case op::ADDTIME:
-            advanceClock(o[0], o[1]);
-            if (getWork(kWorkEventMode) == 0) showDateAndScene();
+            core::advanceClock(o[0], o[1]);
+            if (core::getWork(core::kWorkEventMode) == 0) showDateAndScene();
             break;
         case op::SETTIME:
-            setWork(kWorkHour, o[0]);
-            setWork(kWorkMinute, o[1]);
-            if (getWork(kWorkEventMode) == 0) SCRIPT_CALL(dispdate);
+            core::setWork(core::kWorkHour, o[0]);
+            core::setWork(core::kWorkMinute, o[1]);
+            if (core::getWork(core::kWorkEventMode) == 0) SCRIPT_CALL(dispdate);
             break;
-        case op::IFDAY: compareAndJump(getWork(kWorkDay), o[0], o[1], o[2]); break;
-        case op::ADDDAY: setWork(kWorkDay, getWork(kWorkDay) + o[0]); break;
-        case op::SETDAY: setWork(kWorkDay, o[0]); break;
+        case op::IFDAY: compareAndJump(core::getWork(core::kWorkDay), o[0], o[1], o[2]); break;
+        case op::ADDDAY: core::setWork(core::kWorkDay, core::getWork(core::kWorkDay) + o[0]); break;
+        case op::SETDAY: core::setWork(core::kWorkDay, o[0]); break;
         case op::CALL: call(o[0]); break;
         case op::RET: ret(); break;
         case op::DUMMY: break;
         case op::IFENT: placeOpenJump(o[0], o[1], o[2]); break;
         case op::MSG2: showInlineText(o[0]); break;
-        case op::BG: SCRIPT_CALL(bg, o[0] < 0 ? getWork(kWorkPlace) : o[0]); break;
+        case op::BG: SCRIPT_CALL(bg, o[0] < 0 ? core::getWork(core::kWorkPlace) : o[0]); break;
         case op::CG:
             SCRIPT_CALL(raiseCgDirty);
             SCRIPT_CALL(cg, o[0], o[1]);
@@ -193,7 +193,7 @@ int executeCommand() {
         case op::FADEOUT: SCRIPT_CALL(fadeout, o[0], o[1]); break;
         case op::FLASH: SCRIPT_CALL(flash, o[0], o[1]); break;
         case op::MSG:
-            s.messagePause = true;
+            core::gameGlobals().messagePause = true;
             SCRIPT_CALL(msgshownum, o[0]);
             break;
         case op::BGM: SCRIPT_CALL(bgm, o[0]); break;
@@ -201,17 +201,17 @@ int executeCommand() {
         case op::QUAKE: SCRIPT_CALL(quake); break;
         case op::WAIT: SCRIPT_CALL(vsyncs, o[0]); break;
         case op::WALL: SCRIPT_CALL(kabe); break;
-        case op::EVENT: setWork(kWorkEventMode, 1); break;
+        case op::EVENT: core::setWork(core::kWorkEventMode, 1); break;
         case op::EVENTEND: endEvent(); break;
         case op::LOADSC: {
             const auto code = static_cast<uint16_t>(o[0]);
-            setWork(kWorkNumber, code & 0xFF);
-            setWork(kWorkLetter, code >> 8);
+            core::setWork(core::kWorkNumber, code & 0xFF);
+            core::setWork(core::kWorkLetter, code >> 8);
             return endScript(1);
         }
         case op::SAVE:
             if (!screenBuilt(scriptCallees().gotosave, "SAVE", "save")) break;
-            shell::shellGlobals().savedMode = shell::Day;
+            core::gameGlobals().savedMode = core::Day;
             SCRIPT_CALL(gotosave);
             SCRIPT_CALL(mawaitm);
             SCRIPT_CALL(msgwindow, 0);
@@ -219,7 +219,7 @@ int executeCommand() {
             break;
         case op::LOAD:
             if (!screenBuilt(scriptCallees().gotoload, "LOAD", "load")) break;
-            shell::shellGlobals().savedMode = shell::Day;
+            core::gameGlobals().savedMode = core::Day;
             SCRIPT_CALL(gotoload);
             break;
         case op::EXEC:

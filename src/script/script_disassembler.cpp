@@ -9,7 +9,7 @@
 #include "platform/gbk_text.h"
 #include "script/command_table.h"
 #include "script/interpreter.h"
-#include "script/menu_items.h"
+#include "core/menu_items.h"
 #include "script/script_assembler.h"
 
 namespace script {
@@ -56,11 +56,11 @@ private:
 
 // The length of a valid menu block at block, or 0.
 int Disassembler::menuLength(int block) const {
-    if (!inside(block, 3) || s_[block] > kMenuSlots) return 0;
+    if (!inside(block, 3) || s_[block] > core::kMenuSlots) return 0;
     int pos = block + 3;
     for (int i = 0; i < s_[block]; ++i) {
         if (!inside(pos, 4)) return 0;
-        const int textEnd = std::min(pos + 4 + kItemTextBytes, size_);
+        const int textEnd = std::min(pos + 4 + core::kItemTextBytes, size_);
         const void* nul = std::memchr(&s_[pos + 4], 0, textEnd - (pos + 4));
         if (!nul) return 0;
         pos = int(static_cast<const uint8_t*>(nul) - s_.data()) + 1;

@@ -2,6 +2,7 @@
 // and cancels, and the commands that change menu blocks in place.
 #include <cstring>
 
+#include "core/game_state.h"
 #include "script/script_machine.h"
 
 namespace script {
@@ -13,7 +14,7 @@ constexpr int kItemHeaderBytes = 4;
 
 struct MenuBlock {
     int count = 0;
-    std::array<int, kMenuSlots> items{};  // position of each item
+    std::array<int, core::kMenuSlots> items{};  // position of each item
 };
 
 // Checks a whole block against the script: header, item count, every item's header, its
@@ -29,9 +30,9 @@ bool readMenuBlock(int block, MenuBlock& out) {
         return false;
     }
     out.count = s.script[block];
-    if (out.count > kMenuSlots) {
+    if (out.count > core::kMenuSlots) {
         scriptError("script error: menu block at %d has %d items (at most %d)", block,
-                    out.count, kMenuSlots);
+                    out.count, core::kMenuSlots);
         return false;
     }
     int pos = block + kBlockHeaderBytes;
@@ -42,11 +43,11 @@ bool readMenuBlock(int block, MenuBlock& out) {
             return false;
         }
         const int textStart = pos + kItemHeaderBytes;
-        const int textEnd = std::min<int>(textStart + kItemTextBytes, int(s.script.size()));
+        const int textEnd = std::min<int>(textStart + core::kItemTextBytes, int(s.script.size()));
         const void* nul = std::memchr(&s.script[textStart], 0, textEnd - textStart);
         if (!nul) {
             scriptError("script error: item %d of menu block at %d has no NUL within %d bytes",
-                        i, block, kItemTextBytes - 1);
+                        i, block, core::kItemTextBytes - 1);
             return false;
         }
         const int target = pos + 2 + readI16(pos + 2);
@@ -104,7 +105,7 @@ void closeMenuWindow() {
 
 int takeChoice(int slot) {
     auto& s = interpreter();
-    if (slot >= kMenuSlots || s.targets[slot] == kNoBlock) {
+    if (slot >= core::kMenuSlots || s.targets[slot] == kNoBlock) {
         scriptError("script error: menu choice %d is not an item of menu block at %d", slot,
                     s.currentMenu);
         return -1;
@@ -116,7 +117,7 @@ int takeChoice(int slot) {
     if (parent != kNoBlock) s.nextMenu = parent;
     s.pc = s.targets[slot];
     closeMenuWindow();
-    s.menuPending = false;
+    core::gameGlobals().menuPending = false;
     return -1;
 }
 
@@ -149,7 +150,7 @@ int continueMenuChoice() {
 int showMenu() {
     auto& s = interpreter();
     s.depth = 0;
-    s.menuPending = false;
+    core::gameGlobals().menuPending = false;
     if (s.nextMenu != kNoBlock) {
         s.currentMenu = s.nextMenu;
         s.nextMenu = kNoBlock;

@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "script/scene_run.h"
 #include "shell/dump_state.h"
-#include "shell/folders.h"
+#include "core/folders.h"
 #include "shell/frame_tick.h"
 #include "shell/game_init.h"
 #include "shell/input.h"
@@ -77,7 +77,7 @@ int runApplication(const CommandLine& cl) {
         platform::shutdown();
         return 1;
     }
-    readFolders(sourceOverride, installOverride);
+    core::readFolders(sourceOverride, installOverride);
     gameInit();
     if (!cl.runScript.empty()) {
         const std::string error = script::loadSceneFiles(cl.runScript, cl.runMessages);
@@ -93,8 +93,8 @@ int runApplication(const CommandLine& cl) {
         graphics::setdatelayer(1);
         graphics::dispdate();
         msgwin::liststyle(0);
-        frameSteps().modeSteps[Day] = script::sceneRunStep;
-        setMode(Day);
+        frameSteps().modeSteps[core::Day] = script::sceneRunStep;
+        core::setMode(core::Day);
     }
     const int status = platform::runMessageLoop(mainWindowHandlers());
     sound::midistop();

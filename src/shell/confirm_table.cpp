@@ -1,4 +1,5 @@
 // What a confirm does in each game mode.
+#include "msgwin/list_window.h"
 #include "msgwin/message_window.h"
 #include "shell/input.h"
 
@@ -7,17 +8,17 @@ namespace shell {
 namespace {
 
 bool skipToTitleCard() {
-    setMode(TitleCard);
+    core::setMode(core::TitleCard);
     return true;
 }
 
 bool openTitleMenu() {
-    setMode(TitleMenu);
+    core::setMode(core::TitleMenu);
     return true;
 }
 
 bool raiseClick() {
-    shellState().clicked = 1;
+    core::shellState().clicked = 1;
     return true;
 }
 
@@ -29,7 +30,7 @@ bool raiseClickIfListVisible() {
 }
 
 bool returnFromNotice() {
-    setMode(shellGlobals().savedMode);
+    core::setMode(core::gameGlobals().savedMode);
     msgwin::msgwindow(0);
     return true;
 }
@@ -41,14 +42,15 @@ bool raiseClickAndReturn() {
 
 ConfirmTable defaultTable() {
     ConfirmTable t;
-    t.actions[Logo] = skipToTitleCard;
-    t.actions[Opening] = skipToTitleCard;
-    t.actions[TitleCard] = openTitleMenu;
-    for (int mode = 1; mode <= kModeCount; ++mode)
+    t.actions[core::Logo] = skipToTitleCard;
+    t.actions[core::Opening] = skipToTitleCard;
+    t.actions[core::TitleCard] = openTitleMenu;
+    for (int mode = 1; mode <= core::kModeCount; ++mode)
         if (isFlagMode(mode)) t.actions[mode] = raiseClick;
-    t.actions[Day] = raiseClickIfListVisible;
-    t.actions[WaitReturn] = returnFromNotice;
-    t.actions[WaitClickReturn] = raiseClickAndReturn;
+    t.actions[core::Day] = raiseClickIfListVisible;
+    t.listvisible = msgwin::listvisible;
+    t.actions[core::WaitReturn] = returnFromNotice;
+    t.actions[core::WaitClickReturn] = raiseClickAndReturn;
     return t;
 }
 
@@ -62,8 +64,8 @@ ConfirmTable& confirmTable() {
 void resetConfirmTable() { confirmTable() = defaultTable(); }
 
 bool isFlagMode(int mode) {
-    return (mode >= LoadScreen && mode <= SaveScreen) || mode == TestMenu ||
-           (mode >= MusicTest && mode <= VoicePlayer);
+    return (mode >= core::LoadScreen && mode <= core::SaveScreen) || mode == core::TestMenu ||
+           (mode >= core::MusicTest && mode <= core::VoicePlayer);
 }
 
 }  // namespace shell

@@ -5,9 +5,9 @@
 #include "msgwin/menus.h"
 #include "msgwin/scene_record.h"
 #include "script/interpreter.h"
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 #include "script/scene_run.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 #include "sound/sound.h"
 
 #include <fstream>
@@ -28,8 +28,8 @@ void writeArray(std::ofstream& out, const Array& values) {
 bool dumpState(const std::string& file) {
     std::ofstream out(file);
     if (!out) return false;
-    const auto& g = shellGlobals();
-    const auto& sc = script::scenario();
+    const auto& g = core::gameGlobals();
+    const auto& sc = core::scenario();
     out << "{\"mode\":" << g.state.mode << ",\"savedMode\":" << g.savedMode
         << ",\"frameCounter\":" << g.frameCounter << ",\"clicked\":" << g.state.clicked
         << ",\"cancelled\":" << g.state.cancelled << ",\"flags\":";

@@ -6,16 +6,18 @@
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
 #include "msgwin/message_window.h"
+#include "shell/closing_picture.h"
+#include "shell/wait_icon.h"
 
 namespace shell {
 
 void installGameSteps() {
     auto& steps = frameSteps();
     steps = FrameSteps{};
-    steps.modeSteps[WaitIcon] = waitIconStep;
-    steps.modeSteps[WaitReturn] = waitIconStep;
-    steps.modeSteps[WaitClickReturn] = waitIconStep;
-    steps.modeSteps[ClosingPicture] = graphics::closingpicture;
+    steps.modeSteps[core::WaitIcon] = waitIconStep;
+    steps.modeSteps[core::WaitReturn] = waitIconStep;
+    steps.modeSteps[core::WaitClickReturn] = waitIconStep;
+    steps.modeSteps[core::ClosingPicture] = closingpicture;
     steps.layerUpdates[0] = graphics::updatewall;
     steps.layerUpdates[1] = graphics::updatebg;
     steps.layerUpdates[2] = graphics::updatecg;

@@ -4,25 +4,65 @@
 #include "graphics/layers.h"
 #include "graphics/sysimages.h"
 #include "msgwin/list_window.h"
+#include "msgwin/menus.h"
 #include "msgwin/map_markers.h"
 #include "msgwin/message_window.h"
 #include "msgwin/scene_record.h"
 #include "resources/pack.h"
 #include "script/places.h"
-#include "script/scenario_state.h"
-#include "script/scene_buffers.h"
+#include "core/scenario_state.h"
+#include "core/scene_buffers.h"
 #include "script/script_callees.h"
+#include "graphics/display_commands.h"
+#include "graphics/effects.h"
 #include "shell/frame_tick.h"
 #include "shell/menu_kind.h"
 #include "sound/sound.h"
 
 namespace shell {
 
+namespace {
+
+// The routines script commands lead to, wired to the subsystems that provide them.
+void installScriptCallees() {
+    auto& c = script::scriptCallees();
+    c = script::ScriptCallees{};
+    c.fatalExit = core::fatalExit;
+    c.msgshownum = msgwin::msgshownum;
+    c.msgshow = msgwin::msgshow;
+    c.msgwindow = msgwin::msgwindow;
+    c.msgclear = msgwin::msgclear;
+    c.menuselect = msgwin::menuselect;
+    c.menuresume = msgwin::menuresume;
+    c.listplace = msgwin::listplace;
+    c.listshow = msgwin::listshow;
+    c.listclose = msgwin::listclose;
+    c.mawaitm = msgwin::mawaitm;
+    c.bgm = sound::bgm;
+    c.effect = sound::effect;
+    c.bg = graphics::bg;
+    c.raiseCgDirty = graphics::raiseCgDirty;
+    c.cg = graphics::cg;
+    c.ecg = graphics::ecg;
+    c.dispframe = graphics::dispframe;
+    c.dispdate = graphics::dispdate;
+    c.dispcg = graphics::dispcg;
+    c.eventscroll = graphics::eventscroll;
+    c.kabe = graphics::kabe;
+    c.fadein = graphics::fadein;
+    c.fadeout = graphics::fadeout;
+    c.flash = graphics::flash;
+    c.quake = graphics::quake;
+    c.vsyncs = graphics::vsyncs;
+}
+
+}  // namespace
+
 void constructMainWindowObject() {
-    setMode(Logo);
-    shellGlobals().savedMode = Logo;
-    script::newGameReset();
-    script::allocateSceneBuffers();
+    core::setMode(core::Logo);
+    core::gameGlobals().savedMode = core::Logo;
+    core::newGameReset();
+    core::allocateSceneBuffers();
     script::resetPlaceTable();
     msgwin::sceneclear();
 }
@@ -30,9 +70,9 @@ void constructMainWindowObject() {
 void gameInit() {
     resources::allocatePackBuffer();
     installGameSteps();
-    script::installScriptCallees();
+    installScriptCallees();
     graphics::loadsysimages();
-    shellGlobals().fullPicture = false;
+    graphics::layerState().fullPicture = false;
     sound::switchesOn();
     msgwin::setTextSpeed(1);
     setMenuKind(0);

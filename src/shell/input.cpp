@@ -17,25 +17,25 @@ constexpr int kPointerRow = 32;  // one list row
 // The confirm of the current mode; then the running wait is dropped, unless the confirm
 // did nothing at all. Returns whether it took effect.
 bool confirm() {
-    const int mode = shellState().mode;
+    const int mode = core::shellState().mode;
     ConfirmAction action = nullptr;
-    if (mode >= 1 && mode <= kModeCount) action = confirmTable().actions[mode];
+    if (mode >= 1 && mode <= core::kModeCount) action = confirmTable().actions[mode];
     if (action && !action()) return false;
-    shellState().deadline = 0;
-    shellState().timerArmed = 0;
+    core::shellState().deadline = 0;
+    core::shellState().timerArmed = 0;
     return true;
 }
 
 bool cancel() {
-    if (!isFlagMode(shellState().mode)) return false;
-    shellState().cancelled = 1;
+    if (!isFlagMode(core::shellState().mode)) return false;
+    core::shellState().cancelled = 1;
     return true;
 }
 
 void confirmByKey() {
     auto& in = inputState();
     if (in.keyLatch) return;
-    const bool latches = isFlagMode(shellState().mode);
+    const bool latches = isFlagMode(core::shellState().mode);
     if (confirm() && latches) in.keyLatch = 1;
 }
 
@@ -50,7 +50,7 @@ void unlockStep(int vk) {
     graphics::setcglayer(0);
     graphics::layerState().bgName.clear();
     graphics::layerState().cgName.clear();
-    setMode(TestMenu);
+    core::setMode(core::TestMenu);
 }
 
 // Escape in full screen takes the menu bar off or puts it back.
@@ -70,7 +70,7 @@ void resetInput() { inputState() = InputState{}; }
 
 void onLeftButtonDown(int, int) {
     if (!platform::keyStillDown(platform::kVkLButton)) return;
-    auto& state = shellState();
+    auto& state = core::shellState();
     if (state.clicked) {
         state.clicked = 0;  // a second click withdraws the confirm still waiting
         return;
@@ -85,14 +85,14 @@ void onRightButtonDown(int, int) {
 }
 
 void onMouseMove(int x, int y) {
-    shellGlobals().pointerX = x;
-    shellGlobals().pointerY = y;
+    core::gameGlobals().pointerX = x;
+    core::gameGlobals().pointerY = y;
 }
 
 void onKeyDown(int vk) {
     if (!platform::keyStillDown(vk)) return;
     auto& in = inputState();
-    if (shellState().mode == Finished) unlockStep(vk);
+    if (core::shellState().mode == core::Finished) unlockStep(vk);
     switch (vk) {
         case platform::kVkReturn:
         case platform::kVkLeft:
@@ -107,10 +107,10 @@ void onKeyDown(int vk) {
             toggleMenuBar();
             break;
         case platform::kVkUp:
-            shellGlobals().pointerY -= kPointerRow;
+            core::gameGlobals().pointerY -= kPointerRow;
             break;
         case platform::kVkDown:
-            shellGlobals().pointerY += kPointerRow;
+            core::gameGlobals().pointerY += kPointerRow;
             break;
         default:
             break;

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace shell {
 
@@ -28,7 +28,7 @@ void resetInput();
 using ConfirmAction = bool (*)();
 
 struct ConfirmTable {
-    std::array<ConfirmAction, kModeCount + 1> actions{};  // indexed by mode
+    std::array<ConfirmAction, core::kModeCount + 1> actions{};  // indexed by mode
     // The list window's visibility (non-zero: shown), read by the day mode's confirm; null
     // counts as hidden.
     int (*listvisible)() = nullptr;

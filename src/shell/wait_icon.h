@@ -1,12 +1,17 @@
-// The pixels under the wait icon, so that the icon animates over a finished message page.
+// The wait-icon step of modes 8, 11 and 14: the guide's icon turning while a page waits.
 #pragma once
+
+#include <cstdint>
 
 namespace shell {
 
-// Saves the 32 x 32 pixels under the wait icon; the message window calls it after each
-// redraw. Until the first save the icon is drawn straight over the screen.
-void saveWaitIconBackground();
-// Forgets the saved pixels (a new run, or a test starting clean).
-void resetWaitIconBackground();
+struct WaitIconState {
+    int32_t iconFrame = 0;  // the frame drawn next, 0 to 2
+};
+
+WaitIconState& waitIconState();
+void resetWaitIcon();
+
+void waitIconStep();
 
 }  // namespace shell

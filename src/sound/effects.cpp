@@ -1,7 +1,7 @@
 // Sound effects by number and by WAV code, with the telephone ringing.
 #include "platform/platform.h"
 #include "shell/frame_tick.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "sound/sound.h"
 #include "sound/sound_files.h"
 #include "sound/sound_tables.h"
@@ -22,9 +22,9 @@ bool isTelephoneEffect(int n) { return n >= 17 && n <= 20; }
 // About one second of ringing in short random pieces; the game stands still meanwhile.
 void ringForASecond() {
     for (int step = 0; step < kRingSteps; ++step) {
-        if (step % kStepsPerRing == 0) seplay(kFirstRingCode + shell::gameRandom() % 3);
+        if (step % kStepsPerRing == 0) seplay(kFirstRingCode + core::gameRandom() % 3);
         platform::sleepMs(kRingStepMs);
-        shell::endOfFrameStep();
+        core::endOfFrameStep();
     }
 }
 

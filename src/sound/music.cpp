@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "shell/folders.h"
-#include "shell/shell_state.h"
+#include "core/folders.h"
+#include "core/game_state.h"
 #include "sound/sound.h"
 #include "sound/sound_files.h"
 #include "sound/sound_tables.h"
@@ -34,9 +34,9 @@ void midiselect(int row) {
     s.sameRow = false;
     midistop();
     s.currentRow = row;
-    shell::shellState().loopMusic = row < kFirstOnceRow ? 1 : 0;
+    soundState().loopMusic = row < kFirstOnceRow ? 1 : 0;
     if (entry->file != 0 && entry->file != s.currentFile) {
-        s.path = shell::folders().musicSourceDir + "\\MIDI\\" + midiFileName(entry->file) + ".MID";
+        s.path = core::folders().musicSourceDir + "\\MIDI\\" + midiFileName(entry->file) + ".MID";
         platform::trace("%s", s.path.c_str());
     }
     s.currentFile = entry->file;
@@ -47,7 +47,7 @@ void midiplay() {
     if (s.sameRow || s.currentFile == 0) return;
     platform::musicClose();
     if (const auto host = soundFile(s.path); host && platform::musicOpen(*host))
-        platform::musicPlay(shell::shellState().loopMusic != 0);
+        platform::musicPlay(soundState().loopMusic != 0);
     s.playing = true;
 }
 
@@ -95,7 +95,7 @@ void bgm(int n) {
 
 void onMusicNotify(int code) {
     auto& s = soundState();
-    if (code != platform::kMciNotifySuccessful || shell::shellState().loopMusic == 0 || !s.playing)
+    if (code != platform::kMciNotifySuccessful || soundState().loopMusic == 0 || !s.playing)
         return;
     const int row = s.currentRow;
     s.currentRow = -1;

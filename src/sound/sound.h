@@ -18,6 +18,7 @@ struct SoundState {
     bool playing = false;  // a tune was opened and started and not closed since
     std::string path;      // Windows path of the current row's MIDI file
     int16_t volume = 127;  // set by the music fades
+    int32_t loopMusic = 1; // the current row starts again when its tune ends
     std::set<std::string> reportedMissing;  // sound files already traced as missing
 };
 

@@ -8,7 +8,7 @@
 
 #include "msgwin/message_window.h"
 #include "script/interpreter.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool started = [] {
@@ -17,22 +17,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)started;
     // The first byte picks the mode the text starts in; the rest is the message text.
-    const int startMode = size > 0 && (data[0] & 1) ? shell::WaitIcon : shell::Day;
+    const int startMode = size > 0 && (data[0] & 1) ? core::WaitIcon : core::Day;
     std::string text(reinterpret_cast<const char*>(data), size);
     if (!text.empty()) text.erase(0, 1);
     auto& m = msgwin::messageWindow();
-    shell::setMode(startMode);
-    script::interpreter().messagePause = true;
+    core::setMode(startMode);
+    core::gameGlobals().messagePause = true;
     msgwin::msgshow(text.c_str());
     if (strnlen(m.layout.data(), msgwin::kTextBufferSize) == msgwin::kTextBufferSize) std::abort();
     // Each click advances at least one line or one marker; a text has fewer than 8,192 of
     // them, so a text that never ends has gone wrong.
     for (int frame = 0; frame < 3 * msgwin::kTextBufferSize && m.visible; ++frame) {
-        shell::setMode(shell::WaitIcon);
+        core::setMode(core::WaitIcon);
         msgwin::msgpage(m.layout.data());
         if (m.linesPending < 0 || m.linesPending > msgwin::kPageLines) std::abort();
         if (m.remaining < 0 || m.scan > m.total || m.pageOffset > m.total) std::abort();
     }
-    if (m.visible || script::interpreter().messagePause) std::abort();
+    if (m.visible || core::gameGlobals().messagePause) std::abort();
     return 0;
 }

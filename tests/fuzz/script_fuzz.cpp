@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "script/interpreter.h"
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 #include "script/script_callees.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace {
 
@@ -17,13 +17,13 @@ int menuCalls = 0;
 void installQuietCallees() {
     auto& c = script::scriptCallees();
     c = script::ScriptCallees{};
-    c.msgshownum = [](int) { script::interpreter().messagePause = false; };
+    c.msgshownum = [](int) { core::gameGlobals().messagePause = false; };
     c.msgshow = [](const char*) {};
     c.msgwindow = [](int) {};
     c.msgclear = [] {};
     // Still choosing, a cancel, or a slot (some of them not offered) in turn.
-    c.menuselect = [](script::MenuItemList& items, int cursor) {
-        script::interpreter().menuPending = true;
+    c.menuselect = [](core::MenuItemList& items, int cursor) {
+        core::gameGlobals().menuPending = true;
         const int n = ++menuCalls;
         for (const auto& item : items)  // the list window relies on NUL-ended texts
             if (!std::memchr(item.text, 0, sizeof item.text)) __builtin_trap();
@@ -49,8 +49,8 @@ void installQuietCallees() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     installQuietCallees();
     script::resetInterpreter();
-    script::scenario() = script::ScenarioState{};
-    shell::resetShell();
+    core::scenario() = core::ScenarioState{};
+    core::resetGameGlobals();
     menuCalls = 0;
     // Exactly as long as the input, so a read past the script's end is caught.
     std::vector<uint8_t> script(data, data + size);

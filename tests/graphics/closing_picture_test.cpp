@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/display_commands.h"
+#include "shell/closing_picture.h"
 #include "graphics/effect_frames.h"
 #include "graphics/effects.h"
 #include "graphics/effects_state.h"
@@ -17,9 +18,9 @@
 #include "msgwin/message_window.h"
 #include "platform/gbk_text.h"
 #include "platform/headless.h"
-#include "script/scenario_state.h"
-#include "shell/random.h"
-#include "shell/shell_state.h"
+#include "core/scenario_state.h"
+#include "core/random.h"
+#include "core/game_state.h"
 #include "sound/sound.h"
 
 namespace {
@@ -32,8 +33,8 @@ uint16_t closingColour(int r) { return static_cast<uint16_t>(0x0400 + r); }
 
 TEST(ClosingPictureTest, ShowsARandomClosingCharacterOnTheBadEndWall) {
     SourceFolder folder;
-    script::scenario() = script::ScenarioState{};
-    shell::resetShell();
+    core::scenario() = core::ScenarioState{};
+    core::resetGameGlobals();
     sound::resetSound();
     msgwin::resetMessageWindow();
     msgwin::msginit();
@@ -52,21 +53,21 @@ TEST(ClosingPictureTest, ShowsARandomClosingCharacterOnTheBadEndWall) {
     takeTrace();
 
     // The same generator, run ahead: the draw that picks, and the 128 frames that pass.
-    shell::resetGameRandom();
-    const int r = shell::gameRandom() % 11;
-    for (int i = 0; i < 128; ++i) shell::gameRandom();
-    const uint32_t stateAfter = shell::gameRandomState();
-    shell::resetGameRandom();
-    shell::shellGlobals().frameCounter = 1000;
-    shell::setMode(shell::ClosingPicture);
+    core::resetGameRandom();
+    const int r = core::gameRandom() % 11;
+    for (int i = 0; i < 128; ++i) core::gameRandom();
+    const uint32_t stateAfter = core::gameRandomState();
+    core::resetGameRandom();
+    core::gameGlobals().frameCounter = 1000;
+    core::setMode(core::ClosingPicture);
     const size_t invalidated = platform::headless::invalidations().size();
 
     watchFrames({{70, 10}});
-    graphics::closingpicture();
+    shell::closingpicture();
 
-    EXPECT_EQ(shell::shellGlobals().frameCounter, 1128);
-    EXPECT_EQ(shell::gameRandomState(), stateAfter);
-    EXPECT_EQ(script::getWork(script::kWorkLastCharacter), 92 + r);
+    EXPECT_EQ(core::gameGlobals().frameCounter, 1128);
+    EXPECT_EQ(core::gameRandomState(), stateAfter);
+    EXPECT_EQ(core::getWork(core::kWorkLastCharacter), 92 + r);
     char cgName[16];
     std::snprintf(cgName, sizeof cgName, "CH_M%03dX.BMP", r);
     EXPECT_EQ(graphics::layerState().cgName.view(), cgName);
@@ -74,8 +75,8 @@ TEST(ClosingPictureTest, ShowsARandomClosingCharacterOnTheBadEndWall) {
     EXPECT_EQ(graphics::layerState().cgLayerOn, 1);
     EXPECT_EQ(graphics::layerState().bgLayerOn, 0);
     EXPECT_EQ(graphics::layerState().dateLayerOn, 0);
-    EXPECT_FALSE(shell::shellGlobals().fullPicture);
-    EXPECT_EQ(shell::getMode(), shell::Idle);
+    EXPECT_FALSE(graphics::layerState().fullPicture);
+    EXPECT_EQ(core::getMode(), core::Idle);
     EXPECT_EQ(graphics::effectsState().fadeState, 0);
     // Faded in from black over the wall and the character.
     EXPECT_EQ(effectFrames().frames.size(), 4u);

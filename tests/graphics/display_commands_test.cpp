@@ -16,16 +16,16 @@
 #include "graphics/layers.h"
 #include "graphics/sysimages.h"
 #include "platform/gbk_text.h"
-#include "script/scenario_state.h"
-#include "shell/shell_state.h"
+#include "core/scenario_state.h"
+#include "core/game_state.h"
 #include "sound/sound.h"
 
 namespace {
 
 using namespace graphics_test;
 using graphics::layerState;
-using script::getWork;
-using script::setWork;
+using core::getWork;
+using core::setWork;
 
 // Each picture is one colour, so a pixel tells which one was drawn last.
 constexpr uint16_t kWall = 0x0101, kFrame = 0x0202, kLeaf = 0x0303, kDayBg = 0x0404,
@@ -43,8 +43,8 @@ protected:
     SourceFolder folder;
 
     void SetUp() override {
-        script::scenario() = script::ScenarioState{};
-        shell::resetShell();
+        core::scenario() = core::ScenarioState{};
+        core::resetGameGlobals();
         sound::resetSound();
         folder.write("MainWnd.bmp", solid16(536, 344, kFrame));
         folder.write("Leaf_l.bmp", solid16(16, 16, kLeaf));
@@ -66,14 +66,14 @@ protected:
         std::fill(s.wallImage.begin(), s.wallImage.end(), kWall);
         startLayers();
         fillScreen(kStart);
-        setWork(script::kWorkHour, 12);
-        setWork(script::kWorkLastBackground, 99);
-        setWork(script::kWorkLastCharacter, 99);
+        setWork(core::kWorkHour, 12);
+        setWork(core::kWorkLastBackground, 99);
+        setWork(core::kWorkLastCharacter, 99);
     }
 
     void setClock(int hour, int minute) {
-        setWork(script::kWorkHour, hour);
-        setWork(script::kWorkMinute, minute);
+        setWork(core::kWorkHour, hour);
+        setWork(core::kWorkMinute, minute);
     }
     static std::string bgName() { return std::string(layerState().bgName.view()); }
     static std::string cgName() { return std::string(layerState().cgName.view()); }
@@ -100,7 +100,7 @@ TEST_F(DisplayCommandsTest, BackgroundByDayAndByNight) {
         setClock(c.hour, c.minute);
         graphics::dispbg(c.n);
         EXPECT_EQ(takeTrace(), std::vector<std::string>{c.trace});
-        EXPECT_EQ(getWork(script::kWorkLastBackground), c.n);
+        EXPECT_EQ(getWork(core::kWorkLastBackground), c.n);
         EXPECT_EQ(bgName(), c.name);
         EXPECT_EQ(pixel(64, 76), c.shown);
         EXPECT_EQ(pixel(575, 395), c.shown);
@@ -119,7 +119,7 @@ TEST_F(DisplayCommandsTest, BackgroundNumbersOutsideTheTableChangeNothing) {
     for (const auto& [n, trace] : cases) {
         graphics::dispbg(n);
         EXPECT_EQ(takeTrace(), std::vector<std::string>{trace});
-        EXPECT_EQ(getWork(script::kWorkLastBackground), 99) << n;
+        EXPECT_EQ(getWork(core::kWorkLastBackground), 99) << n;
         EXPECT_EQ(bgName(), "BG_A00As.BMP") << n;
         EXPECT_EQ(pixel(kBgX, kBgY), kStart) << n;
     }
@@ -135,19 +135,19 @@ TEST_F(DisplayCommandsTest, SilentFormsTraceTheirOwnLineFirst) {
 }
 
 TEST_F(DisplayCommandsTest, EventModeOnlyStoresTheNumbers) {
-    setWork(script::kWorkEventMode, 1);
+    setWork(core::kWorkEventMode, 1);
     graphics::dispbg(0);
     graphics::dispcg(5);
     graphics::kabe();
-    shell::shellGlobals().fullPicture = true;
+    graphics::layerState().fullPicture = true;
     graphics::dispframe();
-    EXPECT_EQ(getWork(script::kWorkLastBackground), 0);
-    EXPECT_EQ(getWork(script::kWorkLastCharacter), 5);
+    EXPECT_EQ(getWork(core::kWorkLastBackground), 0);
+    EXPECT_EQ(getWork(core::kWorkLastCharacter), 5);
     EXPECT_EQ(bgName(), "");
     EXPECT_EQ(cgName(), "");
     EXPECT_EQ(pixel(kBgX, kBgY), kStart);
     EXPECT_EQ(pixel(kWallX, kWallY), kStart);
-    EXPECT_TRUE(shell::shellGlobals().fullPicture);
+    EXPECT_TRUE(graphics::layerState().fullPicture);
     EXPECT_EQ(layerState().bgLayerOn + layerState().cgLayerOn + layerState().dateLayerOn, 0);
 }
 
@@ -156,7 +156,7 @@ TEST_F(DisplayCommandsTest, CharacterPictureRedrawsTheSceneAtOnce) {
     graphics::setbgname("BG_A00As.BMP");
     layerState().dateShown.bytes[0] = 'x';
     graphics::dispcg(5);
-    EXPECT_EQ(getWork(script::kWorkLastCharacter), 5);
+    EXPECT_EQ(getWork(core::kWorkLastCharacter), 5);
     EXPECT_EQ(cgName(), "CH_A101X.BMP");
     EXPECT_EQ(pixel(kWallX, kWallY), kWall);
     EXPECT_EQ(pixel(kBgX, kBgY), kDayBg);
@@ -172,7 +172,7 @@ TEST_F(DisplayCommandsTest, NegativeCharacterRemovesItOnTheNextFrame) {
     graphics::dispcg(5);
     fillScreen(kStart);
     graphics::dispcg(-1);
-    EXPECT_EQ(getWork(script::kWorkLastCharacter), -1);
+    EXPECT_EQ(getWork(core::kWorkLastCharacter), -1);
     EXPECT_EQ(layerState().cgLayerOn, 0);
     EXPECT_EQ(pixel(kCharX, kCharY), kStart);
     updateLayers();
@@ -186,7 +186,7 @@ TEST_F(DisplayCommandsTest, CharacterNumberOutsideTheTableChangesNothing) {
         graphics::dispcg(n);
         EXPECT_EQ(takeTrace(), std::vector<std::string>{"dispcg(" + std::to_string(n) +
                                                         "): no such character picture"});
-        EXPECT_EQ(getWork(script::kWorkLastCharacter), 99);
+        EXPECT_EQ(getWork(core::kWorkLastCharacter), 99);
         EXPECT_EQ(cgName(), "");
         EXPECT_EQ(pixel(kWallX, kWallY), kStart);
     }
@@ -200,9 +200,9 @@ TEST_F(DisplayCommandsTest, ASceneCommandEndsAFullScreenPicture) {
         startLayers();
         fillScreen(kStart);
         layerState().wallDirty = 1;
-        shell::shellGlobals().fullPicture = true;
+        graphics::layerState().fullPicture = true;
         command();
-        EXPECT_FALSE(shell::shellGlobals().fullPicture);
+        EXPECT_FALSE(graphics::layerState().fullPicture);
         EXPECT_EQ(layerState().bgLayerOn, 1);
         EXPECT_EQ(layerState().cgLayerOn, 1);
         EXPECT_EQ(layerState().dateLayerOn, 1);
@@ -226,8 +226,8 @@ TEST_F(DisplayCommandsTest, DateLines) {
         {8, 0, 7, 7, " 8月 0日(星期三)07:07", 21},   {8, -3, 7, 7, " 8月-3日(星期日)07:07", 21},
     };
     for (const auto& c : cases) {
-        setWork(script::kWorkMonth, c.month);
-        setWork(script::kWorkDay, c.day);
+        setWork(core::kWorkMonth, c.month);
+        setWork(core::kWorkDay, c.day);
         setClock(c.hour, c.minute);
         graphics::dispdate();
         const auto shown = platform::gbkToUtf8(layerState().dateText.view());
@@ -242,8 +242,8 @@ TEST_F(DisplayCommandsTest, DateLines) {
 // Words from a save file can be anything: the line is cut to its buffer between characters.
 TEST_F(DisplayCommandsTest, ExtremeDateWordsAreCutBetweenCharacters) {
     for (int v : {-32768, 32767}) {
-        setWork(script::kWorkMonth, v);
-        setWork(script::kWorkDay, v);
+        setWork(core::kWorkMonth, v);
+        setWork(core::kWorkDay, v);
         setClock(v, v);
         graphics::dispdate();
         const auto line = layerState().dateText.view();
@@ -262,9 +262,9 @@ TEST_F(DisplayCommandsTest, EventPictureOnlyInEventMode) {
     EXPECT_EQ(takeTrace(), std::vector<std::string>{"ecg(196): E_BLACK"});
     EXPECT_EQ(pixel(0, 0), kStart);
     EXPECT_EQ(graphics::effectsState().fadeState, 1);
-    EXPECT_FALSE(shell::shellGlobals().fullPicture);
+    EXPECT_FALSE(graphics::layerState().fullPicture);
 
-    setWork(script::kWorkEventMode, 1);
+    setWork(core::kWorkEventMode, 1);
     graphics::ecg(0);
     EXPECT_EQ(pixel(639, 479), kEvent);
     EXPECT_EQ(graphics::effectsState().fadeState, 1);
@@ -272,7 +272,7 @@ TEST_F(DisplayCommandsTest, EventPictureOnlyInEventMode) {
     EXPECT_EQ(pixel(0, 0), kBlack);
     EXPECT_EQ(pixel(639, 479), kBlack);
     EXPECT_EQ(graphics::effectsState().fadeState, 0);
-    EXPECT_TRUE(shell::shellGlobals().fullPicture);
+    EXPECT_TRUE(graphics::layerState().fullPicture);
     EXPECT_EQ(layerState().bgLayerOn + layerState().cgLayerOn + layerState().dateLayerOn, 0);
 
     fillScreen(kStart);
@@ -285,13 +285,13 @@ TEST_F(DisplayCommandsTest, FullScreenPicturesOfTheShell) {
     folder.write("SYSTEM/OP_A.BMP", solid16(640, 480, kEvent));
     folder.write("SYSTEM/ED_P.BMP", solid16(512, 192, kChar));
     graphics::opcg("OP_A.BMP");
-    EXPECT_TRUE(shell::shellGlobals().fullPicture);
+    EXPECT_TRUE(graphics::layerState().fullPicture);
     EXPECT_EQ(pixel(0, 0), kEvent);
 
-    shell::shellGlobals().fullPicture = false;
+    graphics::layerState().fullPicture = false;
     watchFrames({{64, 144}});
     graphics::edcg("ED_P.BMP", "ENDX.BMP");
-    EXPECT_TRUE(shell::shellGlobals().fullPicture);
+    EXPECT_TRUE(graphics::layerState().fullPicture);
     EXPECT_EQ(pixel(63, 144), kEnd);
     EXPECT_EQ(pixel(64, 144), kChar);
     EXPECT_EQ(effectFrames().frames, (std::vector<std::vector<uint16_t>>{{kChar}}));
@@ -308,10 +308,10 @@ TEST_F(DisplayCommandsTest, FullScreenPicturesOfTheShell) {
 }
 
 TEST_F(DisplayCommandsTest, CityMapIsDrawnInItsFrameAndCaptured) {
-    shell::shellGlobals().fullPicture = true;
+    graphics::layerState().fullPicture = true;
     graphics::setbglayer(1);
     graphics::dispcitymap();
-    EXPECT_FALSE(shell::shellGlobals().fullPicture);
+    EXPECT_FALSE(graphics::layerState().fullPicture);
     EXPECT_EQ(layerState().cgLayerOn, 0);  // the switches stay as they were
     EXPECT_EQ(layerState().bgLayerOn, 1);
     EXPECT_EQ(pixel(kWallX, kWallY), kWall);
@@ -363,12 +363,12 @@ TEST_F(DisplayCommandsTest, Kabe2SwitchesTheLayersOffAndReplacesTheWall) {
     graphics::setbglayer(1);
     graphics::setdatelayer(1);
     graphics::dispcg(5);
-    shell::shellGlobals().fullPicture = true;
+    graphics::layerState().fullPicture = true;
     layerState().wallDirty = 0;
     fillScreen(kStart);
     graphics::kabe2();
     EXPECT_EQ(layerState().bgLayerOn + layerState().cgLayerOn + layerState().dateLayerOn, 0);
-    EXPECT_FALSE(shell::shellGlobals().fullPicture);
+    EXPECT_FALSE(graphics::layerState().fullPicture);
     EXPECT_EQ(pixel(kWallX, kWallY), kStart);  // nothing drawn yet
     for (int redraw = 0; redraw < 2; ++redraw) {
         graphics::drawwall();

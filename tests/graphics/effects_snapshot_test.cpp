@@ -18,8 +18,8 @@
 #include "medium/medium_parts.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
-#include "script/scenario_state.h"
-#include "shell/shell_state.h"
+#include "core/scenario_state.h"
+#include "core/game_state.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ protected:
     std::vector<uint16_t> captured = std::vector<uint16_t>(platform::kScreenPixels);
 
     void SetUp() override {
-        script::scenario() = script::ScenarioState{};
-        shell::resetShell();
+        core::scenario() = core::ScenarioState{};
+        core::resetGameGlobals();
     }
     void writePng(const std::string& name, const uint16_t* bits) {
         ASSERT_TRUE(platform::writeBitmapPng(snapshotPath(name).string(), bits));

@@ -17,8 +17,8 @@
 #include "graphics/screen_output.h"
 #include "graphics/sysimages.h"
 #include "platform/headless.h"
-#include "script/scenario_state.h"
-#include "shell/shell_state.h"
+#include "core/scenario_state.h"
+#include "core/game_state.h"
 #include "sound/sound.h"
 
 namespace {
@@ -83,8 +83,8 @@ class EffectsTest : public ::testing::Test {
 protected:
     SourceFolder folder;
     void SetUp() override {
-        script::scenario() = script::ScenarioState{};
-        shell::resetShell();
+        core::scenario() = core::ScenarioState{};
+        core::resetGameGlobals();
         sound::resetSound();
     }
     // The value of one channel of probe 0 in every frame.
@@ -224,10 +224,10 @@ TEST_F(EffectsTest, AFadeinInTheDayLoopRedrawsTheScene) {
         uint16_t wall, bg, character;  // at (0, 479), (300, 300), (70, 10) after the fade-in
     };
     const Case cases[] = {
-        {shell::Day, 0, 1, kWall, kBg, kChar},
-        {shell::Day, 0, 0, kWall, kBg, kWall},
-        {shell::Day, 1, 1, 0x7777, 0x7777, 0x7777},
-        {shell::TitleMenu, 0, 1, 0x7777, 0x7777, 0x7777},
+        {core::Day, 0, 1, kWall, kBg, kChar},
+        {core::Day, 0, 0, kWall, kBg, kWall},
+        {core::Day, 1, 1, 0x7777, 0x7777, 0x7777},
+        {core::TitleMenu, 0, 1, 0x7777, 0x7777, 0x7777},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode * 10 + c.eventMode);
@@ -238,8 +238,8 @@ TEST_F(EffectsTest, AFadeinInTheDayLoopRedrawsTheScene) {
         graphics::layerState().bgShown = graphics::layerState().bgName;
         graphics::layerState().cgShown = graphics::layerState().cgName;
         graphics::layerState().bgDirty = graphics::layerState().cgDirty = 0;
-        shell::setMode(c.mode);
-        script::setWork(script::kWorkEventMode, c.eventMode);
+        core::setMode(c.mode);
+        core::setWork(core::kWorkEventMode, c.eventMode);
         graphics::fadeout(60, 0);
         fillScreen(0x7777);
         graphics::fadein(45);

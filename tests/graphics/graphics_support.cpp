@@ -9,7 +9,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "trace_capture.h"
-#include "shell/folders.h"
+#include "core/folders.h"
 
 namespace graphics_test {
 
@@ -71,7 +71,7 @@ SourceFolder::SourceFolder() {
     std::filesystem::current_path(root_);
     platform::headless::reset();
     graphics::resetGraphics();
-    shell::folders().sourceDir = platform::windowsPathFor(root_.string());
+    core::folders().sourceDir = platform::windowsPathFor(root_.string());
     platform::openTraceFile(traceFile().string());
     fillScreen(0);
 }

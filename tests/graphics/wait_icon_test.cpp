@@ -1,4 +1,5 @@
 // The wait icon drawn over the pixels the message window saved under it.
+#include "graphics/wait_icon.h"
 #include "shell/wait_icon.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,9 @@
 
 #include "graphics/graphics_support.h"
 #include "platform/headless.h"
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 #include "shell/frame_tick.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ TEST(WaitIconDrawingTest, EachFrameRestoresTheSavedPixelsThenDrawsTheIcon) {
     graphics_test::SourceFolder folder;
     for (int frame = 0; frame < 3; ++frame)
         folder.write("SYSTEM/ch3_icn" + std::to_string(frame) + ".bmp", icon(frame));
-    shell::resetShell();
-    shell::resetWaitIconBackground();
-    script::setWork(40, 3);
-    shell::setMode(shell::WaitIcon);
+    core::resetGameGlobals();
+    graphics::resetWaitIconBackground();
+    core::setWork(40, 3);
+    core::setMode(core::WaitIcon);
 
     fillScreen(0x0222);  // the finished message page
-    shell::saveWaitIconBackground();
+    graphics::saveWaitIconBackground();
     for (int frame = 0; frame < 3; ++frame) {
         fillScreen(0x7FFF);  // anything drawn over the icon's place meanwhile
         platform::headless::advanceClock(250);
@@ -47,7 +48,7 @@ TEST(WaitIconDrawingTest, EachFrameRestoresTheSavedPixelsThenDrawsTheIcon) {
         EXPECT_EQ(pixel(563, 24), 0x7FFF) << frame;          // outside the 32 x 32 square
         EXPECT_EQ(pixel(564, 56), 0x7FFF) << frame;
     }
-    EXPECT_EQ(shell::shellGlobals().iconFrame, 0);
+    EXPECT_EQ(shell::waitIconState().iconFrame, 0);
 }
 
 }  // namespace

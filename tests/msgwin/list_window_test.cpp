@@ -33,14 +33,14 @@ protected:
         std::vector<std::string_view> views(texts.begin(), texts.end());
         ASSERT_EQ(msgwin::listopen(views, first), 0);
     }
-    static void movePointerBy(int dy) { shell::shellGlobals().pointerY += dy; }
+    static void movePointerBy(int dy) { core::gameGlobals().pointerY += dy; }
     static int highlighted() { return msgwin::listWindow().highlighted; }
 };
 
 TEST_F(ListWindowTest, TheFirstRowStandsOnTheHighlightLineAndTheNextOneRowBelow) {
     texts = {"Yes", "No"};
     open(1);
-    EXPECT_EQ(shell::shellState().choiceOpen, 1);
+    EXPECT_EQ(msgwin::listWindow().choiceOpen, 1);
     msgwin::liststep(1);
     EXPECT_EQ(highlighted(), 0);
     EXPECT_TRUE(showsText(kTextX, kHighlightY, "Yes"));
@@ -125,7 +125,7 @@ TEST_F(ListWindowTest, HidingPutsBackExactlyThePixelsUnderTheWindowRectangle) {
             ASSERT_EQ(screenPixel(x, y), menus_test::patternAt(x, y)) << x << "," << y;
     msgwin::listclose();
     EXPECT_EQ(msgwin::listvisible(), 0);
-    EXPECT_EQ(shell::shellState().choiceOpen, 0);
+    EXPECT_EQ(msgwin::listWindow().choiceOpen, 0);
 }
 
 TEST_F(ListWindowTest, ASecondListWaitsForTheFirstToClose) {
@@ -194,14 +194,14 @@ TEST_F(ListWindowTest, TheStartStateHasItsRectanglesAlready) {
 }
 
 TEST_F(ListWindowTest, AClickInTheDayModeCountsOnlyWhileTheListIsShown) {
-    shell::setMode(shell::Day);
+    core::setMode(core::Day);
     platform::headless::setKeyDown(platform::kVkLButton, true);
     msgwin::listclose();
     shell::onLeftButtonDown(0, 0);
-    EXPECT_EQ(shell::shellState().clicked, 0);
+    EXPECT_EQ(core::shellState().clicked, 0);
     open(1);
     shell::onLeftButtonDown(0, 0);
-    EXPECT_EQ(shell::shellState().clicked, 1);
+    EXPECT_EQ(core::shellState().clicked, 1);
 }
 
 }  // namespace

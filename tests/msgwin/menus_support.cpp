@@ -16,7 +16,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "script/interpreter.h"
-#include "shell/folders.h"
+#include "core/folders.h"
 #include "shell/input.h"
 #include "support/scratch_folder.h"
 
@@ -59,14 +59,14 @@ MenuTest::MenuTest() {
     std::filesystem::current_path(root);
     platform::headless::reset();
     graphics::resetGraphics();
-    shell::resetShell();
+    core::resetGameGlobals();
     shell::resetInput();
     script::resetInterpreter();
     msgwin::resetListWindow();
     msgwin::resetMenus();
     msgwin::resetMarkers();
     msgwin::resetMessageWindow();
-    shell::folders().sourceDir = platform::windowsPathFor(root.string());
+    core::folders().sourceDir = platform::windowsPathFor(root.string());
     platform::loadGameFont("");
     fillScreen(0);
     msgwin::listinit();

@@ -15,7 +15,7 @@
 #include "msgwin/message_window.h"
 #include "script/interpreter.h"
 #include "shell/menu_kind.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr int kTextX = 464, kHighlightY = 122;
 
 class MenuSelectTest : public menus_test::MenuTest {
 protected:
-    script::MenuItemList items{};
+    core::MenuItemList items{};
 
     void SetUp() override {
         msgwin::liststyle(0);
@@ -42,11 +42,11 @@ protected:
         msgwin::liststep(1);
         return result;
     }
-    static void movePointerBy(int dy) { shell::shellGlobals().pointerY += dy; }
+    static void movePointerBy(int dy) { core::gameGlobals().pointerY += dy; }
     static int highlighted() { return msgwin::listWindow().highlighted; }
-    static bool pending() { return script::interpreter().menuPending; }
-    static void click() { shell::shellState().clicked = 1; }
-    static void cancel() { shell::shellState().cancelled = 1; }
+    static bool pending() { return core::gameGlobals().menuPending; }
+    static void click() { core::shellState().clicked = 1; }
+    static void cancel() { core::shellState().cancelled = 1; }
 };
 
 TEST_F(MenuSelectTest, TheCursorSlotOpensOnTheHighlightLineAndUnshownSlotsAreSkipped) {
@@ -60,7 +60,7 @@ TEST_F(MenuSelectTest, TheCursorSlotOpensOnTheHighlightLineAndUnshownSlotsAreSki
     EXPECT_EQ(frame(3), -1);
     click();
     EXPECT_EQ(msgwin::menuselect(items, 3), 4);
-    EXPECT_EQ(shell::shellState().clicked, 0);
+    EXPECT_EQ(core::shellState().clicked, 0);
     // The list stays open for the caller to close.
     EXPECT_TRUE(msgwin::listWindow().active);
 }
@@ -87,7 +87,7 @@ TEST_F(MenuSelectTest, ACancelInAPlainMenuStartsItAfreshAtTheCursor) {
     EXPECT_EQ(highlighted(), 2);
     cancel();
     EXPECT_EQ(msgwin::menuselect(items, 1), -2);
-    EXPECT_EQ(shell::shellState().cancelled, 0);
+    EXPECT_EQ(core::shellState().cancelled, 0);
     // The interpreter closes the window and offers a menu again.
     msgwin::listshow(0);
     msgwin::listclose();
@@ -133,7 +133,7 @@ protected:
     static void expectClosed() {
         EXPECT_FALSE(pending());
         EXPECT_FALSE(msgwin::listWindow().active);
-        EXPECT_EQ(shell::shellState().choiceOpen, 0);
+        EXPECT_EQ(msgwin::listWindow().choiceOpen, 0);
         EXPECT_EQ(graphics::layerState().dateLayerOn, 0);
         EXPECT_EQ(msgwin::markerState().placed, 0);
         EXPECT_EQ(msgwin::markerState().pulsing, msgwin::kNoMarker);
@@ -247,7 +247,7 @@ TEST_P(YesNoTest, TheAnswerIsTheHighlightedRowAtTheClick) {
     }
     click();
     EXPECT_EQ(msgwin::askyesno(question.c_str()), c.expected);
-    EXPECT_EQ(shell::shellState().clicked, 0);
+    EXPECT_EQ(core::shellState().clicked, 0);
     // The question is closed; the next call asks it again with a fresh list.
     msgwin::messageWindow().visible = false;
     EXPECT_EQ(msgwin::askyesno(question.c_str()), msgwin::kNotDrawn);

@@ -11,8 +11,8 @@
 #include "trace_capture.h"
 #include "script/interpreter.h"
 #include "shell/input.h"
-#include "shell/shell_state.h"
-#include "shell/wait_icon.h"
+#include "core/game_state.h"
+#include "graphics/wait_icon.h"
 #include "sound/sound.h"
 
 namespace msgtest {
@@ -46,15 +46,15 @@ void MessageWindowTest::SetUp() {
     platform::openTraceFile(traceFile_.string());
     platform::headless::reset();
     graphics::resetGraphics();
-    shell::resetShell();
+    core::resetGameGlobals();
     shell::resetInput();
     shell::resetConfirmTable();
-    shell::resetWaitIconBackground();
+    graphics::resetWaitIconBackground();
     script::resetInterpreter();
     sound::resetSound();
     msgwin::resetMessageWindow();
     msgwin::msginit();
-    shell::setMode(shell::Day);
+    core::setMode(core::Day);
 }
 
 void MessageWindowTest::TearDown() {
@@ -65,7 +65,7 @@ void MessageWindowTest::TearDown() {
 }
 
 void MessageWindowTest::show(const std::string& gbkText) {
-    script::interpreter().messagePause = true;
+    core::gameGlobals().messagePause = true;
     msgwin::msgshow(gbkText.c_str());
 }
 
@@ -82,7 +82,7 @@ std::string MessageWindowTest::layout() { return msgwin::messageWindow().layout.
 
 std::string MessageWindowTest::line(int i) { return msgwin::messageWindow().lines.at(i).data(); }
 
-bool MessageWindowTest::paused() { return script::interpreter().messagePause; }
+bool MessageWindowTest::paused() { return core::gameGlobals().messagePause; }
 
 std::vector<std::string> MessageWindowTest::takeTrace() {
     platform::closeTraceFile();

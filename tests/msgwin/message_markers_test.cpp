@@ -9,7 +9,7 @@
 #include "msgwin/message_fixture.h"
 #include "msgwin/message_window.h"
 #include "platform/headless.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace {
 
@@ -96,17 +96,17 @@ TEST_F(MessageMarkerTest, ScrollMovesTheTextUpForSixteenSteps) {
 }
 
 TEST_F(MessageMarkerTest, WaitPadSwitchesToTheWaitModeOnlyWhenNoCommandIsInProgress) {
-    shell::shellGlobals().frameCounter = 40;  // (40 / 16) mod 3 + 1 = 3
+    core::gameGlobals().frameCounter = 40;  // (40 / 16) mod 3 + 1 = 3
     EXPECT_TRUE(run({"WaitPad"}));
-    EXPECT_EQ(shell::getMode(), shell::WaitIcon);
+    EXPECT_EQ(core::getMode(), core::WaitIcon);
     EXPECT_EQ(counter(), 3);
     for (const char* first : {"PAD", "WaitPad", "Scroll"}) {
         run({"END"});
         run({first});
-        shell::setMode(shell::Day);
+        core::setMode(core::Day);
         takeTrace();
         EXPECT_TRUE(run({"WaitPad"})) << first;
-        EXPECT_EQ(shell::getMode(), shell::Day) << first;
+        EXPECT_EQ(core::getMode(), core::Day) << first;
         EXPECT_TRUE(takeTrace().empty()) << first;
     }
 }

@@ -14,8 +14,8 @@
 #include "platform/gdi_text.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "shell/frame_tick.h"
-#include "shell/shell_state.h"
+#include "shell/wait_icon.h"
+#include "core/game_state.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ using msgtest::gbk;
 
 class MessagePageTest : public msgtest::MessageWindowTest {
 protected:
-    static int mode() { return shell::getMode(); }
+    static int mode() { return core::getMode(); }
     static bool visible() { return msgwin::messageWindow().visible; }
 };
 
@@ -32,7 +32,7 @@ TEST_F(MessagePageTest, TwoPagesEachWaitForAClickThenTheWindowCloses) {
     show(chars(1) + "\n" + chars(2));
     step();
     EXPECT_EQ(line(0), chars(1));
-    EXPECT_EQ(mode(), shell::WaitIcon);
+    EXPECT_EQ(mode(), core::WaitIcon);
     EXPECT_TRUE(paused());
     step();  // no click: the page stands
     EXPECT_EQ(line(0), chars(1));
@@ -40,13 +40,13 @@ TEST_F(MessagePageTest, TwoPagesEachWaitForAClickThenTheWindowCloses) {
     EXPECT_TRUE(msgwin::messageWindow().redraw);
     step();
     EXPECT_EQ(line(0), chars(2));
-    EXPECT_EQ(mode(), shell::WaitIcon);
+    EXPECT_EQ(mode(), core::WaitIcon);
     EXPECT_TRUE(visible());
     step(true);
-    EXPECT_EQ(mode(), shell::Day);
+    EXPECT_EQ(mode(), core::Day);
     EXPECT_FALSE(visible());
     EXPECT_FALSE(paused());
-    EXPECT_EQ(shell::shellState().clicked, 0);
+    EXPECT_EQ(core::shellState().clicked, 0);
 }
 
 TEST_F(MessagePageTest, AFourLinePageScrollsOneLinePerClick) {
@@ -57,7 +57,7 @@ TEST_F(MessagePageTest, AFourLinePageScrollsOneLinePerClick) {
     EXPECT_EQ(m.firstLine, 0);
     EXPECT_EQ(m.linesPending, 3);
     EXPECT_EQ(line(3), chars(50).substr(96));
-    EXPECT_EQ(mode(), shell::WaitIcon);
+    EXPECT_EQ(mode(), core::WaitIcon);
     const auto waitTraces = [&] {
         const auto lines = takeTrace();
         return std::count(lines.begin(), lines.end(), "@WaitPad()");
@@ -70,7 +70,7 @@ TEST_F(MessagePageTest, AFourLinePageScrollsOneLinePerClick) {
     step(true);
     step();
     EXPECT_FALSE(visible());
-    EXPECT_EQ(mode(), shell::Day);
+    EXPECT_EQ(mode(), core::Day);
 }
 
 TEST_F(MessagePageTest, ScrolledPageShowsTheLastThreeLines) {
@@ -96,11 +96,11 @@ TEST_F(MessagePageTest, ScrolledPageShowsTheLastThreeLines) {
 TEST_F(MessagePageTest, ATildeTextInTheDayModeStaysUpAndLetsTheScriptGoOn) {
     show(chars(2) + "~");
     step();
-    EXPECT_EQ(mode(), shell::Day);
+    EXPECT_EQ(mode(), core::Day);
     EXPECT_TRUE(visible());
     EXPECT_FALSE(paused());
     // A click (here raised by a screen) draws it again from its first page.
-    shell::shellState().clicked = 1;
+    core::shellState().clicked = 1;
     step();
     EXPECT_EQ(line(0), chars(2));
     EXPECT_TRUE(visible());
@@ -113,7 +113,7 @@ TEST_F(MessagePageTest, SeveralPagesWithATildeEndInTheWaitModeWithoutAWait) {
     step();  // the last page is drawn and removed in the same frame
     EXPECT_EQ(line(0), chars(2));
     EXPECT_FALSE(visible());
-    EXPECT_EQ(mode(), shell::Day);
+    EXPECT_EQ(mode(), core::Day);
     EXPECT_FALSE(paused());
 }
 
@@ -129,12 +129,12 @@ TEST_F(MessagePageTest, AnEffectMarkerLetsTheNextPageFollowAtOnce) {
     show(chars(1) + "@E(12)" + chars(2));
     step();
     EXPECT_EQ(line(0), chars(1));
-    EXPECT_EQ(mode(), shell::Day);
+    EXPECT_EQ(mode(), core::Day);
     const auto trace = takeTrace();
     EXPECT_NE(std::find(trace.begin(), trace.end(), "effect(12)"), trace.end());
     step();
     EXPECT_EQ(line(0), chars(2));
-    EXPECT_EQ(mode(), shell::WaitIcon);
+    EXPECT_EQ(mode(), core::WaitIcon);
 }
 
 TEST_F(MessagePageTest, AVoiceMarkerPlaysItsFileAndTheTextAfterItStaysAligned) {
@@ -155,18 +155,18 @@ TEST_F(MessagePageTest, MalformedAndUnknownMarkersLeaveTheWindowWaitingForAClick
         {"@Foo(1)", "msgcommand: unknown marker \"Foo\""},
         {"@E( 5)", "msgmarker: a malformed marker at byte 2 of the text"}};
     for (const auto& [marker, traced] : cases) {
-        shell::setMode(shell::Day);
+        core::setMode(core::Day);
         show(chars(1) + marker + chars(2));
         step();
         step();
         step();
         EXPECT_EQ(line(0), chars(1)) << marker;
-        EXPECT_EQ(mode(), shell::Day) << marker;
+        EXPECT_EQ(mode(), core::Day) << marker;
         EXPECT_TRUE(platform::headless::soundCalls().empty()) << marker;
         const auto trace = takeTrace();
         for (const auto& l : trace) EXPECT_EQ(l.find("effect("), std::string::npos) << l;
         EXPECT_NE(std::find(trace.begin(), trace.end(), traced), trace.end()) << marker;
-        shell::shellState().clicked = 1;  // a click lets the text go on
+        core::shellState().clicked = 1;  // a click lets the text go on
         step();
         EXPECT_NE(line(0), chars(1)) << marker;
     }
@@ -231,8 +231,8 @@ TEST_F(MessagePageTest, EachRedrawSavesTheWaitIconBackground) {
     show(chars(1));
     step();
     bits[24 * 640 + 564] = 0x7FFF;  // the icon drawn at bitmap (564, 24)
-    shell::shellState().deadline = 0;
-    shell::shellState().timerArmed = 1;
+    core::shellState().deadline = 0;
+    core::shellState().timerArmed = 1;
     shell::waitIconStep();
     EXPECT_EQ(bits[24 * 640 + 564], 0x0042);
     const auto& inv = platform::headless::invalidations();
@@ -243,13 +243,13 @@ TEST_F(MessagePageTest, SysmsgReplacesTheShownTextAndStaysUp) {
     show(chars(50));
     step();
     const std::string notice = chars(2) + "\n\n" + chars(3);
-    shell::setMode(shell::SaveScreen);
+    core::setMode(core::SaveScreen);
     msgwin::sysmsg(notice.c_str());
     step();
     EXPECT_EQ(line(0), chars(2));
     EXPECT_EQ(line(1), chars(3));
     EXPECT_TRUE(visible());
-    EXPECT_EQ(mode(), shell::SaveScreen);
+    EXPECT_EQ(mode(), core::SaveScreen);
 }
 
 }  // namespace

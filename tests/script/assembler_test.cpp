@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace core;
 using namespace script;
 
 std::vector<uint8_t> assembleOk(std::string_view source) {

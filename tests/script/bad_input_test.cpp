@@ -2,11 +2,12 @@
 // written outside the script.
 #include <gtest/gtest.h>
 
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 #include "script_fixture.h"
 
 namespace {
 
+using namespace core;
 using namespace script;
 using script_test::recorder;
 

@@ -1,13 +1,14 @@
 // Where each command leads: the routines of other subsystems and the state words.
 #include <gtest/gtest.h>
 
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 #include "script/script_callees.h"
 #include "script_fixture.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace {
 
+using namespace core;
 using namespace script;
 using script_test::recorder;
 
@@ -118,11 +119,11 @@ TEST_F(Commands, SaveLoadAndExecSayTheirScreenIsNotBuiltYet) {
                           {"EXEC 1", "EXEC: the options screen is not built yet"}};
     for (const auto& c : cases) {
         SetUp();
-        shell::shellGlobals().savedMode = shell::TitleMenu;
+        core::gameGlobals().savedMode = core::TitleMenu;
         load(std::string(c.command) + "\nEXIT 0");
         EXPECT_EQ(runUntilResult(), 0) << c.command;
         EXPECT_TRUE(traced(c.line)) << c.command;
-        EXPECT_EQ(shell::shellGlobals().savedMode, shell::TitleMenu);
+        EXPECT_EQ(core::gameGlobals().savedMode, core::TitleMenu);
     }
 }
 
@@ -133,7 +134,7 @@ TEST_F(Commands, SaveAndLoadReturnToTheDayLoop) {
     EXPECT_EQ(runUntilResult(), 0);
     EXPECT_EQ(recorder().calls, (std::vector<std::string>{"gotosave", "mawaitm", "msgwindow(0)",
                                                           "msgclear", "gotoload"}));
-    EXPECT_EQ(shell::shellGlobals().savedMode, shell::Day);
+    EXPECT_EQ(core::gameGlobals().savedMode, core::Day);
 }
 
 TEST_F(Commands, AMissingRoutineIsTracedNotCalled) {

@@ -1,12 +1,13 @@
 // The interpreter's step: results, trace lines, jumps, calls, conditions and the waits.
 #include <gtest/gtest.h>
 
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 #include "script_fixture.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace {
 
+using namespace core;
 using namespace script;
 using script_test::recorder;
 
@@ -168,7 +169,7 @@ TEST_F(Interpreter, AScriptErrorHaltsTheInterpreter) {
 
 TEST_F(Interpreter, AnExitRequestedElsewhereStopsTheScript) {
     load("WORK 6 = 1\nEXIT 0");
-    shell::shellGlobals().exitPosted = true;
+    core::gameGlobals().exitPosted = true;
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(scenario().work[6], 0);
 }
@@ -176,11 +177,11 @@ TEST_F(Interpreter, AnExitRequestedElsewhereStopsTheScript) {
 TEST_F(Interpreter, MsgPausesUntilTheWindowClearsTheFlag) {
     load("MSG 3\nWORK 6 = 1\nEXIT 0");
     EXPECT_EQ(step(), -1);
-    EXPECT_TRUE(interpreter().messagePause);
+    EXPECT_TRUE(core::gameGlobals().messagePause);
     EXPECT_EQ(recorder().calls, (std::vector<std::string>{"msgshownum(3)"}));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(step(), -1);
     EXPECT_EQ(scenario().work[6], 0);
-    interpreter().messagePause = false;
+    core::gameGlobals().messagePause = false;
     EXPECT_EQ(runUntilResult(), 0);
     EXPECT_EQ(scenario().work[6], 1);
 }

@@ -1,11 +1,13 @@
 // Script menus: choices, parents, cancels, remembered cursors and the in-place changes.
 #include <gtest/gtest.h>
 
-#include "script/scenario_state.h"
+#include "core/game_state.h"
+#include "core/scenario_state.h"
 #include "script_fixture.h"
 
 namespace {
 
+using namespace core;
 using namespace script;
 using script_test::recorder;
 
@@ -43,7 +45,7 @@ protected:
         for (int i = 0; i < 50; ++i) {
             const int r = step();
             if (r != -1) return r;
-            if (interpreter().menuPending && recorder().menuResults.empty()) return -1;
+            if (core::gameGlobals().menuPending && recorder().menuResults.empty()) return -1;
         }
         return -1;
     }
@@ -64,7 +66,7 @@ TEST_F(Menus, BuildsTheItemListWithHiddenSlotsKeepingTheirNumbers) {
     EXPECT_EQ(items[1].shown, 0);
     EXPECT_EQ(items[2].shown, 1);
     for (int slot = 3; slot < kMenuSlots; ++slot) EXPECT_EQ(items[slot].shown, 0) << slot;
-    EXPECT_TRUE(interpreter().menuPending);
+    EXPECT_TRUE(core::gameGlobals().menuPending);
     const std::vector<std::string> opening = {"listplace(232,32)", "menuselect(cursor 0)"};
     EXPECT_EQ(recorder().calls, opening);
     // Slot 2, chosen, runs the third item of the block.
@@ -81,7 +83,7 @@ TEST_F(Menus, AChoiceClosesTheWindowAndRunsTheItemOnTheNextCall) {
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(recorder().calls,
               (std::vector<std::string>{"menuselect(cursor 0)", "listshow(0)", "listclose"}));
-    EXPECT_FALSE(interpreter().menuPending);
+    EXPECT_FALSE(core::gameGlobals().menuPending);
     EXPECT_EQ(scenario().work[1], 0);
     step();
     EXPECT_EQ(scenario().work[1], 10);

@@ -5,10 +5,11 @@
 
 #include <cstring>
 
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 
 namespace {
 
+using namespace core;
 using namespace script;
 
 TEST(Places, OpenTestLooksAtTheHourOnly) {

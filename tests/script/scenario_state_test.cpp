@@ -1,20 +1,20 @@
 // The scenario state: resets, the clock advance, the character level and bounded access.
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/random.h"
+#include "core/random.h"
 #include "trace_capture.h"
 
 namespace {
 
-using script::scenario;
+using core::scenario;
 
 class ScenarioState : public ::testing::Test {
 protected:
     void SetUp() override {
-        scenario() = script::ScenarioState{};
-        shell::resetGameRandom();
+        scenario() = core::ScenarioState{};
+        core::resetGameRandom();
     }
 };
 
@@ -22,39 +22,39 @@ TEST_F(ScenarioState, NewGameResetSetsTheStartingDay) {
     scenario().flags[511] = 1;
     scenario().work[0] = 9;
     scenario().work[47] = 3;
-    script::newGameReset();
-    shell::resetGameRandom();
-    const int guide = shell::gameRandom() % 7;
-    std::array<int16_t, script::kWorkCount> expected{};
+    core::newGameReset();
+    core::resetGameRandom();
+    const int guide = core::gameRandom() % 7;
+    std::array<int16_t, core::kWorkCount> expected{};
     expected[32] = 8, expected[33] = 5, expected[34] = 8, expected[36] = 15, expected[44] = 1;
     expected[40] = int16_t(guide);
     EXPECT_EQ(scenario().work, expected);
-    EXPECT_EQ(scenario().flags, (std::array<uint8_t, script::kFlagCount>{}));
+    EXPECT_EQ(scenario().flags, (std::array<uint8_t, core::kFlagCount>{}));
     // The first draw from state 1 is 41; 41 mod 7 = 6.
     EXPECT_EQ(guide, 6);
 }
 
 TEST_F(ScenarioState, LocalResetKeepsTheLastingState) {
-    script::setFlag(3, 1);
-    script::setWork(10, 77);
-    script::setLocalFlag(15, 5);
-    script::setLocalWork(0, -9);
-    script::setWork(script::kWorkLastCharacter, 12);
-    script::resetLocalState();
-    EXPECT_EQ(script::getFlag(3), 1);
-    EXPECT_EQ(script::getWork(10), 77);
+    core::setFlag(3, 1);
+    core::setWork(10, 77);
+    core::setLocalFlag(15, 5);
+    core::setLocalWork(0, -9);
+    core::setWork(core::kWorkLastCharacter, 12);
+    core::resetLocalState();
+    EXPECT_EQ(core::getFlag(3), 1);
+    EXPECT_EQ(core::getWork(10), 77);
     EXPECT_EQ(scenario().localFlags, (std::array<uint8_t, 16>{}));
     EXPECT_EQ(scenario().localWork, (std::array<int16_t, 16>{}));
-    EXPECT_EQ(script::getWork(38), -1);
+    EXPECT_EQ(core::getWork(38), -1);
 }
 
 TEST_F(ScenarioState, FlagsHoldOnlyZeroOrOne) {
-    script::setFlag(300, 7);
-    script::setLocalFlag(2, -1);
+    core::setFlag(300, 7);
+    core::setLocalFlag(2, -1);
     EXPECT_EQ(scenario().flags[300], 1);
     EXPECT_EQ(scenario().localFlags[2], 1);
-    script::setFlag(300, 0);
-    EXPECT_EQ(script::getFlag(300), 0);
+    core::setFlag(300, 0);
+    EXPECT_EQ(core::getFlag(300), 0);
 }
 
 TEST_F(ScenarioState, NumbersOutsideTheTablesNeverReachThem) {
@@ -67,15 +67,15 @@ TEST_F(ScenarioState, NumbersOutsideTheTablesNeverReachThem) {
         const char* readTrace;
     };
     const Case cases[] = {
-        {"work 64", 64, script::setWork, [](int n) { return int(script::getWork(n)); },
+        {"work 64", 64, core::setWork, [](int n) { return int(core::getWork(n)); },
          "work word 64 is outside W0-W63: read as 0"},
-        {"work -1", -1, script::setWork, [](int n) { return int(script::getWork(n)); },
+        {"work -1", -1, core::setWork, [](int n) { return int(core::getWork(n)); },
          "work word -1 is outside W0-W63: read as 0"},
-        {"flag 512", 512, script::setFlag, script::getFlag, "flag 512 is outside 0-511: read as 0"},
-        {"local work 16", 16, script::setLocalWork,
-         [](int n) { return int(script::getLocalWork(n)); },
+        {"flag 512", 512, core::setFlag, core::getFlag, "flag 512 is outside 0-511: read as 0"},
+        {"local work 16", 16, core::setLocalWork,
+         [](int n) { return int(core::getLocalWork(n)); },
          "local work word 16 is outside 0-15: read as 0"},
-        {"local flag -5", -5, script::setLocalFlag, script::getLocalFlag,
+        {"local flag -5", -5, core::setLocalFlag, core::getLocalFlag,
          "local flag -5 is outside 0-15: read as 0"},
     };
     for (const auto& c : cases) {
@@ -111,7 +111,7 @@ TEST_F(ScenarioState, AdvanceClockCarriesIntoHourAndDay) {
     for (const auto& c : cases) {
         auto& w = scenario().work;
         w[32] = 8, w[33] = int16_t(c.day), w[34] = int16_t(c.hour), w[35] = int16_t(c.minute);
-        script::advanceClock(c.addHours, c.addMinutes);
+        core::advanceClock(c.addHours, c.addMinutes);
         EXPECT_EQ(w[33], c.expectedDay) << c.name;
         EXPECT_EQ(w[34], c.expectedHour) << c.name;
         EXPECT_EQ(w[35], c.expectedMinute) << c.name;
@@ -123,11 +123,11 @@ TEST_F(ScenarioState, CharacterLevelIsTheWordAfterTheLetter) {
     for (int letter = 0; letter < 7; ++letter) scenario().work[letter + 1] = int16_t(10 + letter);
     scenario().work[8] = 99;
     scenario().work[0] = 98;
-    EXPECT_EQ(script::characterLevel(0), 10);
-    EXPECT_EQ(script::characterLevel(6), 16);
+    EXPECT_EQ(core::characterLevel(0), 10);
+    EXPECT_EQ(core::characterLevel(6), 16);
     testing_support::TraceCapture trace;
-    EXPECT_EQ(script::characterLevel(7), 0);
-    EXPECT_EQ(script::characterLevel(-1), 0);
+    EXPECT_EQ(core::characterLevel(7), 0);
+    EXPECT_EQ(core::characterLevel(-1), 0);
     EXPECT_TRUE(trace.contains("letter 7"));
 }
 

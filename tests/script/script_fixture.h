@@ -16,7 +16,7 @@ namespace script_test {
 struct Recorder {
     std::vector<std::string> calls;
     std::deque<int> menuResults;  // what menuselect answers next; -1 when none is left
-    script::MenuItemList lastItems{};
+    core::MenuItemList lastItems{};
 };
 Recorder& recorder();
 

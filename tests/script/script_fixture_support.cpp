@@ -6,10 +6,10 @@
 #include "platform/platform.h"
 #include "trace_capture.h"
 #include "script/places.h"
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 #include "script/script_assembler.h"
 #include "script/script_callees.h"
-#include "shell/shell_state.h"
+#include "core/game_state.h"
 
 namespace script_test {
 
@@ -31,9 +31,9 @@ void installRecorders() {
     c.msgshow = [](const char* text) { note(std::string("msgshow:") + text); };
     c.msgwindow = [](int on) { note("msgwindow" + args(on)); };
     c.msgclear = [] { note("msgclear"); };
-    c.menuselect = [](script::MenuItemList& items, int cursor) {
+    c.menuselect = [](core::MenuItemList& items, int cursor) {
         note("menuselect(cursor " + std::to_string(cursor) + ")");
-        script::interpreter().menuPending = true;  // as the list window does when it opens
+        core::gameGlobals().menuPending = true;  // as the list window does when it opens
         recorder().lastItems = items;
         auto& results = recorder().menuResults;
         if (results.empty()) return -1;
@@ -74,9 +74,9 @@ void ScriptTest::SetUp() {
     recorder() = Recorder{};
     installRecorders();
     script::resetInterpreter();
-    script::scenario() = script::ScenarioState{};
+    core::scenario() = core::ScenarioState{};
     script::resetPlaceTable();
-    shell::resetShell();
+    core::resetGameGlobals();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     tracePath = ::testing::TempDir() + "script_" + info->test_suite_name() + "_" + info->name() + ".txt";
     std::replace(tracePath.begin() + ::testing::TempDir().size(), tracePath.end(), '/', '_');

@@ -1,5 +1,5 @@
 // The recorded folders read at start-up: "NoData" defaults, the buffer limit, overrides.
-#include "shell/folders.h"
+#include "core/folders.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ struct Expected {
 };
 
 void expectFolders(const Expected& e) {
-    const auto& f = shell::folders();
+    const auto& f = core::folders();
     EXPECT_EQ(f.sourceDir, e.sourceDir);
     EXPECT_EQ(f.musicSourceDir, e.sourceDir);
     EXPECT_EQ(f.saveDir, e.saveDir);
@@ -24,7 +24,7 @@ void expectFolders(const Expected& e) {
 
 TEST(FoldersTest, MissingValuesBecomeNoData) {
     ScratchHome home;
-    shell::readFolders("", "");
+    core::readFolders("", "");
     expectFolders({"NoData", "NoData\\SaveData", "No"});
 }
 
@@ -32,9 +32,9 @@ TEST(FoldersTest, RecordedValuesAndOverrides) {
     ScratchHome home;
     ASSERT_TRUE(platform::writeProfileString("Source Directory", "Directory", "D:\\"));
     ASSERT_TRUE(platform::writeProfileString("Install Directory", "Directory", "C:\\GAME"));
-    shell::readFolders("", "");
+    core::readFolders("", "");
     expectFolders({"D:\\", "C:\\GAME\\SaveData", "C:"});
-    shell::readFolders("Z:\\medium", "E:\\install");
+    core::readFolders("Z:\\medium", "E:\\install");
     expectFolders({"Z:\\medium", "E:\\install\\SaveData", "E:"});
 }
 
@@ -52,7 +52,7 @@ TEST(FoldersTest, ValuesThatDoNotFitTheirBufferAreNoDataWithATraceLine) {
         ASSERT_TRUE(platform::writeProfileString("Source Directory", "Directory", source));
         ASSERT_TRUE(platform::writeProfileString("Install Directory", "Directory", install));
         platform::openTraceFile(traceFile);
-        shell::readFolders("", "");
+        core::readFolders("", "");
         platform::closeTraceFile();
         expectFolders({c.sourceFits ? source : "NoData",
                        (c.installFits ? install : "NoData") + "\\SaveData",
@@ -61,8 +61,8 @@ TEST(FoldersTest, ValuesThatDoNotFitTheirBufferAreNoDataWithATraceLine) {
         EXPECT_EQ(trace.find("Source Directory") != std::string::npos, !c.sourceFits) << trace;
         EXPECT_EQ(trace.find("Install Directory") != std::string::npos, !c.installFits) << trace;
     }
-    shell::readFolders("", "C:\\" + std::string(300, 'O'));
-    EXPECT_EQ(shell::folders().saveDir, "NoData\\SaveData") << "an override is checked too";
+    core::readFolders("", "C:\\" + std::string(300, 'O'));
+    EXPECT_EQ(core::folders().saveDir, "NoData\\SaveData") << "an override is checked too";
 }
 
 }  // namespace

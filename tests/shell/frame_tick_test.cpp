@@ -9,14 +9,17 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "script/scenario_state.h"
-#include "shell/random.h"
+#include "core/scenario_state.h"
+#include "core/random.h"
+#include "core/timed_step.h"
+#include "graphics/layers.h"
+#include "shell/wait_icon.h"
 
 namespace {
 
 std::vector<std::string> calls;
 
-void recordMode() { calls.push_back("mode" + std::to_string(shell::getMode())); }
+void recordMode() { calls.push_back("mode" + std::to_string(core::getMode())); }
 template <int N>
 void recordLayer(int layerSet) {
     static const char* names[] = {"wall", "bg", "cg", "date", "markers", "list", "msg"};
@@ -27,8 +30,8 @@ class FrameTickTest : public ::testing::Test {
 protected:
     void SetUp() override {
         calls.clear();
-        shell::resetShell();
-        shell::resetGameRandom();
+        core::resetGameGlobals();
+        core::resetGameRandom();
         platform::headless::reset();
         auto& steps = shell::frameSteps();
         steps = shell::FrameSteps{};
@@ -41,17 +44,17 @@ protected:
 };
 
 TEST_F(FrameTickTest, RunsModeStepThenLayersThenWindowsThenEndsTheFrame) {
-    shell::setMode(shell::Day);
+    core::setMode(core::Day);
     shell::frameTick();
     EXPECT_EQ(calls, (std::vector<std::string>{"mode7", "wall1", "bg1", "cg1", "date1",
                                                "markers1", "list1", "msg1"}));
-    EXPECT_EQ(shell::shellGlobals().frameCounter, 1);
-    EXPECT_EQ(shell::gameRandomState(), 1u * 214013u + 2531011u);
+    EXPECT_EQ(core::gameGlobals().frameCounter, 1);
+    EXPECT_EQ(core::gameRandomState(), 1u * 214013u + 2531011u);
 }
 
 TEST_F(FrameTickTest, FullPictureRefreshesOnlyTheWindows) {
-    shell::shellGlobals().fullPicture = true;
-    shell::setMode(shell::Logo);
+    graphics::layerState().fullPicture = true;
+    core::setMode(core::Logo);
     shell::frameTick();
     EXPECT_EQ(calls, (std::vector<std::string>{"mode1", "list1", "msg1"}));
 }
@@ -59,23 +62,23 @@ TEST_F(FrameTickTest, FullPictureRefreshesOnlyTheWindows) {
 TEST_F(FrameTickTest, ModesOutsideTheTableRunNoStepButRefreshTheLayers) {
     for (int mode : {0, 26, -1}) {
         calls.clear();
-        shell::setMode(mode);
+        core::setMode(mode);
         shell::frameTick();
         ASSERT_EQ(calls.size(), 7u) << "mode " << mode;
         EXPECT_EQ(calls.front(), "wall1");
     }
     calls.clear();
-    shell::setMode(shell::Finished);
+    core::setMode(core::Finished);
     shell::frameTick();
     EXPECT_EQ(calls.front(), "mode25");
 }
 
 TEST_F(FrameTickTest, FatalExitLetsTheFrameFinishAndClosesOnTheNextPass) {
-    shell::frameSteps().modeSteps[shell::Day] = [] {
-        shell::fatalExit(3);
+    shell::frameSteps().modeSteps[core::Day] = [] {
+        core::fatalExit(3);
         calls.push_back("after");
     };
-    shell::setMode(shell::Day);
+    core::setMode(core::Day);
     bool closed = false;
     platform::WindowHandlers h;
     h.command = [](int id) {
@@ -84,33 +87,33 @@ TEST_F(FrameTickTest, FatalExitLetsTheFrameFinishAndClosesOnTheNextPass) {
     shell::frameTick();
     EXPECT_EQ(calls.front(), "after");
     EXPECT_EQ(calls.back(), "msg1");
-    EXPECT_EQ(shell::shellGlobals().frameCounter, 1);
+    EXPECT_EQ(core::gameGlobals().frameCounter, 1);
     closed = !platform::dispatchPostedMessages(h);
     EXPECT_TRUE(closed);
 }
 
 TEST(RandomTest, SequenceFromStateOneAndItsDependenceOnFrames) {
-    shell::resetGameRandom();
-    EXPECT_EQ(shell::gameRandom(), 41);
-    EXPECT_EQ(shell::gameRandom(), 18467);
-    EXPECT_EQ(shell::gameRandom(), 6334);
-    shell::resetGameRandom();
-    shell::resetShell();
+    core::resetGameRandom();
+    EXPECT_EQ(core::gameRandom(), 41);
+    EXPECT_EQ(core::gameRandom(), 18467);
+    EXPECT_EQ(core::gameRandom(), 6334);
+    core::resetGameRandom();
+    core::resetGameGlobals();
     shell::frameSteps() = shell::FrameSteps{};
     shell::frameTick();  // one frame draws and discards one number
-    EXPECT_EQ(shell::gameRandom(), 18467);
+    EXPECT_EQ(core::gameRandom(), 18467);
 }
 
 TEST(DeadlineTest, WrapsModuloTwoToThe32AndAWrappedWaitEndsAtOnce) {
     platform::headless::reset();
     platform::headless::setClock(0xFFFFFF00u);
-    EXPECT_EQ(shell::deadlineInMs(0x200), 0x100u);
-    EXPECT_EQ(shell::deadlineInSeconds(1), 0xFFFFFF00u + 1000u);
+    EXPECT_EQ(core::deadlineInMs(0x200), 0x100u);
+    EXPECT_EQ(core::deadlineInSeconds(1), 0xFFFFFF00u + 1000u);
     // A deadline that wrapped past zero is below the clock: the wait ends on the first check.
     uint32_t deadline = 0;
     int32_t armed = 0;
     int endings = 0;
-    shell::timedStep(deadline, armed, [] { return shell::deadlineInMs(0x200); },
+    core::timedStep(deadline, armed, [] { return core::deadlineInMs(0x200); },
                      [&] { ++endings; });
     EXPECT_EQ(endings, 1);
     EXPECT_EQ(armed, 0);
@@ -119,15 +122,15 @@ TEST(DeadlineTest, WrapsModuloTwoToThe32AndAWrappedWaitEndsAtOnce) {
 
 TEST(WaitIconTest, CyclesThreeFramesEvery250msInvalidatingOnlyTheIcon) {
     platform::headless::reset();
-    shell::resetShell();
+    core::resetGameGlobals();
     shell::installGameSteps();
-    shell::setMode(shell::WaitIcon);
+    core::setMode(core::WaitIcon);
     std::vector<int> shown;
     for (int ms = 0; ms <= 1100; ms += 10) {
         platform::headless::setClock(static_cast<uint32_t>(ms));
-        const int before = shell::shellGlobals().iconFrame;
+        const int before = shell::waitIconState().iconFrame;
         shell::waitIconStep();
-        if (shell::shellGlobals().iconFrame != before) shown.push_back(before);
+        if (shell::waitIconState().iconFrame != before) shown.push_back(before);
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0}));
     const auto& rects = platform::headless::invalidations();

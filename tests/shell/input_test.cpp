@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         platform::headless::reset();
         graphics::resetGraphics();
-        shell::resetShell();
+        core::resetGameGlobals();
         shell::resetInput();
         shell::resetConfirmTable();
         sound::resetSound();
@@ -57,11 +57,11 @@ protected:
         shell::onKeyUp(vk);
     }
     static void armWait() {
-        shell::shellState().deadline = 1234;
-        shell::shellState().timerArmed = 1;
+        core::shellState().deadline = 1234;
+        core::shellState().timerArmed = 1;
     }
     static bool waitCleared() {
-        return shell::shellState().deadline == 0 && shell::shellState().timerArmed == 0;
+        return core::shellState().deadline == 0 && core::shellState().timerArmed == 0;
     }
 };
 
@@ -75,7 +75,7 @@ struct ConfirmCase {
 };
 
 TEST_F(InputTest, ConfirmActsByMode) {
-    const int saved = shell::SaveScreen;
+    const int saved = core::SaveScreen;
     std::vector<ConfirmCase> cases = {
         {1, false, 3, 0, true, false},     {2, false, 3, 0, true, false},
         {3, false, 4, 0, true, false},     {4, false, 4, 0, true, false},
@@ -89,18 +89,18 @@ TEST_F(InputTest, ConfirmActsByMode) {
     for (const auto& c : cases) {
         for (bool byKey : {false, true}) {
             SetUp();
-            shell::shellGlobals().savedMode = saved;
+            core::gameGlobals().savedMode = saved;
             listShown = c.listVisible;
             msgwin::msgstart("x");
-            shell::setMode(c.mode);
+            core::setMode(c.mode);
             armWait();
             if (byKey)
                 press(platform::kVkReturn);
             else
                 click();
             const std::string what = "mode " + std::to_string(c.mode) + (byKey ? " key" : " click");
-            EXPECT_EQ(shell::getMode(), c.modeAfter) << what;
-            EXPECT_EQ(shell::shellState().clicked, c.clicked) << what;
+            EXPECT_EQ(core::getMode(), c.modeAfter) << what;
+            EXPECT_EQ(core::shellState().clicked, c.clicked) << what;
             EXPECT_EQ(waitCleared(), c.waitCleared) << what;
             EXPECT_EQ(!msgwin::messageWindow().visible, c.messageHidden) << what;
         }
@@ -109,63 +109,63 @@ TEST_F(InputTest, ConfirmActsByMode) {
 
 TEST_F(InputTest, AllFourConfirmKeysConfirm) {
     for (int vk : {platform::kVkReturn, platform::kVkLeft, platform::kVkRight, platform::kVkNumpad0}) {
-        shell::setMode(shell::Logo);
+        core::setMode(core::Logo);
         press(vk);
         release(vk);
-        EXPECT_EQ(shell::getMode(), shell::TitleCard) << vk;
+        EXPECT_EQ(core::getMode(), core::TitleCard) << vk;
     }
 }
 
 TEST_F(InputTest, AHeldKeyConfirmsOnceInTheFlagModesUntilAKeyIsReleased) {
-    shell::setMode(shell::LoadScreen);
+    core::setMode(core::LoadScreen);
     press(platform::kVkReturn);
-    EXPECT_EQ(shell::shellState().clicked, 1);
+    EXPECT_EQ(core::shellState().clicked, 1);
     EXPECT_EQ(shell::inputState().keyLatch, 1);
-    shell::shellState().clicked = 0;  // the screen took it
+    core::shellState().clicked = 0;  // the screen took it
     shell::onKeyDown(platform::kVkReturn);  // key repeat
-    EXPECT_EQ(shell::shellState().clicked, 0);
+    EXPECT_EQ(core::shellState().clicked, 0);
     release(platform::kVkUp);  // any key's release
     EXPECT_EQ(shell::inputState().keyLatch, 0);
     shell::onKeyDown(platform::kVkReturn);
-    EXPECT_EQ(shell::shellState().clicked, 1);
+    EXPECT_EQ(core::shellState().clicked, 1);
 }
 
 TEST_F(InputTest, KeysOutsideTheFlagModesSetNoLatch) {
     int advanced = 0;
     static int* counter;
     counter = &advanced;
-    shell::confirmTable().actions[shell::NewGameQuestions] = [] {
+    shell::confirmTable().actions[core::NewGameQuestions] = [] {
         ++*counter;
         return true;
     };
-    shell::setMode(shell::NewGameQuestions);
+    core::setMode(core::NewGameQuestions);
     for (int repeat = 0; repeat < 3; ++repeat) press(platform::kVkReturn);
     EXPECT_EQ(advanced, 3);
     EXPECT_EQ(shell::inputState().keyLatch, 0);
 }
 
 TEST_F(InputTest, AClickWithdrawsAPendingConfirmButAKeyDoesNot) {
-    shell::setMode(shell::WaitIcon);
+    core::setMode(core::WaitIcon);
     click();
-    EXPECT_EQ(shell::shellState().clicked, 1);
+    EXPECT_EQ(core::shellState().clicked, 1);
     armWait();
     click();
-    EXPECT_EQ(shell::shellState().clicked, 0);
+    EXPECT_EQ(core::shellState().clicked, 0);
     EXPECT_FALSE(waitCleared());  // the withdrawal does nothing else
     click();
     press(platform::kVkReturn);
-    EXPECT_EQ(shell::shellState().clicked, 1);
+    EXPECT_EQ(core::shellState().clicked, 1);
 }
 
 TEST_F(InputTest, ButtonsAndKeysNoLongerDownAreDropped) {
-    shell::setMode(shell::WaitIcon);
+    core::setMode(core::WaitIcon);
     shell::onLeftButtonDown(1, 1);
     shell::onRightButtonDown(1, 1);
     shell::onKeyDown(platform::kVkReturn);
     shell::onKeyDown(platform::kVkDown);
-    EXPECT_EQ(shell::shellState().clicked, 0);
-    EXPECT_EQ(shell::shellState().cancelled, 0);
-    EXPECT_EQ(shell::shellGlobals().pointerY, 0);
+    EXPECT_EQ(core::shellState().clicked, 0);
+    EXPECT_EQ(core::shellState().cancelled, 0);
+    EXPECT_EQ(core::gameGlobals().pointerY, 0);
 }
 
 TEST_F(InputTest, CancelOnlyInTheFlagModesAndNeverClearsTheWait) {
@@ -173,33 +173,33 @@ TEST_F(InputTest, CancelOnlyInTheFlagModesAndNeverClearsTheWait) {
         const bool counts = (mode >= 6 && mode <= 10) || mode == 17 || (mode >= 19 && mode <= 24);
         for (bool byKey : {false, true}) {
             SetUp();
-            shell::setMode(mode);
+            core::setMode(mode);
             armWait();
             if (byKey)
                 press(platform::kVkBack);
             else
                 rightClick();
-            EXPECT_EQ(shell::shellState().cancelled, counts ? 1 : 0) << mode;
+            EXPECT_EQ(core::shellState().cancelled, counts ? 1 : 0) << mode;
             EXPECT_EQ(shell::inputState().keyLatch, counts && byKey ? 1 : 0) << mode;
             EXPECT_FALSE(waitCleared()) << mode;
         }
     }
     SetUp();
-    shell::setMode(shell::SaveScreen);
+    core::setMode(core::SaveScreen);
     press(platform::kVkBack);
-    shell::shellState().cancelled = 0;
+    core::shellState().cancelled = 0;
     press(platform::kVkBack);  // latched
-    EXPECT_EQ(shell::shellState().cancelled, 0);
+    EXPECT_EQ(core::shellState().cancelled, 0);
 }
 
 TEST_F(InputTest, PointerFollowsTheMouseAndUpDownMoveItByARow) {
     shell::onMouseMove(300, 200);
     press(platform::kVkUp);
-    EXPECT_EQ(shell::shellGlobals().pointerY, 168);
+    EXPECT_EQ(core::gameGlobals().pointerY, 168);
     press(platform::kVkDown);
     press(platform::kVkDown);
-    EXPECT_EQ(shell::shellGlobals().pointerX, 300);
-    EXPECT_EQ(shell::shellGlobals().pointerY, 232);
+    EXPECT_EQ(core::gameGlobals().pointerX, 300);
+    EXPECT_EQ(core::gameGlobals().pointerY, 232);
 }
 
 TEST_F(InputTest, AButtonReleaseRepaintsTheWindow) {
@@ -232,7 +232,7 @@ TEST_F(InputTest, TheUnlockSequenceOpensTheTestMenuDespiteStrayKeys) {
     graphics::setcglayer(1);
     graphics::setbgname("BG_A00AS.BMP");
     graphics::setcgname("CH_A000X.BMP");
-    shell::setMode(shell::Finished);
+    core::setMode(core::Finished);
     int sounds = 0;
     for (char c : std::string("TALVIKGREBNUXO37PADWYH")) {
         press('Q');  // a stray key: no sound, no harm
@@ -242,7 +242,7 @@ TEST_F(InputTest, TheUnlockSequenceOpensTheTestMenuDespiteStrayKeys) {
         press(c);
         EXPECT_EQ(static_cast<int>(platform::headless::soundCalls().size()), ++sounds);
     }
-    EXPECT_EQ(shell::getMode(), shell::TestMenu);
+    EXPECT_EQ(core::getMode(), core::TestMenu);
     const auto& layers = graphics::layerState();
     EXPECT_EQ(layers.bgLayerOn, 0);
     EXPECT_EQ(layers.cgLayerOn, 0);
@@ -252,7 +252,7 @@ TEST_F(InputTest, TheUnlockSequenceOpensTheTestMenuDespiteStrayKeys) {
 
 TEST_F(InputTest, TheUnlockSequenceDoesNothingOutsideTheFinishedMode) {
     for (int mode : {1, 7, 17, 24}) {
-        shell::setMode(mode);
+        core::setMode(mode);
         for (char c : std::string("TALVIKGREBNUXO37PADWYH")) press(c);
         EXPECT_EQ(shell::inputState().unlockPos, 0);
         EXPECT_TRUE(platform::headless::soundCalls().empty());

@@ -15,7 +15,7 @@ class MenuCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::headless::reset();
-        shell::resetShell();
+        core::resetGameGlobals();
         shell::resetInput();
         sound::resetSound();
     }

@@ -6,8 +6,8 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "shell/random.h"
-#include "shell/shell_state.h"
+#include "core/random.h"
+#include "core/game_state.h"
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
 
@@ -65,7 +65,7 @@ TEST_F(EffectsTest, TelephoneStopsTheTuneForGood) {
     sound::bgm(3);
     sound::effect(17);
     takeCalls();
-    EXPECT_EQ(shell::shellState().loopMusic, 0);
+    EXPECT_EQ(sound::soundState().loopMusic, 0);
     platform::headless::deliverMusicEnd();
     dispatchNotifications();
     sound::onMusicNotify(platform::kMciNotifySuccessful);
@@ -80,10 +80,10 @@ TEST_F(EffectsTest, RingingTakesASecondOfRandomPiecesOnTheGameGenerator) {
     sound::bgm(3);
     takeCalls();
     const uint32_t clockBefore = platform::clockMs();
-    const int framesBefore = shell::shellGlobals().frameCounter;
+    const int framesBefore = core::gameGlobals().frameCounter;
     sound::effect(19);
     EXPECT_EQ(platform::clockMs() - clockBefore, 1000u);
-    EXPECT_EQ(shell::shellGlobals().frameCounter - framesBefore, 50);
+    EXPECT_EQ(core::gameGlobals().frameCounter - framesBefore, 50);
     // The generator of the game, from its start state: a ring draws before the frame's end.
     uint32_t state = 1;
     auto draw = [&state] {
@@ -97,7 +97,7 @@ TEST_F(EffectsTest, RingingTakesASecondOfRandomPiecesOnTheGameGenerator) {
         draw();
     }
     EXPECT_EQ(takeCalls(), expected);
-    EXPECT_EQ(shell::gameRandomState(), state);
+    EXPECT_EQ(core::gameRandomState(), state);
 }
 
 TEST_F(EffectsTest, SwitchesSilenceTheirChannels) {

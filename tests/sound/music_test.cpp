@@ -6,8 +6,8 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "shell/folders.h"
-#include "shell/shell_state.h"
+#include "core/folders.h"
+#include "core/game_state.h"
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
 
@@ -151,7 +151,7 @@ TEST_F(MusicTest, PausedBgmPlaysItsSoundStandsStillFiveSecondsThenResumesTheRow)
         EXPECT_EQ(takeCalls(), expected);
         EXPECT_EQ(sound::soundState().currentRow, 3);
         EXPECT_EQ(sound::soundState().lastBgm, 3);
-        EXPECT_EQ(shell::shellState().loopMusic, 1);
+        EXPECT_EQ(sound::soundState().loopMusic, 1);
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(MusicTest, MidiPathIsTracedWhenTheFileChanges) {
     sound::bgm(0);
     sound::bgm(1);
     sound::bgm(3);
-    const std::string music = shell::folders().musicSourceDir;
+    const std::string music = core::folders().musicSourceDir;
     EXPECT_EQ(traceLines(),
               (std::vector<std::string>{"bgm(-1)", "bgm(0)", music + "\\MIDI\\OPENING.MID",
                                         "bgm(1)", "bgm(3)", music + "\\MIDI\\NITI.MID"}));
@@ -218,7 +218,7 @@ TEST_F(MusicTest, MissingMidiFilePlaysNothingAndIsTracedOnce) {
     EXPECT_EQ(takeCalls(), (Calls{open("NITI"), "loop", "close"}));
     const auto lines = traceLines();
     const std::string missing =
-        shell::folders().musicSourceDir + "\\MIDI\\JAZZ.MID: sound file not found; playing nothing";
+        core::folders().musicSourceDir + "\\MIDI\\JAZZ.MID: sound file not found; playing nothing";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), missing), 1);
     EXPECT_EQ(sound::soundState().currentRow, 4);
 }

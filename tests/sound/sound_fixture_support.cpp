@@ -8,9 +8,9 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "trace_capture.h"
-#include "shell/folders.h"
-#include "shell/random.h"
-#include "shell/shell_state.h"
+#include "core/folders.h"
+#include "core/random.h"
+#include "core/game_state.h"
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
 #include "sound/sound_tables.h"
@@ -39,9 +39,9 @@ void SoundTest::SetUp() {
     std::filesystem::current_path(root);
     platform::headless::reset();
     platform::openTraceFile((root / "trace.txt").string());
-    shell::resetShell();
-    shell::resetGameRandom();
-    shell::folders().musicSourceDir = platform::windowsPathFor(root.string());
+    core::resetGameGlobals();
+    core::resetGameRandom();
+    core::folders().musicSourceDir = platform::windowsPathFor(root.string());
     sound::resetSound();
 }
 
@@ -57,7 +57,7 @@ std::string SoundTest::wav(const std::string& file) {
 
 std::string SoundTest::open(const std::string& midiName) {
     return "open " +
-           platform::hostPath(shell::folders().musicSourceDir + "\\MIDI\\" + midiName + ".MID")
+           platform::hostPath(core::folders().musicSourceDir + "\\MIDI\\" + midiName + ".MID")
                .value();
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace shell {
+namespace core {
 
 // Registry buffers hold 260 bytes with the terminating zero.
 constexpr size_t kFolderBufferBytes = 260;
@@ -21,4 +21,4 @@ Folders& folders();
 // Non-empty overrides (Windows paths) stand in for the recorded install and source folders.
 void readFolders(const std::string& sourceOverride, const std::string& installOverride);
 
-}  // namespace shell
+}  // namespace core

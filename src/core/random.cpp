@@ -1,7 +1,7 @@
 // The game's own generator, kept apart from the C library's, which differs on Linux.
-#include "shell/random.h"
+#include "core/random.h"
 
-namespace shell {
+namespace core {
 namespace {
 uint32_t randomState = 1;
 }
@@ -14,4 +14,4 @@ int gameRandom() {
 void resetGameRandom() { randomState = 1; }
 uint32_t gameRandomState() { return randomState; }
 
-}  // namespace shell
+}  // namespace core

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace shell {
+namespace core {
 
 // state := state * 214013 + 2531011 (mod 2^32); result = bits 16-30 (0 to 32767).
 int gameRandom();
@@ -11,4 +11,4 @@ int gameRandom();
 void resetGameRandom();
 uint32_t gameRandomState();
 
-}  // namespace shell
+}  // namespace core

@@ -1,10 +1,10 @@
 // The scenario state, its resets, the clock and the bounded accessors scripts go through.
-#include "script/scenario_state.h"
+#include "core/scenario_state.h"
 
 #include "platform/platform.h"
-#include "shell/random.h"
+#include "core/random.h"
 
-namespace script {
+namespace core {
 
 namespace {
 
@@ -67,7 +67,7 @@ void newGameReset() {
     s.work[kWorkMinute] = 0;
     s.work[kWorkPlace] = 15;
     s.work[kWorkArea] = 1;
-    s.work[kWorkGuide] = static_cast<int16_t>(shell::gameRandom() % 7);
+    s.work[kWorkGuide] = static_cast<int16_t>(gameRandom() % 7);
 }
 
 void resetLocalState() {
@@ -98,4 +98,4 @@ int16_t characterLevel(int letter) {
     return scenario().work[letter + 1];
 }
 
-}  // namespace script
+}  // namespace core

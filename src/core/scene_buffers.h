@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace script {
+namespace core {
 
 constexpr size_t kSceneBufferSize = 32768;
 
@@ -24,4 +24,4 @@ void allocateSceneBuffers();
 std::span<uint8_t> loadedScript();
 std::span<const uint8_t> loadedMessages();
 
-}  // namespace script
+}  // namespace core

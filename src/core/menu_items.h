@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace script {
+namespace core {
 
 constexpr int kMenuSlots = 12;
 constexpr int kItemTextBytes = 32;  // GBK text with its NUL: at most 31 bytes before it
@@ -17,4 +17,4 @@ static_assert(sizeof(MenuItem) == 34);
 
 using MenuItemList = std::array<MenuItem, kMenuSlots>;
 
-}  // namespace script
+}  // namespace core

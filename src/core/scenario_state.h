@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace script {
+namespace core {
 
 constexpr int kFlagCount = 512;
 constexpr int kWorkCount = 64;
@@ -60,4 +60,4 @@ void advanceClock(int hours, int minutes);
 // The level of the character of scenario letter 0 to 6 (A to G); 0 for any other letter.
 int16_t characterLevel(int letter);
 
-}  // namespace script
+}  // namespace core

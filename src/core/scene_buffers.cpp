@@ -1,7 +1,7 @@
 // The scene buffers, allocated once and kept for the whole run.
-#include "script/scene_buffers.h"
+#include "core/scene_buffers.h"
 
-namespace script {
+namespace core {
 
 SceneBuffers& sceneBuffers() {
     static SceneBuffers instance;
@@ -25,4 +25,4 @@ std::span<const uint8_t> loadedMessages() {
     return std::span<const uint8_t>(b.message).first(std::min(b.messageLength, b.message.size()));
 }
 
-}  // namespace script
+}  // namespace core

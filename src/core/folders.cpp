@@ -1,9 +1,9 @@
 // Reads the recorded folders into their fixed-size buffers.
-#include "shell/folders.h"
+#include "core/folders.h"
 
 #include "platform/platform.h"
 
-namespace shell {
+namespace core {
 
 namespace {
 
@@ -38,4 +38,4 @@ void readFolders(const std::string& sourceOverride, const std::string& installOv
     f.saveDrive = f.saveDir.substr(0, 2);
 }
 
-}  // namespace shell
+}  // namespace core

@@ -1,0 +1,34 @@
+// Mode switching, the frame's end and the fatal exit.
+#include "core/game_state.h"
+
+#include "core/random.h"
+#include "platform/platform.h"
+
+namespace core {
+
+GameGlobals& gameGlobals() {
+    static GameGlobals instance;
+    return instance;
+}
+
+void resetGameGlobals() { gameGlobals() = GameGlobals{}; }
+
+int setMode(int m) {
+    shellState().mode = m;
+    return m;
+}
+
+int getMode() { return shellState().mode; }
+
+void endOfFrameStep() {
+    gameGlobals().frameCounter += 1;
+    gameRandom();
+}
+
+void fatalExit(int code) {
+    platform::trace("fatalExit(%d)", code);
+    gameGlobals().exitPosted = true;
+    platform::postCommand(platform::kCmdExit);
+}
+
+}  // namespace core

@@ -1,0 +1,49 @@
+// The wait icon's picture and the background it animates over.
+#include "graphics/wait_icon.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "graphics/bitmap.h"
+#include "graphics/pictures.h"
+#include "platform/platform.h"
+
+namespace graphics {
+
+namespace {
+
+// The icon at bitmap (564, 24), bottom-up; in window coordinates (564, 424) to (596, 456).
+constexpr int kIconX = 564, kIconY = 24, kIconSize = 32;
+constexpr int kIconLeft = kIconX, kIconTop = platform::kScreenHeight - kIconY - kIconSize;
+
+struct WaitIconBackground {
+    std::array<uint16_t, kIconSize * kIconSize> pixels{};
+    bool saved = false;
+};
+
+WaitIconBackground& background() {
+    static WaitIconBackground instance;
+    return instance;
+}
+
+}  // namespace
+
+void saveWaitIconBackground() {
+    auto& b = background();
+    getrect(kIconX, kIconY, kIconSize, kIconSize, b.pixels);
+    b.saved = true;
+}
+
+void resetWaitIconBackground() { background() = WaitIconBackground{}; }
+
+void drawWaitIcon(int guide, int frame) {
+    char name[64];
+    std::snprintf(name, sizeof name, "system\\ch%d_icn%d.bmp", guide, frame);
+    const auto& b = background();
+    if (b.saved) putrect(kIconX, kIconY, kIconSize, kIconSize, b.pixels);
+    drawbmpkey(kIconX, kIconY, name);
+    platform::invalidateRect(kIconLeft, kIconTop, kIconLeft + kIconSize, kIconTop + kIconSize);
+}
+
+}  // namespace graphics
