@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdint>
 
-#include "script/interpreter.h"
 #include "core/scenario_state.h"
+#include "script/interpreter.h"
 #include "script/script_assembler.h"
 
 namespace {
@@ -59,7 +59,8 @@ void BM_Runscript(benchmark::State& state) {
             IFW 0 < 30000 loop
             WORK 0 = 0
             JMP loop
-    )").bytes;
+    )")
+                     .bytes;
     script::resetInterpreter();
     core::scenario() = core::ScenarioState{};
     script::runscript(bytes);  // the script starts and its first command runs

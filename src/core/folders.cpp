@@ -16,8 +16,8 @@ std::string readFolder(const char* section, const std::string& override, size_t 
     std::string value =
         override.empty() ? platform::profileString(section, "Directory", kNoData) : override;
     if (value.size() + suffixBytes + 1 > kFolderBufferBytes) {
-        platform::trace("%s: the recorded folder is longer than %zu bytes; using NoData",
-                        section, kFolderBufferBytes - suffixBytes - 1);
+        platform::trace("%s: the recorded folder is longer than %zu bytes; using NoData", section,
+                        kFolderBufferBytes - suffixBytes - 1);
         value = kNoData;
     }
     return value;
@@ -34,7 +34,9 @@ void readFolders(const std::string& sourceOverride, const std::string& installOv
     auto& f = folders();
     f.sourceDir = readFolder("Source Directory", sourceOverride, 0);
     f.musicSourceDir = f.sourceDir;
-    f.saveDir = readFolder("Install Directory", installOverride, std::string_view(kSaveSuffix).size()) + kSaveSuffix;
+    f.saveDir =
+        readFolder("Install Directory", installOverride, std::string_view(kSaveSuffix).size()) +
+        kSaveSuffix;
     f.saveDrive = f.saveDir.substr(0, 2);
 }
 

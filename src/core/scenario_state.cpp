@@ -1,8 +1,8 @@
 // The scenario state, its resets, the clock and the bounded accessors scripts go through.
 #include "core/scenario_state.h"
 
-#include "platform/platform.h"
 #include "core/random.h"
+#include "platform/platform.h"
 
 namespace core {
 
@@ -40,7 +40,7 @@ void setFlag(int n, int value) {
 
 int16_t getLocalWork(int n) {
     return inTable(n, kLocalCount, "local work word", "0-15", "read as 0") ? scenario().localWork[n]
-                                                                    : 0;
+                                                                           : 0;
 }
 
 void setLocalWork(int n, int value) {
@@ -49,7 +49,8 @@ void setLocalWork(int n, int value) {
 }
 
 int getLocalFlag(int n) {
-    return inTable(n, kLocalCount, "local flag", "0-15", "read as 0") ? scenario().localFlags[n] : 0;
+    return inTable(n, kLocalCount, "local flag", "0-15", "read as 0") ? scenario().localFlags[n]
+                                                                      : 0;
 }
 
 void setLocalFlag(int n, int value) {

@@ -11,10 +11,10 @@ namespace core {
 constexpr size_t kSceneBufferSize = 32768;
 
 struct SceneBuffers {
-    std::vector<uint8_t> script;   // kSceneBufferSize bytes once allocated
+    std::vector<uint8_t> script;  // kSceneBufferSize bytes once allocated
     std::vector<uint8_t> message;
-    size_t scriptLength = 0;       // bytes of the loaded script
-    size_t messageLength = 0;      // bytes of the loaded message block
+    size_t scriptLength = 0;   // bytes of the loaded script
+    size_t messageLength = 0;  // bytes of the loaded message block
 };
 
 SceneBuffers& sceneBuffers();

@@ -5,9 +5,7 @@
 
 namespace core {
 
-uint32_t deadlineInSeconds(int s) {
-    return platform::clockMs() + static_cast<uint32_t>(s) * 1000u;
-}
+uint32_t deadlineInSeconds(int s) { return platform::clockMs() + static_cast<uint32_t>(s) * 1000u; }
 
 uint32_t deadlineInMs(int ms) { return platform::clockMs() + static_cast<uint32_t>(ms); }
 

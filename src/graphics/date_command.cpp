@@ -2,12 +2,12 @@
 #include <array>
 #include <cstdio>
 
+#include "core/scenario_state.h"
 #include "graphics/display_commands.h"
 #include "graphics/layers.h"
 #include "graphics/name_tables.h"
 #include "platform/gbk_text.h"
 #include "platform/platform.h"
-#include "core/scenario_state.h"
 
 namespace graphics {
 

@@ -1,12 +1,12 @@
 // Fades to black or white and back in, over the whole bitmap.
 #include <algorithm>
 
+#include "core/game_state.h"
+#include "core/scenario_state.h"
 #include "graphics/effects.h"
 #include "graphics/effects_state.h"
 #include "graphics/fade_passes.h"
 #include "graphics/layers.h"
-#include "core/scenario_state.h"
-#include "core/game_state.h"
 
 namespace graphics {
 

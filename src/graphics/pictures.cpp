@@ -1,10 +1,10 @@
 // Picture files drawn into the bitmap through workImage, and the wall replacement.
 #include "graphics/pictures.h"
 
+#include "core/folders.h"
 #include "graphics/bitmap.h"
 #include "graphics/bmp.h"
 #include "graphics/sysimages.h"
-#include "core/folders.h"
 
 namespace graphics {
 

@@ -1,10 +1,10 @@
 // The list window's per-frame step: pointer motion moves the list, a new row redraws it.
 #include <algorithm>
 
+#include "core/game_state.h"
 #include "graphics/bitmap.h"
 #include "graphics/frames.h"
 #include "msgwin/list_window.h"
-#include "core/game_state.h"
 
 namespace msgwin {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/game_state.h"
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
-#include "core/game_state.h"
 #include "msgwin/menus.h"
 #include "platform/gbk_text.h"
 

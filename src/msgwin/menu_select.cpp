@@ -2,13 +2,12 @@
 // chooser's two menus.
 #include <cstring>
 
+#include "core/game_state.h"
 #include "graphics/layers.h"
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
 #include "msgwin/menus.h"
 #include "platform/platform.h"
-#include "script/interpreter.h"
-#include "core/game_state.h"
 
 namespace msgwin {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/game_state.h"
 #include "msgwin/message_window.h"
 #include "platform/platform.h"
 #include "resources/msgblock.h"
-#include "core/game_state.h"
 #include "sound/sound.h"
 
 namespace msgwin {

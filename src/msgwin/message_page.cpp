@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/game_state.h"
 #include "msgwin/message_window.h"
 #include "platform/platform.h"
-#include "script/interpreter.h"
-#include "core/game_state.h"
 
 namespace msgwin {
 

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/game_state.h"
+#include "core/scene_buffers.h"
 #include "graphics/bitmap.h"
 #include "graphics/frames.h"
 #include "graphics/layers.h"
+#include "graphics/wait_icon.h"
 #include "platform/platform.h"
 #include "resources/msgblock.h"
-#include "core/scene_buffers.h"
-#include "core/game_state.h"
-#include "graphics/wait_icon.h"
 
 namespace msgwin {
 

@@ -1,11 +1,11 @@
 // The yes/no question of the save screen: a notice in the message window and two rows.
 #include <string>
 
+#include "core/game_state.h"
 #include "msgwin/list_window.h"
 #include "msgwin/menus.h"
 #include "msgwin/message_window.h"
 #include "platform/gbk_text.h"
-#include "core/game_state.h"
 
 namespace msgwin {
 

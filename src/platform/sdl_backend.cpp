@@ -1,5 +1,5 @@
-// The real backend: the SDL2 main window with our menu bar above the picture, the event
-// pump that turns SDL events into window messages, and the frame limiter.
+// The real backend: the SDL2 main window with our menu bar above the picture, the message
+// loop and the frame limiter.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -11,13 +11,14 @@
 #include "platform/menu_bar.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_dialogs.h"
+#include "platform/sdl_events.h"
+#include "platform/sdl_window.h"
 #include "platform/single_instance.h"
 #include "platform/window_geometry.h"
 
 namespace platform {
-namespace {
 
-using geometry::Rect;
+namespace {
 
 constexpr const char* kWindowTitle = "LumenbrookvaleWindows 9x";
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/arphic/uming.ttc";
@@ -26,18 +27,11 @@ constexpr int kTicksPerSecond = 60;
 // and then to answer a second start.
 constexpr int kMenuWaitMs = 50;
 
-struct SdlState {
-    Options options;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* picture = nullptr;
-    int scale = 1;
-    bool fullScreen = false;
-    bool barShown = true;
-    bool audioStarted = false;
-    Uint64 nextTick = 0;
-    single_instance::Instance instance;
-};
+}  // namespace
+
+namespace sdl_window {
+
+using geometry::Rect;
 
 SdlState& ss() {
     static SdlState instance;
@@ -53,13 +47,6 @@ Rect pictureRect() {
     return geometry::letterbox({0, top, w, h - top});
 }
 
-void resizeWindowed() {
-    auto& s = ss();
-    if (s.fullScreen || !s.window) return;
-    SDL_SetWindowSize(s.window, kScreenWidth * s.scale, kScreenHeight * s.scale + barTop());
-}
-
-// Draws the whole window from the last uploaded picture: the picture, the bar, the popup.
 void redraw() {
     auto& s = ss();
     if (!s.renderer) return;
@@ -78,114 +65,24 @@ void redraw() {
     SDL_RenderPresent(s.renderer);
 }
 
+}  // namespace sdl_window
+
+namespace {
+
+using namespace sdl_window;
+
+void resizeWindowed() {
+    auto& s = ss();
+    if (s.fullScreen || !s.window) return;
+    SDL_SetWindowSize(s.window, kScreenWidth * s.scale, kScreenHeight * s.scale + barTop());
+}
+
 void showBits(const uint16_t* bits) {
     auto& s = ss();
     if (!s.picture) return;
     if (!uploadBitmap(s.picture, bits))
         trace("present: cannot lock the picture: %s", SDL_GetError());
     redraw();
-}
-
-void applyMenu(const menu::Outcome& outcome) {
-    if (!outcome.changed) return;
-    redraw();
-    if (menu_bar::model().open < 0) invalidate();
-    if (outcome.command != 0) {
-        trace("menu command %d", outcome.command);
-        postMessage({PostedMessage::Command, outcome.command});
-    }
-}
-
-void keyDown(const SDL_KeyboardEvent& key, const WindowHandlers& h) {
-    auto& bar = menu_bar::model();
-    const int vk = virtualKeyFor(key.keysym.sym);
-    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-    const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
-    if (bar.open >= 0) {
-        applyMenu(alt && letter ? menu::altKey(bar, static_cast<char>(vk))
-                                : menu::popupKey(bar, vk));
-        return;
-    }
-    if (alt) {
-        // Keys with Alt held are system keys: they drive the menu and never reach the game.
-        if (key.keysym.sym == SDLK_F4) closeMainWindow();
-        if (ss().barShown && letter) applyMenu(menu::altKey(bar, static_cast<char>(vk)));
-        return;
-    }
-    if (vk != 0 && h.keyDown) h.keyDown(vk);
-}
-
-void keyUp(const SDL_KeyboardEvent& key, const WindowHandlers& h) {
-    const int vk = virtualKeyFor(key.keysym.sym);
-    if (vk != 0 && (key.keysym.mod & KMOD_ALT) == 0 && h.keyUp) h.keyUp(vk);
-}
-
-void mouseButton(const SDL_MouseButtonEvent& b, bool down, const WindowHandlers& h) {
-    auto& bar = menu_bar::model();
-    if (bar.open >= 0 || (ss().barShown && b.y < barTop())) {
-        if (b.button != SDL_BUTTON_LEFT) {
-            if (down && bar.open >= 0) {
-                menu::close(bar);
-                applyMenu({true, true, 0});
-            }
-            return;
-        }
-        applyMenu(down ? menu::mouseDown(bar, b.x, b.y) : menu::mouseUp(bar, b.x, b.y));
-        return;
-    }
-    int x = 0, y = 0;
-    geometry::toPicture(pictureRect(), b.x, b.y, x, y);
-    if (b.button == SDL_BUTTON_LEFT) {
-        if (down && h.leftButtonDown) h.leftButtonDown(x, y);
-        if (!down && h.leftButtonUp) h.leftButtonUp(x, y);
-    } else if (b.button == SDL_BUTTON_RIGHT && down && h.rightButtonDown) {
-        h.rightButtonDown(x, y);
-    }
-}
-
-void mouseMotion(const SDL_MouseMotionEvent& m, const WindowHandlers& h) {
-    auto& bar = menu_bar::model();
-    if (bar.open >= 0) {
-        applyMenu(menu::mouseMove(bar, m.x, m.y));
-        return;
-    }
-    if (m.y < barTop() || !h.mouseMove) return;
-    int x = 0, y = 0;
-    geometry::toPicture(pictureRect(), m.x, m.y, x, y);
-    h.mouseMove(x, y);
-}
-
-void handleEvent(const SDL_Event& e, const WindowHandlers& h) {
-    switch (e.type) {
-        case SDL_QUIT:
-            closeMainWindow();
-            return;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                redraw();
-                invalidate();
-            }
-            return;
-        case SDL_KEYDOWN:
-            keyDown(e.key, h);
-            return;
-        case SDL_KEYUP:
-            keyUp(e.key, h);
-            return;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            mouseButton(e.button, e.type == SDL_MOUSEBUTTONDOWN, h);
-            return;
-        case SDL_MOUSEMOTION:
-            mouseMotion(e.motion, h);
-            return;
-        default:
-            break;
-    }
-    const uint32_t musicEnd = sdl_audio::musicEndEventType();
-    if (musicEnd != 0 && e.type == musicEnd)
-        postMessage({PostedMessage::MusicNotify, kMciNotifySuccessful});
 }
 
 void raiseWindow() {
@@ -307,7 +204,7 @@ public:
         s.nextTick = SDL_GetPerformanceCounter();
         for (;;) {
             SDL_Event e;
-            while (SDL_PollEvent(&e)) handleEvent(e, h);
+            while (SDL_PollEvent(&e)) sdl_events::handleEvent(e, h);
             if (single_instance::raiseRequested(s.instance)) raiseWindow();
             sdl_dialogs::reapHelpViewers();
             if (!dispatchPostedMessages(h)) break;

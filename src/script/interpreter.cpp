@@ -4,9 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "script/script_machine.h"
-#include "core/game_state.h"
 
 namespace script {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "script/command_table.h"
 #include "core/menu_items.h"
+#include "script/command_table.h"
 
 namespace script {
 

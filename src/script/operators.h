@@ -14,6 +14,22 @@ constexpr int kEqual = 56, kNotEqual = 57, kGreater = 58, kGreaterEqual = 59, kL
               kLessEqual = 61;
 }  // namespace operator_code
 
+// How the assembly language spells each operator.
+struct OperatorSpelling {
+    int code;
+    const char* text;
+};
+constexpr OperatorSpelling kComparisonSpellings[] = {
+    {operator_code::kAnd, "&&"},          {operator_code::kOr, "||"},
+    {operator_code::kXor, "^^"},          {operator_code::kEqual, "=="},
+    {operator_code::kNotEqual, "!="},     {operator_code::kGreater, ">"},
+    {operator_code::kGreaterEqual, ">="}, {operator_code::kLess, "<"},
+    {operator_code::kLessEqual, "<="}};
+constexpr OperatorSpelling kAssignmentSpellings[] = {
+    {operator_code::kAssign, "="}, {operator_code::kAdd, "+="}, {operator_code::kSub, "-="},
+    {operator_code::kMul, "*="},   {operator_code::kDiv, "/="}, {operator_code::kRem, "%="},
+    {operator_code::kAnd, "&="},   {operator_code::kOr, "|="},  {operator_code::kXor, "^="}};
+
 // error is the script error met, or nullptr.
 struct Comparison {
     bool holds;

@@ -1,9 +1,9 @@
 // The place operations: the chooser's place table, the open test and the move cost.
 #include <string>
 
+#include "core/scenario_state.h"
 #include "platform/gbk_text.h"
 #include "script/place_tables.h"
-#include "core/scenario_state.h"
 
 namespace script {
 
@@ -66,7 +66,7 @@ int placeSelectable(int place) {
 int placeOpen(int place) {
     if (place < 0 || place >= kPlaceCount) return 0;
     // W34 is an ordinary work word that a script may set to anything: fold it into a slot.
-    const int slot = ((core::getWork(34) + 18) % 24 + 24) % 24;
+    const int slot = ((core::getWork(core::kWorkHour) + 18) % 24 + 24) % 24;
     return openingHour(place, slot) ? 1 : 0;
 }
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/platform.h"
-#include "script/interpreter.h"
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
+#include "platform/platform.h"
+#include "script/interpreter.h"
 
 namespace script {
 
@@ -51,8 +51,8 @@ void sceneRunStep() {
     run.ended = true;
     run.result = result;
     if (result == 1)
-        platform::trace("run-script: LOADSC names letter %d number %d", core::getWork(core::kWorkLetter),
-                        core::getWork(core::kWorkNumber));
+        platform::trace("run-script: LOADSC names letter %d number %d",
+                        core::getWork(core::kWorkLetter), core::getWork(core::kWorkNumber));
     platform::postCommand(platform::kCmdExit);
 }
 

@@ -6,19 +6,22 @@
 #include <map>
 #include <optional>
 
+#include "core/menu_items.h"
 #include "platform/gbk_text.h"
 #include "script/command_table.h"
 #include "script/interpreter.h"
-#include "core/menu_items.h"
+#include "script/operators.h"
 
 namespace script {
 
 namespace {
 
-constexpr const char* kComparisons[] = {"&&", "||", "^^", "==", "!=", ">", ">=", "<", "<="};
-constexpr int kFirstComparison = 53;
-constexpr const char* kAssignments[] = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^="};
-constexpr int kFirstAssignment = 47;
+template <size_t N>
+const char* spellingOf(const OperatorSpelling (&table)[N], int code) {
+    for (const auto& s : table)
+        if (s.code == code) return s.text;
+    return nullptr;
+}
 
 struct Token {
     bool isString = false;
@@ -38,19 +41,24 @@ struct Statement {
     int line = 0;
     int pos = 0;
     int opcode = 0;
-    std::vector<Operand> operands;  // command operands; a menu's parent; an item's target
-    int shown = 0;                  // an item's shown flag
-    int itemCount = 0;              // a menu's items
-    std::string data;               // GBK text of an item or text, or raw bytes
+    std::vector<Operand> operands;    // command operands; a menu's parent; an item's target
+    int shown = 0;                    // an item's shown flag
+    int itemCount = 0;                // a menu's items
+    std::string data;                 // GBK text of an item or text, or raw bytes
     std::vector<std::string> labels;  // labels naming this statement's position
 
     int size() const {
         switch (kind) {
-            case StatementKind::Command: return 1 + 2 * commandInfo(opcode)->operandCount;
-            case StatementKind::Menu: return 3;
-            case StatementKind::Item: return 4 + int(data.size()) + 1;
-            case StatementKind::Text: return int(data.size()) + 1;
-            case StatementKind::Bytes: return int(data.size());
+            case StatementKind::Command:
+                return 1 + 2 * commandInfo(opcode)->operandCount;
+            case StatementKind::Menu:
+                return 3;
+            case StatementKind::Item:
+                return 4 + int(data.size()) + 1;
+            case StatementKind::Text:
+                return int(data.size()) + 1;
+            case StatementKind::Bytes:
+                return int(data.size());
         }
         return 0;
     }
@@ -176,17 +184,17 @@ std::optional<Operand> Assembler::parseOperand(const Token& token, OperandKind k
         return std::nullopt;
     }
     const std::string& w = token.text;
-    auto spelled = [&](const char* const* names, int first) -> std::optional<Operand> {
-        for (int i = 0; i < 9; ++i)
-            if (w == names[i]) return Operand{{}, first + i};
+    auto spelled = [&](const auto& table) -> std::optional<Operand> {
+        for (const auto& s : table)
+            if (w == s.text) return Operand{{}, s.code};
         return std::nullopt;
     };
     if (kind == OperandKind::Compare)
-        if (auto o = spelled(kComparisons, kFirstComparison)) return o;
+        if (auto o = spelled(kComparisonSpellings)) return o;
     if (kind == OperandKind::Assign)
-        if (auto o = spelled(kAssignments, kFirstAssignment)) return o;
-    const bool offset = kind == OperandKind::Code || kind == OperandKind::Block ||
-                        kind == OperandKind::Text;
+        if (auto o = spelled(kAssignmentSpellings)) return o;
+    const bool offset =
+        kind == OperandKind::Code || kind == OperandKind::Block || kind == OperandKind::Text;
     if (offset && isIdentifier(w)) return Operand{w, 0};
     const auto n = parseNumber(w);
     const long low = -32768, high = offset ? 32767 : 65535;
@@ -232,7 +240,8 @@ void Assembler::parseStatement(const std::vector<Token>& tokens, size_t first) {
         if (st.data.find('\0') != std::string::npos) return error("an item text cannot hold \\x00");
         if (st.data.size() >= size_t(core::kItemTextBytes))
             return error("item text is " + std::to_string(st.data.size()) +
-                         " bytes in GBK (at most " + std::to_string(core::kItemTextBytes - 1) + ")");
+                         " bytes in GBK (at most " + std::to_string(core::kItemTextBytes - 1) +
+                         ")");
         Statement* menu = nullptr;
         if (!statements_.empty() && (statements_.back().kind == StatementKind::Menu ||
                                      statements_.back().kind == StatementKind::Item))
@@ -266,9 +275,8 @@ void Assembler::parseStatement(const std::vector<Token>& tokens, size_t first) {
         if (st.opcode < 0) return error("unknown command '" + head.text + "'");
         const CommandInfo& info = *commandInfo(st.opcode);
         if (int(argc) != info.operandCount)
-            return error(std::string(info.keyword) + " takes " +
-                         std::to_string(info.operandCount) + " operands, not " +
-                         std::to_string(argc));
+            return error(std::string(info.keyword) + " takes " + std::to_string(info.operandCount) +
+                         " operands, not " + std::to_string(argc));
         for (size_t i = 0; i < argc; ++i) {
             auto operand = parseOperand(arg(i), info.kinds[i]);
             if (!operand) return;
@@ -342,7 +350,9 @@ void Assembler::emit() {
                 out.insert(out.end(), st.data.begin(), st.data.end());
                 out.push_back(0);
                 break;
-            case StatementKind::Bytes: out.insert(out.end(), st.data.begin(), st.data.end()); break;
+            case StatementKind::Bytes:
+                out.insert(out.end(), st.data.begin(), st.data.end());
+                break;
         }
     }
 }
@@ -377,15 +387,9 @@ Assembly Assembler::run(std::string_view source) {
 
 }  // namespace
 
-const char* comparisonSpelling(int code) {
-    const int i = code - kFirstComparison;
-    return i >= 0 && i < 9 ? kComparisons[i] : nullptr;
-}
+const char* comparisonSpelling(int code) { return spellingOf(kComparisonSpellings, code); }
 
-const char* assignmentSpelling(int code) {
-    const int i = code - kFirstAssignment;
-    return i >= 0 && i < 9 ? kAssignments[i] : nullptr;
-}
+const char* assignmentSpelling(int code) { return spellingOf(kAssignmentSpellings, code); }
 
 Assembly assembleScript(std::string_view source) { return Assembler().run(source); }
 

@@ -1,11 +1,11 @@
 // What each of the 47 commands does with its operands.
 #include <cstring>
 
+#include "core/game_state.h"
+#include "core/scenario_state.h"
 #include "script/operators.h"
 #include "script/places.h"
-#include "core/scenario_state.h"
 #include "script/script_machine.h"
-#include "core/game_state.h"
 
 namespace script {
 
@@ -132,13 +132,25 @@ int executeCommand() {
             if (inTable(o[0], core::kLocalCount, "IFLW: local work word"))
                 compareAndJump(core::getLocalWork(o[0]), o[1], o[2], o[3]);
             break;
-        case op::FLAG: core::setFlag(o[0], o[1]); break;
-        case op::LFLAG: core::setLocalFlag(o[0], o[1]); break;
-        case op::WORK: assign(core::getWork, core::setWork, o[0], o[1], o[2]); break;
-        case op::LWORK: assign(core::getLocalWork, core::setLocalWork, o[0], o[1], o[2]); break;
-        case op::JMP: jumpBy(o[0]); break;
-        case op::MENU: return showMenu();
-        case op::MENUC: return repointLastChoice();
+        case op::FLAG:
+            core::setFlag(o[0], o[1]);
+            break;
+        case op::LFLAG:
+            core::setLocalFlag(o[0], o[1]);
+            break;
+        case op::WORK:
+            assign(core::getWork, core::setWork, o[0], o[1], o[2]);
+            break;
+        case op::LWORK:
+            assign(core::getLocalWork, core::setLocalWork, o[0], o[1], o[2]);
+            break;
+        case op::JMP:
+            jumpBy(o[0]);
+            break;
+        case op::MENU:
+            return showMenu();
+        case op::MENUC:
+            return repointLastChoice();
         case op::CMDENT: {
             const int block = positionInScript(s.pc, o[0], "menu block");
             if (block != kNoBlock) selectNextMenu(block);
@@ -151,7 +163,8 @@ int executeCommand() {
         }
         case op::CMDSCR: {
             const int block = positionInScript(s.pc, o[0], "menu block");
-            const int target = block == kNoBlock ? kNoBlock : positionInScript(s.pc, o[2], "item target");
+            const int target =
+                block == kNoBlock ? kNoBlock : positionInScript(s.pc, o[2], "item target");
             if (target != kNoBlock) redirectMenuItem(block, o[1], target);
             break;
         }
@@ -161,8 +174,8 @@ int executeCommand() {
             return endScript(code);
         }
         case op::IFTIME:
-            compareAndJump(core::getWork(core::kWorkHour) * 60 + core::getWork(core::kWorkMinute), o[0], o[1] * 60 + o[2],
-                           o[3]);
+            compareAndJump(core::getWork(core::kWorkHour) * 60 + core::getWork(core::kWorkMinute),
+                           o[0], o[1] * 60 + o[2], o[3]);
             break;
         case op::ADDTIME:
             core::advanceClock(o[0], o[1]);
@@ -173,36 +186,78 @@ int executeCommand() {
             core::setWork(core::kWorkMinute, o[1]);
             if (core::getWork(core::kWorkEventMode) == 0) SCRIPT_CALL(dispdate);
             break;
-        case op::IFDAY: compareAndJump(core::getWork(core::kWorkDay), o[0], o[1], o[2]); break;
-        case op::ADDDAY: core::setWork(core::kWorkDay, core::getWork(core::kWorkDay) + o[0]); break;
-        case op::SETDAY: core::setWork(core::kWorkDay, o[0]); break;
-        case op::CALL: call(o[0]); break;
-        case op::RET: ret(); break;
-        case op::DUMMY: break;
-        case op::IFENT: placeOpenJump(o[0], o[1], o[2]); break;
-        case op::MSG2: showInlineText(o[0]); break;
-        case op::BG: SCRIPT_CALL(bg, o[0] < 0 ? core::getWork(core::kWorkPlace) : o[0]); break;
+        case op::IFDAY:
+            compareAndJump(core::getWork(core::kWorkDay), o[0], o[1], o[2]);
+            break;
+        case op::ADDDAY:
+            core::setWork(core::kWorkDay, core::getWork(core::kWorkDay) + o[0]);
+            break;
+        case op::SETDAY:
+            core::setWork(core::kWorkDay, o[0]);
+            break;
+        case op::CALL:
+            call(o[0]);
+            break;
+        case op::RET:
+            ret();
+            break;
+        case op::DUMMY:
+            break;
+        case op::IFENT:
+            placeOpenJump(o[0], o[1], o[2]);
+            break;
+        case op::MSG2:
+            showInlineText(o[0]);
+            break;
+        case op::BG:
+            SCRIPT_CALL(bg, o[0] < 0 ? core::getWork(core::kWorkPlace) : o[0]);
+            break;
         case op::CG:
             SCRIPT_CALL(raiseCgDirty);
             SCRIPT_CALL(cg, o[0], o[1]);
             break;
-        case op::ECG: SCRIPT_CALL(ecg, o[0]); break;
-        case op::COLOR: break;
-        case op::EFFECT: SCRIPT_CALL(effect, o[0]); break;
-        case op::FADEIN: SCRIPT_CALL(fadein, o[0]); break;
-        case op::FADEOUT: SCRIPT_CALL(fadeout, o[0], o[1]); break;
-        case op::FLASH: SCRIPT_CALL(flash, o[0], o[1]); break;
+        case op::ECG:
+            SCRIPT_CALL(ecg, o[0]);
+            break;
+        case op::COLOR:
+            break;
+        case op::EFFECT:
+            SCRIPT_CALL(effect, o[0]);
+            break;
+        case op::FADEIN:
+            SCRIPT_CALL(fadein, o[0]);
+            break;
+        case op::FADEOUT:
+            SCRIPT_CALL(fadeout, o[0], o[1]);
+            break;
+        case op::FLASH:
+            SCRIPT_CALL(flash, o[0], o[1]);
+            break;
         case op::MSG:
             core::gameGlobals().messagePause = true;
             SCRIPT_CALL(msgshownum, o[0]);
             break;
-        case op::BGM: SCRIPT_CALL(bgm, o[0]); break;
-        case op::MWAIT: SCRIPT_CALL(mawaitm); break;
-        case op::QUAKE: SCRIPT_CALL(quake); break;
-        case op::WAIT: SCRIPT_CALL(vsyncs, o[0]); break;
-        case op::WALL: SCRIPT_CALL(kabe); break;
-        case op::EVENT: core::setWork(core::kWorkEventMode, 1); break;
-        case op::EVENTEND: endEvent(); break;
+        case op::BGM:
+            SCRIPT_CALL(bgm, o[0]);
+            break;
+        case op::MWAIT:
+            SCRIPT_CALL(mawaitm);
+            break;
+        case op::QUAKE:
+            SCRIPT_CALL(quake);
+            break;
+        case op::WAIT:
+            SCRIPT_CALL(vsyncs, o[0]);
+            break;
+        case op::WALL:
+            SCRIPT_CALL(kabe);
+            break;
+        case op::EVENT:
+            core::setWork(core::kWorkEventMode, 1);
+            break;
+        case op::EVENTEND:
+            endEvent();
+            break;
         case op::LOADSC: {
             const auto code = static_cast<uint16_t>(o[0]);
             core::setWork(core::kWorkNumber, code & 0xFF);
@@ -223,10 +278,14 @@ int executeCommand() {
             SCRIPT_CALL(gotoload);
             break;
         case op::EXEC:
-            if (screenBuilt(scriptCallees().openOptions, "EXEC", "options")) SCRIPT_CALL(openOptions);
+            if (screenBuilt(scriptCallees().openOptions, "EXEC", "options"))
+                SCRIPT_CALL(openOptions);
             break;
-        case op::SCROLL: SCRIPT_CALL(eventscroll, o[0], o[1], o[1] >= 2 ? 16 : 1); break;
-        default: break;
+        case op::SCROLL:
+            SCRIPT_CALL(eventscroll, o[0], o[1], o[1] >= 2 ? 16 : 1);
+            break;
+        default:
+            break;
     }
     return -1;
 }

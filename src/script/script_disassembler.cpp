@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
+#include "core/menu_items.h"
 #include "platform/gbk_text.h"
 #include "script/command_table.h"
 #include "script/interpreter.h"
-#include "core/menu_items.h"
 #include "script/script_assembler.h"
 
 namespace script {
@@ -110,7 +110,8 @@ void Disassembler::findPieces() {
             if (!inside(pos)) continue;
             // As MSG2 shows it: a NUL within the message window's 8,192 bytes.
             const void* nul = std::memchr(&s_[pos], 0, std::min(size_ - pos, kMessageTextBytes));
-            if (nul) claim(pos, PieceKind::Text, int(static_cast<const uint8_t*>(nul) - &s_[pos]) + 1);
+            if (nul)
+                claim(pos, PieceKind::Text, int(static_cast<const uint8_t*>(nul) - &s_[pos]) + 1);
         }
     }
 }

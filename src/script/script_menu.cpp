@@ -31,29 +31,33 @@ bool readMenuBlock(int block, MenuBlock& out) {
     }
     out.count = s.script[block];
     if (out.count > core::kMenuSlots) {
-        scriptError("script error: menu block at %d has %d items (at most %d)", block,
-                    out.count, core::kMenuSlots);
+        scriptError("script error: menu block at %d has %d items (at most %d)", block, out.count,
+                    core::kMenuSlots);
         return false;
     }
     int pos = block + kBlockHeaderBytes;
     for (int i = 0; i < out.count; ++i) {
         if (!rangeInScript(pos, kItemHeaderBytes)) {
-            scriptError("script error: item %d of menu block at %d runs past the end of the "
-                        "script", i, block);
+            scriptError(
+                "script error: item %d of menu block at %d runs past the end of the "
+                "script",
+                i, block);
             return false;
         }
         const int textStart = pos + kItemHeaderBytes;
         const int textEnd = std::min<int>(textStart + core::kItemTextBytes, int(s.script.size()));
         const void* nul = std::memchr(&s.script[textStart], 0, textEnd - textStart);
         if (!nul) {
-            scriptError("script error: item %d of menu block at %d has no NUL within %d bytes",
-                        i, block, core::kItemTextBytes - 1);
+            scriptError("script error: item %d of menu block at %d has no NUL within %d bytes", i,
+                        block, core::kItemTextBytes - 1);
             return false;
         }
         const int target = pos + 2 + readI16(pos + 2);
         if (!rangeInScript(target, 1)) {
-            scriptError("script error: item %d of menu block at %d leads to %d, outside the "
-                        "script", i, block, target);
+            scriptError(
+                "script error: item %d of menu block at %d leads to %d, outside the "
+                "script",
+                i, block, target);
             return false;
         }
         out.items[i] = pos;

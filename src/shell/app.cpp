@@ -3,14 +3,14 @@
 
 #include <cstdio>
 
-#include "graphics/screen_output.h"
+#include "core/folders.h"
 #include "graphics/display_commands.h"
 #include "graphics/layers.h"
+#include "graphics/screen_output.h"
 #include "msgwin/list_window.h"
 #include "platform/platform.h"
 #include "script/scene_run.h"
 #include "shell/dump_state.h"
-#include "core/folders.h"
 #include "shell/frame_tick.h"
 #include "shell/game_init.h"
 #include "shell/input.h"

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "core/game_state.h"
+#include "core/random.h"
 #include "graphics/display_commands.h"
 #include "graphics/effects.h"
 #include "graphics/layers.h"
@@ -11,8 +13,6 @@
 #include "msgwin/message_window.h"
 #include "platform/gbk_text.h"
 #include "platform/platform.h"
-#include "core/random.h"
-#include "core/game_state.h"
 #include "sound/sound.h"
 
 namespace shell {

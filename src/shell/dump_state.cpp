@@ -1,16 +1,16 @@
 // Writes the state that tests and bug reports look at, as one JSON object.
 #include "shell/dump_state.h"
 
+#include <fstream>
+
+#include "core/game_state.h"
+#include "core/scenario_state.h"
 #include "msgwin/list_window.h"
 #include "msgwin/menus.h"
 #include "msgwin/scene_record.h"
 #include "script/interpreter.h"
-#include "core/scenario_state.h"
 #include "script/scene_run.h"
-#include "core/game_state.h"
 #include "sound/sound.h"
-
-#include <fstream>
 
 namespace shell {
 
@@ -51,8 +51,7 @@ bool dumpState(const std::string& file) {
         << ",\"pc\":" << interp.pc << ",\"result\":" << script::sceneRun().result << '}';
     const auto& list = msgwin::listWindow();
     out << ",\"list\":{\"active\":" << list.active << ",\"visible\":" << list.visible
-        << ",\"highlighted\":" << list.highlighted << ",\"menuKind\":" << msgwin::menuKind()
-        << '}';
+        << ",\"highlighted\":" << list.highlighted << ",\"menuKind\":" << msgwin::menuKind() << '}';
     out << "}\n";
     return static_cast<bool>(out);
 }

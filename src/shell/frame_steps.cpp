@@ -1,12 +1,11 @@
 // The game's step of each mode and its per-frame layer updates.
-#include "shell/frame_tick.h"
-
 #include "graphics/display_commands.h"
 #include "graphics/layers.h"
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
 #include "msgwin/message_window.h"
 #include "shell/closing_picture.h"
+#include "shell/frame_tick.h"
 #include "shell/wait_icon.h"
 
 namespace shell {

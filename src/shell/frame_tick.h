@@ -10,7 +10,7 @@ namespace shell {
 // What a frame runs, as a table so that a test can put recording fakes in its place.
 struct FrameSteps {
     std::array<void (*)(), core::kModeCount + 1> modeSteps{};  // indexed by mode; null runs nothing
-    std::array<void (*)(int layerSet), 5> layerUpdates{};  // wall, bg, cg, date, markers
+    std::array<void (*)(int layerSet), 5> layerUpdates{};      // wall, bg, cg, date, markers
     void (*liststep)(int layerSet) = nullptr;
     void (*msgstep)(int layerSet) = nullptr;
 };

@@ -1,10 +1,11 @@
 // Clicks and keys of the main window: confirm, cancel, pointer, the menu bar in full screen,
 // and the unlock sequence of the finished game.
+#include "shell/input.h"
+
 #include <string_view>
 
 #include "graphics/layers.h"
 #include "platform/platform.h"
-#include "shell/input.h"
 #include "sound/sound.h"
 
 namespace shell {

@@ -11,10 +11,10 @@
 namespace shell {
 
 struct InputState {
-    int32_t keyLatch = 0;     // a key gave a confirm or cancel; cleared by any key release
+    int32_t keyLatch = 0;  // a key gave a confirm or cancel; cleared by any key release
     int32_t fullScreen = 0;
     int32_t menuBarShown = 1;
-    int32_t unlockPos = 0;    // characters of the unlock sequence typed so far; never reset
+    int32_t unlockPos = 0;            // characters of the unlock sequence typed so far; never reset
     int32_t musicResumeMenu = -1;     // music row to start when the menu switches music on
     int32_t musicResumeOptions = -1;  // the same for the options screen
 };

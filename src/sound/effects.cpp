@@ -1,7 +1,7 @@
 // Sound effects by number and by WAV code, with the telephone ringing.
-#include "platform/platform.h"
-#include "shell/frame_tick.h"
+#include "core/game_state.h"
 #include "core/random.h"
+#include "platform/platform.h"
 #include "sound/sound.h"
 #include "sound/sound_files.h"
 #include "sound/sound_tables.h"

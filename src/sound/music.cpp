@@ -1,9 +1,9 @@
 // The music channel: rows, the bgm command with its jingle pause, and the repetition.
 #include <algorithm>
 
-#include "platform/platform.h"
 #include "core/folders.h"
 #include "core/game_state.h"
+#include "platform/platform.h"
 #include "sound/sound.h"
 #include "sound/sound_files.h"
 #include "sound/sound_tables.h"
@@ -95,8 +95,7 @@ void bgm(int n) {
 
 void onMusicNotify(int code) {
     auto& s = soundState();
-    if (code != platform::kMciNotifySuccessful || soundState().loopMusic == 0 || !s.playing)
-        return;
+    if (code != platform::kMciNotifySuccessful || soundState().loopMusic == 0 || !s.playing) return;
     const int row = s.currentRow;
     s.currentRow = -1;
     s.currentFile = -1;

@@ -9,16 +9,16 @@ namespace sound {
 
 // The switches and the music channel's state, one instance.
 struct SoundState {
-    int musicFlag = 1;     // 0: every bgm stops both channels
-    int soundFlag = 1;     // 0: no effects, voices or special sounds
-    int currentRow = 0;    // music row last selected, -1 = none
-    int currentFile = 0;   // MIDI file number of the current row, 0 = none
-    int lastBgm = -1;      // row of the last bgm below 100: resumed after a bgm jingle
-    bool sameRow = false;  // the last midiselect asked for the row already current
-    bool playing = false;  // a tune was opened and started and not closed since
-    std::string path;      // Windows path of the current row's MIDI file
-    int16_t volume = 127;  // set by the music fades
-    int32_t loopMusic = 1; // the current row starts again when its tune ends
+    int musicFlag = 1;      // 0: every bgm stops both channels
+    int soundFlag = 1;      // 0: no effects, voices or special sounds
+    int currentRow = 0;     // music row last selected, -1 = none
+    int currentFile = 0;    // MIDI file number of the current row, 0 = none
+    int lastBgm = -1;       // row of the last bgm below 100: resumed after a bgm jingle
+    bool sameRow = false;   // the last midiselect asked for the row already current
+    bool playing = false;   // a tune was opened and started and not closed since
+    std::string path;       // Windows path of the current row's MIDI file
+    int16_t volume = 127;   // set by the music fades
+    int32_t loopMusic = 1;  // the current row starts again when its tune ends
     std::set<std::string> reportedMissing;  // sound files already traced as missing
 };
 

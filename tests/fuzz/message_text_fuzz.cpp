@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/game_state.h"
 #include "msgwin/message_window.h"
 #include "script/interpreter.h"
-#include "core/game_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool started = [] {

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "script/interpreter.h"
-#include "core/scenario_state.h"
-#include "script/script_callees.h"
 #include "core/game_state.h"
+#include "core/scenario_state.h"
+#include "script/interpreter.h"
+#include "script/script_callees.h"
 
 namespace {
 

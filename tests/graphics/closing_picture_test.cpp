@@ -1,5 +1,7 @@
 // The closing picture: the frames it lets pass, the character it picks, the layers and the
 // mode it leaves.
+#include "shell/closing_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/scenario_state.h"
 #include "graphics/display_commands.h"
-#include "shell/closing_picture.h"
 #include "graphics/effect_frames.h"
 #include "graphics/effects.h"
 #include "graphics/effects_state.h"
@@ -18,9 +22,6 @@
 #include "msgwin/message_window.h"
 #include "platform/gbk_text.h"
 #include "platform/headless.h"
-#include "core/scenario_state.h"
-#include "core/random.h"
-#include "core/game_state.h"
 #include "sound/sound.h"
 
 namespace {

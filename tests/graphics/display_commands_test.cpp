@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
+#include "core/scenario_state.h"
 #include "graphics/bitmap.h"
 #include "graphics/effect_frames.h"
 #include "graphics/effects.h"
@@ -16,16 +18,14 @@
 #include "graphics/layers.h"
 #include "graphics/sysimages.h"
 #include "platform/gbk_text.h"
-#include "core/scenario_state.h"
-#include "core/game_state.h"
 #include "sound/sound.h"
 
 namespace {
 
 using namespace graphics_test;
-using graphics::layerState;
 using core::getWork;
 using core::setWork;
+using graphics::layerState;
 
 // Each picture is one colour, so a pixel tells which one was drawn last.
 constexpr uint16_t kWall = 0x0101, kFrame = 0x0202, kLeaf = 0x0303, kDayBg = 0x0404,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
+#include "core/scenario_state.h"
 #include "graphics/bitmap.h"
 #include "graphics/display_commands.h"
 #include "graphics/effect_frames.h"
@@ -18,8 +20,6 @@
 #include "medium/medium_parts.h"
 #include "platform/platform.h"
 #include "platform/png_writer.h"
-#include "core/scenario_state.h"
-#include "core/game_state.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
+#include "core/scenario_state.h"
 #include "graphics/effect_frames.h"
 #include "graphics/effects_state.h"
 #include "graphics/fade_passes.h"
@@ -17,8 +19,6 @@
 #include "graphics/screen_output.h"
 #include "graphics/sysimages.h"
 #include "platform/headless.h"
-#include "core/scenario_state.h"
-#include "core/game_state.h"
 #include "sound/sound.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <random>
 
+#include "core/folders.h"
 #include "graphics/graphics_reset.h"
 #include "graphics/layers.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "trace_capture.h"
-#include "core/folders.h"
 
 namespace graphics_test {
 

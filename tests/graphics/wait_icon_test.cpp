@@ -1,16 +1,16 @@
 // The wait icon drawn over the pixels the message window saved under it.
 #include "graphics/wait_icon.h"
-#include "shell/wait_icon.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/game_state.h"
+#include "core/scenario_state.h"
 #include "graphics/graphics_support.h"
 #include "platform/headless.h"
-#include "core/scenario_state.h"
 #include "shell/frame_tick.h"
-#include "core/game_state.h"
+#include "shell/wait_icon.h"
 
 namespace {
 

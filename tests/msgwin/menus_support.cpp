@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/folders.h"
 #include "graphics/graphics_reset.h"
 #include "medium/bmp_file.h"
 #include "msgwin/list_window.h"
@@ -16,7 +17,6 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "script/interpreter.h"
-#include "core/folders.h"
 #include "shell/input.h"
 #include "support/scratch_folder.h"
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/game_state.h"
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
 #include "msgwin/list_window.h"
@@ -15,7 +16,6 @@
 #include "msgwin/message_window.h"
 #include "script/interpreter.h"
 #include "shell/menu_kind.h"
-#include "core/game_state.h"
 
 namespace {
 

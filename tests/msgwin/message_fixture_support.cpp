@@ -1,19 +1,18 @@
 // The message window fixture.
-#include "msgwin/message_fixture.h"
-
 #include <fstream>
 
+#include "core/game_state.h"
 #include "graphics/graphics_reset.h"
+#include "graphics/wait_icon.h"
+#include "msgwin/message_fixture.h"
 #include "msgwin/message_window.h"
 #include "platform/gbk_text.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "trace_capture.h"
 #include "script/interpreter.h"
 #include "shell/input.h"
-#include "core/game_state.h"
-#include "graphics/wait_icon.h"
 #include "sound/sound.h"
+#include "trace_capture.h"
 
 namespace msgtest {
 
@@ -29,15 +28,16 @@ std::string chars(int n) {
         "天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏闰余成岁律吕调阳云腾致雨露结为霜金生丽水"
         "玉出昆冈剑号巨阙珠称夜光果珍李柰菜重芥姜海咸河淡鳞潜羽翔");
     std::string out;
-    for (int i = 0; i < n; ++i) out += pool.substr(static_cast<size_t>(i % (pool.size() / 2)) * 2, 2);
+    for (int i = 0; i < n; ++i)
+        out += pool.substr(static_cast<size_t>(i % (pool.size() / 2)) * 2, 2);
     return out;
 }
 
 void MessageWindowTest::SetUp() {
     previousFolder_ = std::filesystem::current_path();
     root = std::filesystem::temp_directory_path() /
-           ("vm_msgwin_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("vm_msgwin_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "WAVE");
     std::ofstream(root / "WAVE" / "KA001.WAV") << "RIFF";

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "graphics/text_records.h"
 #include "msgwin/message_fixture.h"
 #include "msgwin/message_window.h"
 #include "platform/headless.h"
-#include "core/game_state.h"
 
 namespace {
 
@@ -58,8 +58,9 @@ TEST_F(MessageMarkerTest, ParsesMarkersIntoTokensOrError) {
         {"@WaitPad()", {"WaitPad"}, 10},
         {"@P(C,105)", {"P", "C", "105"}, 9},
         {"@E(12)rest", {"E", "12"}, 6},
-        {"@N(" + thirteen + ")", {"N", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
-                                  "12", "13"}, static_cast<int>(4 + thirteen.size())},
+        {"@N(" + thirteen + ")",
+         {"N", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"},
+         static_cast<int>(4 + thirteen.size())},
         {"@" + longName + "()", {longName}, 130},
         {"@E(" + longArg + ")", {"E", longArg}, 129},
         // Malformed: a stop byte is not consumed, a misplaced "(" or "," is.

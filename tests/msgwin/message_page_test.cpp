@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/game_state.h"
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
 #include "msgwin/message_fixture.h"
@@ -15,7 +16,6 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "shell/wait_icon.h"
-#include "core/game_state.h"
 
 namespace {
 
@@ -177,7 +177,8 @@ TEST_F(MessagePageTest, AVoiceLetterAfterLIsIgnored) {
     step();
     EXPECT_TRUE(platform::headless::soundCalls().empty());
     bool traced = false;
-    for (const auto& l : takeTrace()) traced |= l.find("not a letter from A to L") != std::string::npos;
+    for (const auto& l : takeTrace())
+        traced |= l.find("not a letter from A to L") != std::string::npos;
     EXPECT_TRUE(traced);
 }
 

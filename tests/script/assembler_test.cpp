@@ -1,6 +1,4 @@
 // The assembly language: bytes it produces, errors naming the line, and the round trip.
-#include "script/script_assembler.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "script/command_table.h"
 #include "script/interpreter.h"
+#include "script/script_assembler.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ TEST(Assembler, BytesOfCommandsMenusAndTexts) {
     EXPECT_EQ(bytes[7] | bytes[8] << 8, 32 - 9);  // from the next command
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 9, bytes.begin() + 19),
               (std::vector<uint8_t>{6, 5, 0, 52, 0, 16, 0, 42, 5, 0x0C}));
-    EXPECT_EQ(bytes[19], 1);                          // one item
+    EXPECT_EQ(bytes[19], 1);                                  // one item
     EXPECT_EQ(int16_t(bytes[20] | bytes[21] << 8), 29 - 20);  // parent from its field's byte
     EXPECT_EQ(int16_t(bytes[24] | bytes[25] << 8), 0 - 24);   // item target from its field
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 26, bytes.end()),
@@ -76,13 +75,15 @@ TEST(Assembler, ErrorsNameTheLine) {
         {"EXIT 70000", 1, "'70000' is not a number from -32768 to 65535"},
         {"JMP 40000", 1, "'40000' is not a label or an offset from -32768 to 32767"},
         {"IFW 1 = 2 x\nx: EXIT 0", 1, "'=' is not a number from -32768 to 65535"},
-        {".item 1 x \"a\"\nx: EXIT 0", 1, ".item outside a menu: put it after .menu or another .item"},
+        {".item 1 x \"a\"\nx: EXIT 0", 1,
+         ".item outside a menu: put it after .menu or another .item"},
         {".menu\n.item 1 x \"一二三四五六七八九十一二三四五六\"\nx: EXIT 0", 2,
          "item text is 32 bytes in GBK (at most 31)"},
         {".text \"abc", 1, "text without its closing quote"},
         {".text \"a\\qb\"", 1, "unknown escape \\q in a text"},
         {".text \"a\\x00b\"", 1, "a text cannot hold \\x00"},
-        {".text \"\xF0\x9F\x98\x80\"", 1, "text \"\xF0\x9F\x98\x80\" has a character with no GBK form"},
+        {".text \"\xF0\x9F\x98\x80\"", 1,
+         "text \"\xF0\x9F\x98\x80\" has a character with no GBK form"},
         {".bytes 1 256", 1, "'256' is not a byte from 0 to 255"},
         {"9x: EXIT 0", 1, "'9x' is not a label name"},
     };
@@ -107,10 +108,12 @@ TEST(Assembler, AMenuHoldsAtMostTwelveItems) {
 
 TEST(Assembler, AScriptOverTheBufferIsRefused) {
     std::string source;
-    for (int i = 0; i < kScriptBufferSize / 16 + 1; ++i) source += ".bytes 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n";
+    for (int i = 0; i < kScriptBufferSize / 16 + 1; ++i)
+        source += ".bytes 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n";
     const Assembly a = assembleScript(source);
     ASSERT_EQ(a.errors.size(), 1u);
-    EXPECT_EQ(a.errors[0].message, "the script is 32784 bytes, more than the 32768 of the script buffer");
+    EXPECT_EQ(a.errors[0].message,
+              "the script is 32784 bytes, more than the 32768 of the script buffer");
 }
 
 TEST(Assembler, DisassemblyNamesWhatItFinds) {
@@ -126,11 +129,13 @@ TEST(Assembler, DisassemblyNamesWhatItFinds) {
     hi: .text "早"
     )");
     const std::string source = disassembleScript(bytes);
-    EXPECT_NE(source.find("    CMDENT menu4\n    MENU\nmenu4:\n    .menu\n    .item 1 L14 \"去\"\n"),
-              std::string::npos)
+    EXPECT_NE(
+        source.find("    CMDENT menu4\n    MENU\nmenu4:\n    .menu\n    .item 1 L14 \"去\"\n"),
+        std::string::npos)
         << source;
     EXPECT_NE(source.find("    IFW 3 != 0 -2\n"), std::string::npos) << source;
-    EXPECT_NE(source.find("    .bytes 99\ntext30:\n    .text \"早\"\n"), std::string::npos) << source;
+    EXPECT_NE(source.find("    .bytes 99\ntext30:\n    .text \"早\"\n"), std::string::npos)
+        << source;
     expectRoundTrip(bytes, "scene");
 }
 
@@ -158,22 +163,37 @@ std::string randomScene(std::mt19937& random) {
         for (int k = 0; k < info.operandCount; ++k) {
             s += ' ';
             switch (info.kinds[k]) {
-                case OperandKind::Code: s += code(); break;
-                case OperandKind::Block: s += menus ? "m" + std::to_string(pick(menus)) : "0"; break;
-                case OperandKind::Text: s += texts ? "t" + std::to_string(pick(texts)) : "0"; break;
-                case OperandKind::Compare: s += pick(2) ? "<=" : std::to_string(pick(70)); break;
-                case OperandKind::Assign: s += pick(2) ? "^=" : std::to_string(pick(70)); break;
-                case OperandKind::Number: s += std::to_string(int(random() % 65536) - 32768); break;
+                case OperandKind::Code:
+                    s += code();
+                    break;
+                case OperandKind::Block:
+                    s += menus ? "m" + std::to_string(pick(menus)) : "0";
+                    break;
+                case OperandKind::Text:
+                    s += texts ? "t" + std::to_string(pick(texts)) : "0";
+                    break;
+                case OperandKind::Compare:
+                    s += pick(2) ? "<=" : std::to_string(pick(70));
+                    break;
+                case OperandKind::Assign:
+                    s += pick(2) ? "^=" : std::to_string(pick(70));
+                    break;
+                case OperandKind::Number:
+                    s += std::to_string(int(random() % 65536) - 32768);
+                    break;
             }
         }
         s += '\n';
     }
     for (int m = 0; m < menus; ++m) {
-        s += "m" + std::to_string(m) + ": .menu" + (pick(2) ? " m" + std::to_string(pick(menus)) : "") + "\n";
+        s += "m" + std::to_string(m) + ": .menu" +
+             (pick(2) ? " m" + std::to_string(pick(menus)) : "") + "\n";
         for (int i = pick(13); i > 0; --i)
-            s += ".item " + std::to_string(pick(3)) + " " + code() + " \"项" + std::to_string(i) + "\"\n";
+            s += ".item " + std::to_string(pick(3)) + " " + code() + " \"项" + std::to_string(i) +
+                 "\"\n";
     }
-    for (int t = 0; t < texts; ++t) s += "t" + std::to_string(t) + ": .text \"文字 \\\"" + std::to_string(t) + "\\\"\"\n";
+    for (int t = 0; t < texts; ++t)
+        s += "t" + std::to_string(t) + ": .text \"文字 \\\"" + std::to_string(t) + "\\\"\"\n";
     return s;
 }
 

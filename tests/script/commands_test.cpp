@@ -1,10 +1,10 @@
 // Where each command leads: the routines of other subsystems and the state words.
 #include <gtest/gtest.h>
 
+#include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "script/script_callees.h"
 #include "script_fixture.h"
-#include "core/game_state.h"
 
 namespace {
 

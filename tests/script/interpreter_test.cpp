@@ -1,9 +1,9 @@
 // The interpreter's step: results, trace lines, jumps, calls, conditions and the waits.
 #include <gtest/gtest.h>
 
+#include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "script_fixture.h"
-#include "core/game_state.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(Interpreter, ConditionsJumpByTheirLastOperand) {
     const Case cases[] = {
         {"WORK 5 = 4", "IFW 5 > 3 yes", true},
         {"WORK 5 = 3", "IFW 5 > 3 yes", false},
-        {"FLAG 12 1", "IFF 12 5 yes", true},   // state 5 counts as 1
+        {"FLAG 12 1", "IFF 12 5 yes", true},  // state 5 counts as 1
         {"FLAG 12 0", "IFF 12 5 yes", false},
         {"FLAG 12 0", "IFF 12 0 yes", true},
         {"LFLAG 3 7", "IFLF 3 1 yes", true},
@@ -85,9 +85,9 @@ TEST_F(Interpreter, ConditionsJumpByTheirLastOperand) {
 }
 
 TEST_F(Interpreter, OutOfRangeNumbersNeverHoldReadZeroAndIgnoreWrites) {
-    const char* conditions[] = {"IFF 512 0 yes",      "IFF -1 0 yes",     "IFLF 16 0 yes",
-                                "IFW 64 == 0 yes",    "IFW -1 == 0 yes",  "IFLW 16 == 0 yes",
-                                "IFENT 50 0 yes",     "IFENT -1 0 yes"};
+    const char* conditions[] = {"IFF 512 0 yes",   "IFF -1 0 yes",    "IFLF 16 0 yes",
+                                "IFW 64 == 0 yes", "IFW -1 == 0 yes", "IFLW 16 == 0 yes",
+                                "IFENT 50 0 yes",  "IFENT -1 0 yes"};
     for (const char* condition : conditions) {
         SetUp();
         load(std::string(condition) + "\nEXIT 1\nyes: EXIT 2");

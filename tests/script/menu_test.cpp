@@ -164,7 +164,7 @@ TEST_F(Menus, CancellingASubMenuOffersTheParentAtOnceWithItsCursor) {
     load(kScene);
     untilMenu();
     recorder().menuResults = {2};
-    untilMenu();  // the sub-menu is up
+    untilMenu();                                                     // the sub-menu is up
     EXPECT_STREQ(recorder().lastItems[0].text, "\xD7\xD3\xD2\xBB");  // 子一
     recorder().calls.clear();
     recorder().menuResults = {-2};
@@ -229,7 +229,8 @@ TEST_F(Menus, EntryTableErrors) {
     std::string seventeen;
     for (int i = 0; i < 17; ++i) seventeen += "CMDENT m" + std::to_string(i) + "\n";
     seventeen += "EXIT 0\n";
-    for (int i = 0; i < 17; ++i) seventeen += "m" + std::to_string(i) + ": .menu\n.item 1 x \"x\"\n";
+    for (int i = 0; i < 17; ++i)
+        seventeen += "m" + std::to_string(i) + ": .menu\n.item 1 x \"x\"\n";
     seventeen += "x: EXIT 0\n";
     const Case cases[] = {
         {seventeen, "script command memory error"},

@@ -61,16 +61,17 @@ TEST(Places, NamesAndAreas) {
     EXPECT_STREQ(areaNameUtf8(7), "贝鲁桥");
     EXPECT_EQ(areaNameUtf8(8), nullptr);
     const auto area4 = areaPlaces(4);
-    EXPECT_EQ(std::vector<int>(area4.begin(), area4.end()), (std::vector<int>{26, 28, 30, 31, 33, 50}));
+    EXPECT_EQ(std::vector<int>(area4.begin(), area4.end()),
+              (std::vector<int>{26, 28, 30, 31, 33, 50}));
     for (int area = 0; area < kAreaCount; ++area) EXPECT_EQ(areaPlaces(area).back(), kMapPlace);
     EXPECT_TRUE(areaPlaces(8).empty());
 }
 
 TEST(Places, NamesInGbk) {
-    EXPECT_EQ(placeLongName(1), "\xD0\xFE\xB9\xD8");                  // 玄关
+    EXPECT_EQ(placeLongName(1), "\xD0\xFE\xB9\xD8");                    // 玄关
     EXPECT_EQ(placeShortName(50), "\xB7\xB5\xBB\xD8\xB5\xD8\xCD\xBC");  // 返回地图
     EXPECT_EQ(placeShortName(18), "Think1215");
-    EXPECT_EQ(areaName(7), "\xB1\xB4\xC2\xB3\xC7\xC5");             // 贝鲁桥
+    EXPECT_EQ(areaName(7), "\xB1\xB4\xC2\xB3\xC7\xC5");  // 贝鲁桥
     for (int place = 0; place <= kMapPlace; ++place) {
         EXPECT_FALSE(placeLongName(place).empty()) << place;
         EXPECT_LE(placeShortName(place).size(), 31u) << place;  // fits a menu slot

@@ -1,15 +1,15 @@
 // The interpreter fixture: assembled scripts, recorded calls and the trace file.
-#include "script_fixture.h"
-
 #include <algorithm>
 
-#include "platform/platform.h"
-#include "trace_capture.h"
-#include "script/places.h"
+#include "core/core_reset.h"
+#include "core/game_state.h"
 #include "core/scenario_state.h"
+#include "platform/platform.h"
+#include "script/places.h"
 #include "script/script_assembler.h"
 #include "script/script_callees.h"
-#include "core/game_state.h"
+#include "script_fixture.h"
+#include "trace_capture.h"
 
 namespace script_test {
 
@@ -74,11 +74,11 @@ void ScriptTest::SetUp() {
     recorder() = Recorder{};
     installRecorders();
     script::resetInterpreter();
-    core::scenario() = core::ScenarioState{};
+    core::resetCore();
     script::resetPlaceTable();
-    core::resetGameGlobals();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    tracePath = ::testing::TempDir() + "script_" + info->test_suite_name() + "_" + info->name() + ".txt";
+    tracePath =
+        ::testing::TempDir() + "script_" + info->test_suite_name() + "_" + info->name() + ".txt";
     std::replace(tracePath.begin() + ::testing::TempDir().size(), tracePath.end(), '/', '_');
     platform::openTraceFile(tracePath);
 }

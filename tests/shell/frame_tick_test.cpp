@@ -1,4 +1,4 @@
-// The frame tick's order, the wait icon, deadlines, the random generator and fatalExit.
+// The frame tick's order, the wait icon and fatalExit.
 #include "shell/frame_tick.h"
 
 #include <gtest/gtest.h>
@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/core_reset.h"
+#include "core/random.h"
+#include "core/scenario_state.h"
+#include "graphics/layers.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "core/scenario_state.h"
-#include "core/random.h"
-#include "core/timed_step.h"
-#include "graphics/layers.h"
 #include "shell/wait_icon.h"
 
 namespace {
@@ -30,8 +30,9 @@ class FrameTickTest : public ::testing::Test {
 protected:
     void SetUp() override {
         calls.clear();
-        core::resetGameGlobals();
-        core::resetGameRandom();
+        core::resetCore();
+        graphics::resetLayers();
+        shell::resetWaitIcon();
         platform::headless::reset();
         auto& steps = shell::frameSteps();
         steps = shell::FrameSteps{};
@@ -46,8 +47,8 @@ protected:
 TEST_F(FrameTickTest, RunsModeStepThenLayersThenWindowsThenEndsTheFrame) {
     core::setMode(core::Day);
     shell::frameTick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"mode7", "wall1", "bg1", "cg1", "date1",
-                                               "markers1", "list1", "msg1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"mode7", "wall1", "bg1", "cg1", "date1", "markers1",
+                                               "list1", "msg1"}));
     EXPECT_EQ(core::gameGlobals().frameCounter, 1);
     EXPECT_EQ(core::gameRandomState(), 1u * 214013u + 2531011u);
 }
@@ -90,34 +91,6 @@ TEST_F(FrameTickTest, FatalExitLetsTheFrameFinishAndClosesOnTheNextPass) {
     EXPECT_EQ(core::gameGlobals().frameCounter, 1);
     closed = !platform::dispatchPostedMessages(h);
     EXPECT_TRUE(closed);
-}
-
-TEST(RandomTest, SequenceFromStateOneAndItsDependenceOnFrames) {
-    core::resetGameRandom();
-    EXPECT_EQ(core::gameRandom(), 41);
-    EXPECT_EQ(core::gameRandom(), 18467);
-    EXPECT_EQ(core::gameRandom(), 6334);
-    core::resetGameRandom();
-    core::resetGameGlobals();
-    shell::frameSteps() = shell::FrameSteps{};
-    shell::frameTick();  // one frame draws and discards one number
-    EXPECT_EQ(core::gameRandom(), 18467);
-}
-
-TEST(DeadlineTest, WrapsModuloTwoToThe32AndAWrappedWaitEndsAtOnce) {
-    platform::headless::reset();
-    platform::headless::setClock(0xFFFFFF00u);
-    EXPECT_EQ(core::deadlineInMs(0x200), 0x100u);
-    EXPECT_EQ(core::deadlineInSeconds(1), 0xFFFFFF00u + 1000u);
-    // A deadline that wrapped past zero is below the clock: the wait ends on the first check.
-    uint32_t deadline = 0;
-    int32_t armed = 0;
-    int endings = 0;
-    core::timedStep(deadline, armed, [] { return core::deadlineInMs(0x200); },
-                     [&] { ++endings; });
-    EXPECT_EQ(endings, 1);
-    EXPECT_EQ(armed, 0);
-    EXPECT_EQ(deadline, 0u);
 }
 
 TEST(WaitIconTest, CyclesThreeFramesEvery250msInvalidatingOnlyTheIcon) {

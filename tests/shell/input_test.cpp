@@ -84,7 +84,8 @@ TEST_F(InputTest, ConfirmActsByMode) {
         {14, false, saved, 1, true, true}, {0, false, 0, 0, true, false},
         {26, false, 26, 0, true, false},
     };
-    for (int m : {6, 8, 9, 10, 17, 19, 20, 21, 22, 23, 24}) cases.push_back({m, false, m, 1, true, false});
+    for (int m : {6, 8, 9, 10, 17, 19, 20, 21, 22, 23, 24})
+        cases.push_back({m, false, m, 1, true, false});
     for (int m : {12, 13, 15, 16, 18, 25}) cases.push_back({m, false, m, 0, true, false});
     for (const auto& c : cases) {
         for (bool byKey : {false, true}) {
@@ -108,7 +109,8 @@ TEST_F(InputTest, ConfirmActsByMode) {
 }
 
 TEST_F(InputTest, AllFourConfirmKeysConfirm) {
-    for (int vk : {platform::kVkReturn, platform::kVkLeft, platform::kVkRight, platform::kVkNumpad0}) {
+    for (int vk :
+         {platform::kVkReturn, platform::kVkLeft, platform::kVkRight, platform::kVkNumpad0}) {
         core::setMode(core::Logo);
         press(vk);
         release(vk);
@@ -121,7 +123,7 @@ TEST_F(InputTest, AHeldKeyConfirmsOnceInTheFlagModesUntilAKeyIsReleased) {
     press(platform::kVkReturn);
     EXPECT_EQ(core::shellState().clicked, 1);
     EXPECT_EQ(shell::inputState().keyLatch, 1);
-    core::shellState().clicked = 0;  // the screen took it
+    core::shellState().clicked = 0;         // the screen took it
     shell::onKeyDown(platform::kVkReturn);  // key repeat
     EXPECT_EQ(core::shellState().clicked, 0);
     release(platform::kVkUp);  // any key's release

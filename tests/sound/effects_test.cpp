@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/game_state.h"
+#include "core/random.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "core/random.h"
-#include "core/game_state.h"
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
 
@@ -152,9 +152,8 @@ TEST_F(EffectsTest, SoundFilesAreFoundWhateverTheCaseOfTheirNames) {
     std::filesystem::rename(root / "Midi" / "NITI.MID", root / "Midi" / "Niti.mid");
     sound::SndPlayXa(0, 1);
     sound::bgm(3);
-    EXPECT_EQ(takeCalls(),
-              (Calls{"wav " + (root / "wave" / "ka001.wav").string(),
-                     "open " + (root / "Midi" / "Niti.mid").string(), "loop"}));
+    EXPECT_EQ(takeCalls(), (Calls{"wav " + (root / "wave" / "ka001.wav").string(),
+                                  "open " + (root / "Midi" / "Niti.mid").string(), "loop"}));
 }
 
 TEST_F(EffectsTest, MissingWavStopsTheChannelAndIsTracedOnce) {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/headless.h"
-#include "platform/platform.h"
 #include "core/folders.h"
 #include "core/game_state.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
 

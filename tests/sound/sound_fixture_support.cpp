@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/folders.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "trace_capture.h"
-#include "core/folders.h"
-#include "core/random.h"
-#include "core/game_state.h"
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
 #include "sound/sound_tables.h"
+#include "trace_capture.h"
 
 namespace soundtest {
 

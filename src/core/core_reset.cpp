@@ -1,0 +1,20 @@
+// One reset over the core floor's state.
+#include "core/core_reset.h"
+
+#include "core/folders.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/scenario_state.h"
+#include "core/scene_buffers.h"
+
+namespace core {
+
+void resetCore() {
+    resetGameGlobals();
+    resetGameRandom();
+    scenario() = ScenarioState{};
+    sceneBuffers() = SceneBuffers{};
+    folders() = Folders{};
+}
+
+}  // namespace core

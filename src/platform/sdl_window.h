@@ -1,0 +1,34 @@
+// The real backend's window state, shared by the window code and the event translation.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/backend.h"
+#include "platform/single_instance.h"
+#include "platform/window_geometry.h"
+
+namespace platform::sdl_window {
+
+struct SdlState {
+    Options options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* picture = nullptr;
+    int scale = 1;
+    bool fullScreen = false;
+    bool barShown = true;
+    bool audioStarted = false;
+    Uint64 nextTick = 0;
+    single_instance::Instance instance;
+};
+
+SdlState& ss();
+
+// Height of the menu bar above the picture; 0 while the bar is hidden.
+int barTop();
+// Where the 640 x 480 picture stands in the window, letterboxed.
+geometry::Rect pictureRect();
+// Draws the whole window from the last uploaded picture: the picture, the bar, the popup.
+void redraw();
+
+}  // namespace platform::sdl_window
