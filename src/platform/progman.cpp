@@ -133,7 +133,7 @@ bool addItem(const std::string& group, const std::string& commandLine, const std
         trace("progman: AddItem: nothing to start for %s", commandLine.c_str());
         return false;
     }
-    std::string text = "[Desktop Entry]\nType=Application\nVersion=1.5\nName=" +
+    std::string text = "[Desktop Entry]\nType=Application\nVersion=1.0\nName=" +
                        desktop::escapeValue(name) + "\nExec=" +
                        desktop::escapeValue(desktop::execLine(launch->argv)) + "\n";
     if (!launch->workingFolder.empty())
