@@ -92,10 +92,12 @@ DialogResult checkInstallFolder(std::string_view textUtf8, Prompter& prompter) {
     }
     const std::string& p = *gbk;
     if (p.size() > kMaxFolderText) return warn(texts::kTooLong);
-    if (p.size() < 3 || p[1] != ':') return warn(texts::kNoDriveName);
+    // The checks read the text as the zero-terminated buffer it was: past its end is '\0'.
+    auto at = [&p](size_t i) { return i < p.size() ? p[i] : '\0'; };
+    if (at(1) != ':') return warn(texts::kNoDriveName);
     if (!isLetter(p[0])) return warn(texts::kBadDrive);
     if (!driveUsable(char(p[0] & ~0x20))) return warn(texts::kDriveUnusable);
-    if (p[2] != '\\') return warn(texts::kNotFromRoot);
+    if (at(2) != '\\') return warn(texts::kNotFromRoot);
     bool refused = false;
     forEachCharacter(p, 2, [&](size_t i) { refused |= kRefused.find(p[i]) != std::string_view::npos; });
     if (refused) {

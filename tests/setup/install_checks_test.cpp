@@ -32,7 +32,8 @@ struct Case {
 TEST_F(InstallChecksTest, EachCheckGivesItsMessageAndMakesNothing) {
     const Case cases[] = {
         {"", DialogResult::Stay, texts::kNoDriveName, texts::kWarningTitle},
-        {"C:", DialogResult::Stay, texts::kNoDriveName, texts::kWarningTitle},
+        {"C", DialogResult::Stay, texts::kNoDriveName, texts::kWarningTitle},
+        {"C:", DialogResult::Stay, texts::kNotFromRoot, texts::kWarningTitle},
         {"CX\\Games", DialogResult::Stay, texts::kNoDriveName, texts::kWarningTitle},
         {"1:\\Games", DialogResult::Stay, texts::kBadDrive, texts::kWarningTitle},
         {"Q:\\Games", DialogResult::Stay, texts::kDriveUnusable, texts::kWarningTitle},
