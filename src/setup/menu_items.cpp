@@ -30,10 +30,10 @@ Programs programsBesideInstaller() {
     const std::string installer = n > 0 ? std::string(self, size_t(n)) : std::string("setup");
     const std::string folder = folderOf(installer);
     Programs programs{folder + "/Velmoranth", installer, folder + "/Velmoranth.html"};
-    // Installed, the page lives with the documentation rather than beside the programs.
-    const std::string documented = folderOf(folder) + "/share/doc/velmoranth/Velmoranth.html";
-    if (access(programs.helpPage.c_str(), R_OK) != 0 && access(documented.c_str(), R_OK) == 0)
-        programs.helpPage = documented;
+    // Installed, the page lives with the game's data rather than beside the programs.
+    const std::string installed = folderOf(folder) + "/share/velmoranth/Velmoranth.html";
+    if (access(programs.helpPage.c_str(), R_OK) != 0 && access(installed.c_str(), R_OK) == 0)
+        programs.helpPage = installed;
     return programs;
 }
 

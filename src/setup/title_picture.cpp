@@ -21,9 +21,13 @@ uint32_t read32(const std::vector<uint8_t>& b, size_t at) {
 
 std::optional<TitlePicture> openTitlePicture(const std::string& hostFile) {
     std::vector<uint8_t> file;
-    if (platform::readHostFile(hostFile, kMaxFileBytes, file) != platform::ReadStatus::Ok ||
-        file.size() < kFileHeaderBytes)
+    if (platform::readHostFile(hostFile, kMaxFileBytes, file) != platform::ReadStatus::Ok)
         return std::nullopt;
+    return parseTitlePicture(file);
+}
+
+std::optional<TitlePicture> parseTitlePicture(const std::vector<uint8_t>& file) {
+    if (file.size() < kFileHeaderBytes) return std::nullopt;
     // The reader keeps what the size field names after the file header, no more.
     const uint64_t declared = read32(file, 2);
     if (declared < kFileHeaderBytes + kInfoHeaderBytes || declared > file.size())

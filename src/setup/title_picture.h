@@ -25,6 +25,8 @@ struct TitlePicture {
 // is a multiple of 4, a positive height, and the colour table and pixels inside the file.
 // nullopt when the file cannot be read or fails a check.
 std::optional<TitlePicture> openTitlePicture(const std::string& hostFile);
+// The same checks on a file's bytes.
+std::optional<TitlePicture> parseTitlePicture(const std::vector<uint8_t>& file);
 
 // The screen picture: width x height colour indices, top row first, colour 0 where nothing
 // is drawn, with the title tiled from the top-left corner (cut at the right and bottom).

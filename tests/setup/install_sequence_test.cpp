@@ -21,16 +21,8 @@ namespace texts = setup::texts;
 
 class InstallSequenceTest : public setup_testing::SetupTest {
 protected:
-    std::string installed() const {
-        return platform::profileString("Install Directory", "Directory", "NoData");
-    }
-    std::string source() const {
-        return platform::profileString("Source Directory", "Directory", "NoData");
-    }
-    std::string gameEntry() const {
-        return platform::progman::entryFile("Brennholt Zezudereror", "Lumenbrookvale");
-    }
-    const setup::Programs programs{"/opt/vm/Velmoranth", "/opt/vm/setup", "/opt/vm/Velmoranth.html"};
+    static std::string installed() { return recorded("Install Directory"); }
+    static std::string source() { return recorded("Source Directory"); }
 };
 
 TEST_F(InstallSequenceTest, TheSourceFolderIsTheCurrentFolderWithoutATrailingBackslash) {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/progman.h"
+#include "setup/menu_items.h"
 #include "setup/prompter.h"
 #include "setup/setup_state.h"
 #include "support/scratch_home.h"
@@ -76,6 +78,12 @@ protected:
         platform::progman::reset();
     }
     std::string driveD() const { return home.root() + "/d"; }
+    static std::string recorded(const char* section) {
+        return platform::profileString(section, "Directory", "NoData");
+    }
+    static std::string gameEntry() {
+        return platform::progman::entryFile("Brennholt Zezudereror", "Lumenbrookvale");
+    }
     std::string storeFile() const { return home.config() + "/Quillmarsh/SETUP.ini"; }
     // A medium folder on D: with a 64 x 48 title, made the current folder.
     void enterMedium(const std::string& relative = "SETUP") {
@@ -87,6 +95,7 @@ protected:
 
     testing_support::ScratchHome home;
     RecordingPrompter prompter;
+    const setup::Programs programs{"/opt/vm/Velmoranth", "/opt/vm/setup", "/opt/vm/Velmoranth.html"};
 
 private:
     std::string savedCwd_;

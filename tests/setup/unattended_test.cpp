@@ -17,13 +17,7 @@ namespace texts = setup::texts;
 
 class UnattendedTest : public setup_testing::SetupTest {
 protected:
-    std::string installed() const {
-        return platform::profileString("Install Directory", "Directory", "NoData");
-    }
-    std::string gameEntry() const {
-        return platform::progman::entryFile("Brennholt Zezudereror", "Lumenbrookvale");
-    }
-    const setup::Programs programs{"/opt/vm/Velmoranth", "/opt/vm/setup", "/opt/vm/Velmoranth.html"};
+    static std::string installed() { return recorded("Install Directory"); }
 };
 
 TEST_F(UnattendedTest, InstallsIntoTheGivenOrTheProposedFolder) {

@@ -117,6 +117,18 @@ std::function<bool()> answer(const char* title, int response, const char* label)
     };
 }
 
+// A step for when the browser has closed: the install dialog's field holds `expected`, and
+// the button `then` is pressed.
+std::function<bool()> afterBrowsing(const char* expected, const char* then) {
+    return [expected, then] {
+        GtkWidget* entry = control(texts::kDialogTitle, "1007");
+        if (!entry || window(texts::kBrowse)) return false;
+        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), expected);
+        gtk_button_clicked(GTK_BUTTON(control(texts::kDialogTitle, then)));
+        return true;
+    };
+}
+
 class DialogsTest : public setup_testing::SetupTest {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no display"; }
@@ -129,7 +141,6 @@ protected:
     }
     testing_support::EnvironmentGuard runtime_{"XDG_RUNTIME_DIR"};
     Driver driver;
-    const setup::Programs programs{"/opt/vm/Velmoranth", "/opt/vm/setup", "/opt/vm/Velmoranth.html"};
 };
 
 TEST_F(DialogsTest, TheDialogKeepsItsTemplateAndStaysOpenUntilAFolderPasses) {
@@ -202,13 +213,7 @@ TEST_F(DialogsTest, BrowsingToTheRootOfDPutsDIntoTheFieldWhichDrawsTheRootWarnin
         return true;
     });
     driver.then(click(texts::kBrowse, "1"));
-    driver.then([&] {
-        GtkWidget* entry = control(texts::kDialogTitle, "1007");
-        if (!entry || window(texts::kBrowse)) return false;
-        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), "D:");
-        gtk_button_clicked(GTK_BUTTON(control(texts::kDialogTitle, "1")));
-        return true;
-    });
+    driver.then(afterBrowsing("D:", "1"));
     // Browse again: the list walks into a folder on a double click.
     driver.then(click(texts::kDialogTitle, "1003"));
     driver.then([&] {
@@ -221,13 +226,7 @@ TEST_F(DialogsTest, BrowsingToTheRootOfDPutsDIntoTheFieldWhichDrawsTheRootWarnin
         return true;
     });
     driver.then(click(texts::kBrowse, "1"));
-    driver.then([&] {
-        GtkWidget* entry = control(texts::kDialogTitle, "1007");
-        if (!entry || window(texts::kBrowse)) return false;
-        EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), "D:\\Alpha");
-        gtk_button_clicked(GTK_BUTTON(control(texts::kDialogTitle, "2")));
-        return true;
-    });
+    driver.then(afterBrowsing("D:\\Alpha", "2"));
     driver.start();
     EXPECT_EQ(setup::gtk::runInstallDialog(nullptr, prompter), DialogResult::Cancel);
     EXPECT_TRUE(driver.finished());
@@ -263,8 +262,8 @@ TEST_F(DialogsTest, TheInstallerShowsItsTiledFrameThenRecordsTheFolders) {
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(frameWidth, 640);  // the virtual screen the test runs on
     EXPECT_EQ(frameHeight, 480);
-    EXPECT_EQ(platform::profileString("Install Directory", "Directory", "NoData"), "C:\\Games");
-    EXPECT_EQ(platform::profileString("Source Directory", "Directory", "NoData"), "D:\\SETUP");
+    EXPECT_EQ(recorded("Install Directory"), "C:\\Games");
+    EXPECT_EQ(recorded("Source Directory"), "D:\\SETUP");
 }
 
 TEST_F(DialogsTest, TheReinstallQuestionOnlyForARecordedFolderAndCancelRemovesIt) {
@@ -274,7 +273,7 @@ TEST_F(DialogsTest, TheReinstallQuestionOnlyForARecordedFolderAndCancelRemovesIt
     driver.start();
     EXPECT_EQ(setup::gtk::runInstaller(programs), 0);
     EXPECT_TRUE(driver.finished());
-    EXPECT_EQ(platform::profileString("Install Directory", "Directory", "NoData"), "C:\\Old");
+    EXPECT_EQ(recorded("Install Directory"), "C:\\Old");
 
     Driver again;
     again.then(answer(texts::kReinstallTitle, GTK_RESPONSE_YES, texts::kYes));
@@ -282,7 +281,7 @@ TEST_F(DialogsTest, TheReinstallQuestionOnlyForARecordedFolderAndCancelRemovesIt
     again.start();
     EXPECT_EQ(setup::gtk::runInstaller(programs), 1);
     EXPECT_TRUE(again.finished());
-    EXPECT_EQ(platform::profileString("Install Directory", "Directory", "NoData"), "NoData");
+    EXPECT_EQ(recorded("Install Directory"), "NoData");
 
     ASSERT_TRUE(platform::writeProfileString("Install Directory", "Directory", "NoData"));
     Driver noQuestion;
