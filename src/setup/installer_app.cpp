@@ -1,6 +1,9 @@
 // The installer with its windows: instance checks, reinstall question, frame, dialog, records.
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <optional>
+
 #include "platform/single_instance.h"
 #include "setup/gtk_ui.h"
 #include "setup/install_sequence.h"
