@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -125,6 +126,17 @@ TEST_F(InstallChecksTest, FilesInTheWayAbandonTheInstallation) {
         EXPECT_EQ(prompter.shown[0].text, k.message);
         EXPECT_EQ(prompter.shown[0].icon, Icon::Stop);
     }
+}
+
+TEST_F(InstallChecksTest, AFolderTheUserCannotWriteAbandonsTheInstallation) {
+    // Root writes anywhere; the file-in-the-way cases above stand for it there.
+    if (geteuid() == 0) GTEST_SKIP() << "running as root";
+    fs::create_directories(c("Locked"));
+    fs::permissions(c("Locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(setup::checkInstallFolder("C:\\Locked", prompter), DialogResult::Cancel);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, texts::kFolderFailed);
+    fs::permissions(c("Locked"), fs::perms::owner_all);
 }
 
 TEST_F(InstallChecksTest, TheProposedFolderIsOnTheFirstMappedOfAThenC) {
