@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and the demo medium, and plays.
+# Installs what is missing, builds the game, its installer and the demo medium, installs the
+# game on the first run, and plays.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target Velmoranth vmtool
+cmake --build build -j"$(nproc)" --target Velmoranth vmtool setup
 data="${XDG_DATA_HOME:-$HOME/.local/share}/velmoranth"
+store="${XDG_CONFIG_HOME:-$HOME/.config}/Quillmarsh/SETUP.ini"
 medium="$data/medium"
-mkdir -p "$data/install/SaveData"
 ./build/vmtool medium "$medium"
 # Until the opening and the day loop are part of the game, play the demo's welcome scene.
 ./build/vmtool script asm content/demo/welcome.vms "$medium/WELCOME.SCR"
 ./build/vmtool msg build content/demo/welcome.txt "$medium/WELCOME.MSG"
-game="$PWD/build/Velmoranth"
+build="$PWD/build"
 cd "$medium"
-exec "$game" --source-dir "$medium" --install-dir "$data/install" \
-  --run-script WELCOME.SCR --messages WELCOME.MSG "$@"
+# The first run installs from the medium, as a player would with setup; later runs find
+# the recorded folders.
+if ! grep -qis '^\[Install Directory\]' "$store"; then
+  "$build/setup" --unattended
+fi
+# As the menu entry starts it: in the medium's folder, the folders read from the records.
+exec "$build/Velmoranth" --run-script WELCOME.SCR --messages WELCOME.MSG "$@"

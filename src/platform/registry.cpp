@@ -9,6 +9,7 @@
 #include "platform/host_files.h"
 #include "platform/ini_text.h"
 #include "platform/platform.h"
+#include "platform/registry_store.h"
 
 namespace platform {
 namespace {
@@ -22,12 +23,12 @@ std::string storeFolder() {
     return base.empty() ? base : base + "/Quillmarsh";
 }
 
-// The store's lines (none when the file does not exist yet). False, with a trace line, when
-// there is no home folder or the file exists but cannot be used.
-bool loadStore(const std::string& folder, std::vector<std::string>& lines) {
+// The store's lines (none when the file does not exist yet). False, with the reason in
+// problem, when there is no home folder or the file exists but cannot be used.
+bool loadStore(const std::string& folder, std::vector<std::string>& lines, std::string& problem) {
     lines.clear();
     if (folder.empty()) {
-        trace("registry: neither XDG_CONFIG_HOME nor a home folder is set");
+        problem = "neither XDG_CONFIG_HOME nor a home folder is set";
         return false;
     }
     const std::string file = folder + "/" + kStoreName;
@@ -35,7 +36,7 @@ bool loadStore(const std::string& folder, std::vector<std::string>& lines) {
     ReadStatus status = readHostFile(file, kMaxStoreBytes, bytes);
     if (status == ReadStatus::Missing) return true;
     if (status != ReadStatus::Ok) {
-        trace("registry: %s %s", file.c_str(), describe(status));
+        problem = file + " " + describe(status);
         return false;
     }
     lines = ini::splitLines(
@@ -43,7 +44,21 @@ bool loadStore(const std::string& folder, std::vector<std::string>& lines) {
     return true;
 }
 
+bool loadStore(const std::string& folder, std::vector<std::string>& lines) {
+    std::string problem;
+    if (loadStore(folder, lines, problem)) return true;
+    trace("registry: %s", problem.c_str());
+    return false;
+}
+
 }  // namespace
+
+std::string profileStoreProblem() {
+    std::vector<std::string> lines;
+    std::string problem;
+    loadStore(storeFolder(), lines, problem);
+    return problem;
+}
 
 std::string profileString(std::string_view section, std::string_view entry, std::string_view def) {
     std::vector<std::string> lines;

@@ -70,6 +70,13 @@ void openHelp() {
     const size_t dot = page.rfind('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) page.erase(dot);
     page += ".html";
+    // Installed, the page lives with the game's data: /usr/games/X -> /usr/share/velmoranth/X.html.
+    if (access(page.c_str(), R_OK) != 0 && slash != std::string::npos) {
+        const size_t parent = page.rfind('/', slash == 0 ? 0 : slash - 1);
+        const std::string installed = page.substr(0, parent == std::string::npos ? 0 : parent) +
+                                      "/share/velmoranth" + page.substr(slash);
+        if (access(installed.c_str(), R_OK) == 0) page = installed;
+    }
     if (access(page.c_str(), R_OK) != 0) {
         trace("help: %s: %s", page.c_str(), std::strerror(errno));
         return;

@@ -16,13 +16,14 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
     put16(out, v >> 16);
 }
 
-std::vector<uint8_t> header(int width, int height, int bits, uint32_t imageBytes) {
+std::vector<uint8_t> header(int width, int height, int bits, uint32_t imageBytes,
+                            uint32_t tableBytes = 0) {
     std::vector<uint8_t> out;
     out.push_back('B');
     out.push_back('M');
-    put32(out, 54 + imageBytes);
+    put32(out, 54 + tableBytes + imageBytes);
     put32(out, 0);
-    put32(out, 54);
+    put32(out, 54 + tableBytes);
     put32(out, 40);
     put32(out, static_cast<uint32_t>(width));
     put32(out, static_cast<uint32_t>(height));
@@ -32,8 +33,8 @@ std::vector<uint8_t> header(int width, int height, int bits, uint32_t imageBytes
     put32(out, imageBytes);
     put32(out, 2835);
     put32(out, 2835);
-    put32(out, 0);
-    put32(out, 0);
+    put32(out, tableBytes / 4);
+    put32(out, tableBytes / 4);
     return out;
 }
 
@@ -45,6 +46,17 @@ bool writeAll(const std::string& file, const std::vector<uint8_t>& bytes) {
 }
 
 }  // namespace
+
+bool writeBmp8(const std::string& file, int width, int height, const std::vector<uint8_t>& indices,
+               const std::vector<uint32_t>& palette) {
+    auto out = header(width, height, 8, static_cast<uint32_t>(width * height), 256 * 4);
+    for (size_t i = 0; i < 256; ++i) put32(out, i < palette.size() ? palette[i] : 0);
+    for (int y = height - 1; y >= 0; --y) {
+        const auto row = indices.begin() + static_cast<long>(y) * width;
+        out.insert(out.end(), row, row + width);
+    }
+    return writeAll(file, out);
+}
 
 bool writeBmp16(const std::string& file, int width, int height,
                 const std::vector<uint16_t>& pixels) {

@@ -14,4 +14,9 @@ bool writeBmp16(const std::string& file, int width, int height,
 bool writeBmp24(const std::string& file, int width, int height,
                 const std::vector<uint32_t>& pixels);
 
+// indices: width x height colour indices, top row first; palette: 256 colours 0xRRGGBB.
+// width must be a multiple of 4, so the rows need no padding.
+bool writeBmp8(const std::string& file, int width, int height, const std::vector<uint8_t>& indices,
+               const std::vector<uint32_t>& palette);
+
 }  // namespace vmtool

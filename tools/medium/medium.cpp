@@ -19,6 +19,7 @@ const MediumPart kParts[] = {
     {"guide icons", writeGuideIcons},
     {"scene pictures", writeScenePictures},
     {"map markers and area pictures", writeMapPictures},
+    {"installer title", writeInstallerTitle},
 };
 
 }  // namespace
