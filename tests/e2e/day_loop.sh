@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A new game on a tiny town built with vmtool: the opening scene and the scheduled scene at
+# the start place send the player to the map; clicks choose an area and a place twice, the
+# second move carrying past midnight into the next day's schedule, where the scene ends the
+# program. Judged by the trace and the dumped state; the area menu and the place menu are
+# snapshot on the way.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+game=$1 vmtool=$2 work=$3
+. "$here/lib/scene_medium.sh"
+fresh_medium
+cd "$work"
+mkdir scenes
+scene() {  # scene BASE SOURCE: BASE.SCR and an empty message block BASE.MSG
+  printf '%s\n' "$2" > "scenes/$1.vms"
+  "$vmtool" script asm "scenes/$1.vms" "scenes/$1.SCR"
+  : > "scenes/$1.txt"
+  "$vmtool" msg build "scenes/$1.txt" "scenes/$1.MSG"
+}
+scene SM000 'EXIT 0'
+scene SH001 $'WORK 30 += 1\nWORK 36 = 50\nEXIT 0'
+scene SBG_B00A $'WORK 31 += 1\nWORK 34 = 23\nWORK 35 = 45\nWORK 36 = 50\nEXIT 0'
+scene SBG_B00B $'WORK 32 += 1\nEXIT -1'
+printf '15 8 H 1\n' > day05.txt
+printf '15 8 H 1\n' > day06.txt
+"$vmtool" schedule build day05.txt scenes/DAY05.SCH
+"$vmtool" schedule build day06.txt scenes/DAY06.SCH
+mkdir -p medium/SYSTEM
+"$vmtool" pack create medium/SYSTEM/SC_M.DAT scenes/SM000.SCR scenes/SM000.MSG
+"$vmtool" pack create medium/SYSTEM/SC_HIJKL.DAT scenes/SH001.SCR scenes/SH001.MSG
+"$vmtool" pack create medium/SYSTEM/SCDEF.DAT scenes/SBG_B00A.SCR scenes/SBG_B00A.MSG \
+  scenes/SBG_B00B.SCR scenes/SBG_B00B.MSG
+"$vmtool" pack create medium/SYSTEM/SCHEDULE.DAT scenes/DAY05.SCH scenes/DAY06.SCH
+# The area menu opens on area 1 and the place menu on its first place (10): each click
+# takes the highlighted item.
+for f in 40 80 120 160; do echo "$f click"; done > clicks.txt
+cd medium
+"$game" --headless --frames 400 --new-game 3 --input ../clicks.txt --trace ../trace.txt \
+  --dump-state ../s.json --source-dir . --install-dir ../install \
+  --snap 30:../area_menu.png --snap 60:../place_menu.png
+cd ..
+grep -qx 'SCR_EXIT(-5)' trace.txt
+python3 - trace.txt s.json <<'PY'
+import json, sys
+lines = [l.rstrip("\n") for l in open(sys.argv[1], encoding="latin-1")]
+s = json.load(open(sys.argv[2]))
+w = s["work"]
+assert s["mode"] == 7, s["mode"]
+assert w[40] == 3, w[40]
+# One scene at the start place, one before and one after midnight at place 10.
+assert (w[30], w[31], w[32]) == (1, 1, 1), w[30:33]
+assert (w[33], w[34], w[35], w[36]) == (6, 0, 15, 10), w[33:37]
+members = [l[len("unpressfile("):-1] for l in lines if l.startswith("unpressfile(")]
+expected = ["SM000.MSG", "SM000.SCR", "DAY05.SCH", "SH001.MSG", "SH001.SCR",
+            "SM000.MSG", "SM000.SCR", "DAY05.SCH", "SBG_B00A.SCR", "SBG_B00A.MSG",
+            "SM000.MSG", "SM000.SCR", "DAY06.SCH", "SBG_B00B.SCR", "SBG_B00B.MSG"]
+assert members == expected, members
+assert lines.count("dispcitymap()") == 2, lines.count("dispcitymap()")
+assert sum(l.startswith("dispareacg(1)") for l in lines) == 2
+d = s["dayLoop"]
+assert d == {"choosing": 0, "secondPhase": 0, "followUpPending": 0, "lastResult": -5,
+             "dayAtCycleStart": 6, "previousPlace": 10}, d
+assert s["seenScenes"] == [], s["seenScenes"]
+PY
+test -s area_menu.png && test -s place_menu.png
+# A guide character outside 0 to 6 is refused before anything starts.
+if "$game" --headless --new-game 7 2>err.txt; then exit 1; fi
+grep -q -- "--new-game: '7' is not a guide character from 0 to 6" err.txt
