@@ -18,9 +18,9 @@ scene() {  # scene BASE SOURCE: BASE.SCR and an empty message block BASE.MSG
   "$vmtool" msg build "scenes/$1.txt" "scenes/$1.MSG"
 }
 scene SM000 'EXIT 0'
-scene SH001 $'WORK 30 += 1\nWORK 36 = 50\nEXIT 0'
-scene SBG_B00A $'WORK 31 += 1\nWORK 34 = 23\nWORK 35 = 45\nWORK 36 = 50\nEXIT 0'
-scene SBG_B00B $'WORK 32 += 1\nEXIT -1'
+scene SH001 $'WORK 20 += 1\nWORK 36 = 50\nEXIT 0'
+scene SBG_B00A $'WORK 21 += 1\nWORK 34 = 23\nWORK 35 = 45\nWORK 36 = 50\nEXIT 0'
+scene SBG_B00B $'WORK 22 += 1\nEXIT -1'
 printf '15 8 H 1\n' > day05.txt
 printf '15 8 H 1\n' > day06.txt
 "$vmtool" schedule build day05.txt scenes/DAY05.SCH
@@ -32,12 +32,12 @@ mkdir -p medium/SYSTEM
   scenes/SBG_B00B.SCR scenes/SBG_B00B.MSG
 "$vmtool" pack create medium/SYSTEM/SCHEDULE.DAT scenes/DAY05.SCH scenes/DAY06.SCH
 # The area menu opens on area 1 and the place menu on its first place (10): each click
-# takes the highlighted item.
-for f in 40 80 120 160; do echo "$f click"; done > clicks.txt
+# takes the highlighted item; a click while no menu is shown does nothing.
+for f in $(seq 40 40 560); do echo "$f click"; done > clicks.txt
 cd medium
-"$game" --headless --frames 400 --new-game 3 --input ../clicks.txt --trace ../trace.txt \
+"$game" --headless --frames 600 --new-game 3 --input ../clicks.txt --trace ../trace.txt \
   --dump-state ../s.json --source-dir . --install-dir ../install \
-  --snap 30:../area_menu.png --snap 60:../place_menu.png
+  --snap 60:../area_menu.png --snap 100:../place_menu.png
 cd ..
 grep -qx 'SCR_EXIT(-5)' trace.txt
 python3 - trace.txt s.json <<'PY'
@@ -48,7 +48,7 @@ w = s["work"]
 assert s["mode"] == 7, s["mode"]
 assert w[40] == 3, w[40]
 # One scene at the start place, one before and one after midnight at place 10.
-assert (w[30], w[31], w[32]) == (1, 1, 1), w[30:33]
+assert (w[20], w[21], w[22]) == (1, 1, 1), w[20:23]
 assert (w[33], w[34], w[35], w[36]) == (6, 0, 15, 10), w[33:37]
 members = [l[len("unpressfile("):-1] for l in lines if l.startswith("unpressfile(")]
 expected = ["SM000.MSG", "SM000.SCR", "DAY05.SCH", "SH001.MSG", "SH001.SCR",
