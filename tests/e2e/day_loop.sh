@@ -66,3 +66,20 @@ test -s area_menu.png && test -s place_menu.png
 # A guide character outside 0 to 6 is refused before anything starts.
 if "$game" --headless --new-game 7 2>err.txt; then exit 1; fi
 grep -q -- "--new-game: '7' is not a guide character from 0 to 6" err.txt
+# An opening scene ending with -2, -3 or -4 starts its ending in the first frame, with its
+# label in the trace.
+for ending in '-2 12 工作人员' '-3 13 工作人员 + 附加' '-4 15 男人'; do
+  read -r code mode label <<<"$ending"
+  scene SM000 "EXIT $code"
+  "$vmtool" pack create medium/SYSTEM/SC_M.DAT scenes/SM000.SCR scenes/SM000.MSG
+  (cd medium && "$game" --headless --frames 1 --new-game --trace ../ending.txt \
+    --dump-state ../ending.json --source-dir . --install-dir ../install)
+  python3 - ending.txt ending.json "$mode" "$label" <<'PY'
+import json, sys
+lines = open(sys.argv[1], "rb").read().decode("gbk").splitlines()
+s = json.load(open(sys.argv[2]))
+assert s["mode"] == int(sys.argv[3]), (s["mode"], sys.argv[3])
+assert sys.argv[4] in lines, sys.argv[4]
+assert "unpressfile(DAY05.SCH)" not in lines
+PY
+done
