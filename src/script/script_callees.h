@@ -20,6 +20,10 @@ struct ScriptCallees {
     void (*listshow)(int on) = nullptr;
     void (*listclose)() = nullptr;
     int (*mawaitm)() = nullptr;
+    // The place chooser's list style and map markers.
+    void (*liststyle)(int style) = nullptr;
+    void (*markerclear)() = nullptr;
+    void (*markerplace)(int area, int slot) = nullptr;
     // Display commands and effects.
     void (*bg)(int n) = nullptr;
     void (*raiseCgDirty)() = nullptr;
@@ -35,6 +39,11 @@ struct ScriptCallees {
     void (*flash)(int a, int b) = nullptr;
     void (*quake)() = nullptr;
     void (*vsyncs)(int n) = nullptr;
+    // The day loop's and the place chooser's pictures.
+    void (*dispplacebg)(int n) = nullptr;
+    void (*dispcitymap)() = nullptr;
+    void (*dispareacg)(int n) = nullptr;
+    void (*setcglayer)(int on) = nullptr;
     // Sound.
     void (*bgm)(int n) = nullptr;
     void (*effect)(int n) = nullptr;

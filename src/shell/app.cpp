@@ -4,10 +4,7 @@
 #include <cstdio>
 
 #include "core/folders.h"
-#include "graphics/display_commands.h"
-#include "graphics/layers.h"
 #include "graphics/screen_output.h"
-#include "msgwin/list_window.h"
 #include "platform/platform.h"
 #include "script/scene_run.h"
 #include "shell/dump_state.h"
@@ -87,15 +84,12 @@ int runApplication(const CommandLine& cl) {
             platform::shutdown();
             return 1;
         }
-        // A lone scene starts on the screen the day loop keeps: background and date plate
-        // on, the date shown, and the script-menu list style the game's screens set.
-        graphics::setbglayer(1);
-        graphics::setdatelayer(1);
-        graphics::dispdate();
-        msgwin::liststyle(0);
+        // A lone scene starts on the screen the day loop keeps.
+        showDayScreen();
         frameSteps().modeSteps[core::Day] = script::sceneRunStep;
         core::setMode(core::Day);
     }
+    if (cl.newGame) startNewGame(cl.newGameGuide);
     const int status = platform::runMessageLoop(mainWindowHandlers());
     sound::midistop();
     platform::shutdown();

@@ -28,6 +28,7 @@ const char* usageText() {
            "  --install-dir DIR          the install folder (saves go to DIR/SaveData)\n"
            "  --run-script F.SCR         start in the day mode with this scene; end with it\n"
            "  --messages F.MSG           the scene's message block (with --run-script)\n"
+           "  --new-game [G]             start in the day loop of a new game (guide G, 0 to 6)\n"
            "  --scale N                  window scale 1 to 4\n"
            "  --uncapped                 no frame limiter\n"
            "  --font FILE                TrueType font for the game's text\n"
@@ -90,6 +91,16 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
             if (!value(out.runScript)) return false;
         } else if (a == "--messages") {
             if (!value(out.runMessages)) return false;
+        } else if (a == "--new-game") {
+            out.newGame = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                if (!parseNumber(args[i + 1], 0, 6, n)) {
+                    error = "--new-game: '" + args[i + 1] + "' is not a guide character from 0 to 6";
+                    return false;
+                }
+                out.newGameGuide = static_cast<int>(n);
+                ++i;
+            }
         } else if (a == "--scale") {
             if (!number(1, 4, n)) return false;
             out.platform.scale = static_cast<int>(n);
@@ -108,6 +119,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
     }
     if (!out.runMessages.empty() && out.runScript.empty()) {
         error = "--messages needs --run-script";
+        return false;
+    }
+    if (out.newGame && !out.runScript.empty()) {
+        error = "--new-game and --run-script cannot be used together";
         return false;
     }
     return true;

@@ -16,6 +16,8 @@ struct CommandLine {
     std::string installDir;
     std::string runScript;    // a scene to try on its own, and its message block
     std::string runMessages;
+    bool newGame = false;  // start in the day loop as the new-game questions end
+    int newGameGuide = -1; // W40 for the new game; -1: the one drawn at random
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -8,6 +8,7 @@
 #include "msgwin/list_window.h"
 #include "msgwin/menus.h"
 #include "msgwin/scene_record.h"
+#include "script/day_loop.h"
 #include "script/interpreter.h"
 #include "script/scene_run.h"
 #include "sound/sound.h"
@@ -49,6 +50,11 @@ bool dumpState(const std::string& file) {
     const auto& interp = script::interpreter();
     out << ",\"script\":{\"running\":" << interp.running << ",\"halted\":" << interp.halted
         << ",\"pc\":" << interp.pc << ",\"result\":" << script::sceneRun().result << '}';
+    const auto& day = script::dayLoop();
+    out << ",\"dayLoop\":{\"choosing\":" << day.choosing << ",\"secondPhase\":" << day.secondPhase
+        << ",\"followUpPending\":" << day.followUpPending << ",\"lastResult\":" << day.lastResult
+        << ",\"dayAtCycleStart\":" << day.dayAtCycleStart
+        << ",\"previousPlace\":" << day.previousPlace << '}';
     const auto& list = msgwin::listWindow();
     out << ",\"list\":{\"active\":" << list.active << ",\"visible\":" << list.visible
         << ",\"highlighted\":" << list.highlighted << ",\"menuKind\":" << msgwin::menuKind() << '}';

@@ -13,6 +13,7 @@
 #include "msgwin/message_window.h"
 #include "msgwin/scene_record.h"
 #include "resources/pack.h"
+#include "script/day_loop.h"
 #include "script/places.h"
 #include "script/script_callees.h"
 #include "shell/frame_tick.h"
@@ -38,6 +39,9 @@ void installScriptCallees() {
     c.listshow = msgwin::listshow;
     c.listclose = msgwin::listclose;
     c.mawaitm = msgwin::mawaitm;
+    c.liststyle = msgwin::liststyle;
+    c.markerclear = msgwin::markerclear;
+    c.markerplace = msgwin::markerplace;
     c.bgm = sound::bgm;
     c.effect = sound::effect;
     c.bg = graphics::bg;
@@ -54,17 +58,41 @@ void installScriptCallees() {
     c.flash = graphics::flash;
     c.quake = graphics::quake;
     c.vsyncs = graphics::vsyncs;
+    c.dispplacebg = graphics::dispplacebg;
+    c.dispcitymap = graphics::dispcitymap;
+    c.dispareacg = graphics::dispareacg;
+    c.setcglayer = graphics::setcglayer;
 }
 
 }  // namespace
 
+void newGameObjectReset() {
+    core::newGameReset();
+    script::resetPlaceTable();
+    msgwin::sceneclear();
+    script::resetDayLoop();
+}
+
 void constructMainWindowObject() {
     core::setMode(core::Logo);
     core::gameGlobals().savedMode = core::Logo;
-    core::newGameReset();
     core::allocateSceneBuffers();
-    script::resetPlaceTable();
-    msgwin::sceneclear();
+    newGameObjectReset();
+}
+
+void startNewGame(int guide) {
+    newGameObjectReset();
+    if (guide >= 0) core::setWork(core::kWorkGuide, guide);
+    showDayScreen();
+    msgwin::msgwindow(0);
+    core::setMode(core::Day);
+}
+
+void showDayScreen() {
+    graphics::setbglayer(1);
+    graphics::setdatelayer(1);
+    graphics::dispdate();
+    msgwin::liststyle(0);
 }
 
 void gameInit() {

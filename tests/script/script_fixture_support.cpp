@@ -66,6 +66,13 @@ void installRecorders() {
     c.bgm = [](int n) { note("bgm" + args(n)); };
     c.effect = [](int n) { note("effect" + args(n)); };
     c.fatalExit = [](int) { note("fatalExit"); };
+    c.liststyle = [](int style) { note("liststyle" + args(style)); };
+    c.markerclear = [] { note("markerclear"); };
+    c.markerplace = [](int area, int slot) { note("markerplace" + args(area, slot)); };
+    c.dispplacebg = [](int n) { note("dispplacebg" + args(n)); };
+    c.dispcitymap = [] { note("dispcitymap"); };
+    c.dispareacg = [](int n) { note("dispareacg" + args(n)); };
+    c.setcglayer = [](int on) { note("setcglayer" + args(on)); };
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// The place chooser's two menus: areas (kind 1) and the places of one area (kind 2).
+#include "script/place_chooser.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/game_state.h"
+#include "core/scenario_state.h"
+#include "msgwin/menus.h"
+#include "script/places.h"
+#include "script/script_machine.h"
+
+namespace script {
+
+namespace {
+
+constexpr int kListX = 208, kListY = 144;
+
+void setItem(core::MenuItem& item, bool shown, std::string_view text) {
+    item = core::MenuItem{};
+    item.shown = shown ? 1 : 0;
+    const size_t n = std::min(text.size(), sizeof item.text - 1);
+    std::memcpy(item.text, text.data(), n);
+}
+
+void closeMenu() {
+    core::gameGlobals().menuPending = false;
+    SCRIPT_CALL(listshow, 0);
+    SCRIPT_CALL(listclose);
+}
+
+void openAreaMenu() {
+    msgwin::menuState().menuKind = msgwin::AreaMenu;
+    SCRIPT_CALL(dispcitymap);
+    auto& items = placeChooser().items;
+    for (int slot = 0; slot < core::kMenuSlots; ++slot) setItem(items[slot], slot < kAreaCount, areaName(slot));
+}
+
+void openPlaceMenu(int area) {
+    SCRIPT_CALL(dispareacg, area);
+    auto& items = placeChooser().items;
+    const auto places = areaPlaces(area);
+    for (int slot = 0; slot < core::kMenuSlots; ++slot) {
+        if (slot >= int(places.size())) {
+            setItem(items[slot], false, {});
+            continue;
+        }
+        const int place = places[slot];
+        const bool shown = placeSelectable(place) != 0;
+        if (shown && place != kMapPlace) SCRIPT_CALL(markerplace, area, slot);
+        setItem(items[slot], shown, placeShortName(place));
+    }
+    msgwin::menuState().menuKind = msgwin::PlaceMenu;
+}
+
+}  // namespace
+
+PlaceChooser& placeChooser() {
+    static PlaceChooser instance;
+    return instance;
+}
+
+void resetPlaceChooser() { placeChooser() = PlaceChooser{}; }
+
+int chooseplace(bool firstCall) {
+    const bool pending = core::gameGlobals().menuPending;
+    if (firstCall) {
+        SCRIPT_CALL(setcglayer, 0);
+        SCRIPT_CALL(liststyle, 1);
+        SCRIPT_CALL(listplace, kListX, kListY);
+        SCRIPT_CALL(markerclear);
+        openPlace30IfFlagged();
+    }
+    auto& items = placeChooser().items;
+    if (!(pending && msgwin::menuKind() == msgwin::PlaceMenu)) {
+        if (!pending) openAreaMenu();
+        const int area = SCRIPT_CALL(menuselect, items, core::getWork(core::kWorkArea));
+        core::setWork(core::kWorkArea, area);
+        if (area < 0) return -1;
+        closeMenu();
+        openPlaceMenu(area);
+    }
+    const int slot = SCRIPT_CALL(menuselect, items, 0);
+    if (slot < 0) return -1;
+    const auto places = areaPlaces(core::getWork(core::kWorkArea));
+    const int place = slot < int(places.size()) ? places[slot] : kMapPlace;
+    closeMenu();
+    if (place == kMapPlace) return -1;  // back to the area menu on the next call
+    SCRIPT_CALL(markerclear);
+    SCRIPT_CALL(liststyle, 0);
+    return place;
+}
+
+}  // namespace script
