@@ -29,17 +29,6 @@ void usage(FILE* out) {
 
 }  // namespace
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "vmtool: %s\n", message.c_str());
-    return 1;
-}
-
-bool wantsHelp(const Args& args) {
-    for (const auto& a : args)
-        if (a == "--help" || a == "-h") return true;
-    return false;
-}
-
 }  // namespace vmtool
 
 int main(int argc, char** argv) {
