@@ -9,6 +9,7 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}/velmoranth"
 medium="$data/medium"
 mkdir -p "$data/install/SaveData"
 ./build/vmtool medium "$medium"
+./build/vmtool scenario build content/town "$medium"
 # Until the opening and the day loop are part of the game, play the demo's welcome scene.
 ./build/vmtool script asm content/demo/welcome.vms "$medium/WELCOME.SCR"
 ./build/vmtool msg build content/demo/welcome.txt "$medium/WELCOME.MSG"
