@@ -10,9 +10,7 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}/velmoranth"
 store="${XDG_CONFIG_HOME:-$HOME/.config}/Quillmarsh/SETUP.ini"
 medium="$data/medium"
 ./build/vmtool medium "$medium"
-# Until the opening and the day loop are part of the game, play the demo's welcome scene.
-./build/vmtool script asm content/demo/welcome.vms "$medium/WELCOME.SCR"
-./build/vmtool msg build content/demo/welcome.txt "$medium/WELCOME.MSG"
+./build/vmtool scenario build content/town "$medium"
 build="$PWD/build"
 cd "$medium"
 # The first run installs from the medium, as a player would with setup; later runs find
@@ -20,5 +18,6 @@ cd "$medium"
 if ! grep -qis '^\[Install Directory\]' "$store"; then
   "$build/setup" --unattended
 fi
-# As the menu entry starts it: in the medium's folder, the folders read from the records.
-exec "$build/Velmoranth" --run-script WELCOME.SCR --messages WELCOME.MSG "$@"
+# As the menu entry starts it: in the medium's folder, the folders read from the records;
+# until the title and its questions are part of the game, straight into the town's day loop.
+exec "$build/Velmoranth" --new-game "$@"

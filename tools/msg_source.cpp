@@ -24,74 +24,60 @@ std::optional<long> headerNumber(std::string_view line) {
     return parseNumber(words[0], 0, 9999999);
 }
 
-struct Message {
-    std::string gbk;
-    size_t line;
-};
-
 }  // namespace
 
-bool buildMessageBlock(std::string_view source, std::vector<uint8_t>& block,
-                       std::string& problem) {
-    std::map<long, Message> messages;
-    Message* current = nullptr;  // the message whose lines are being read
+bool parseMessages(std::string_view source, MessageSources& messages, SourceProblem& problem) {
+    messages.clear();
+    MessageSource* current = nullptr;  // the message whose lines are being read
     long currentNumber = 0;
     bool firstLine = false;
-    std::string utf8;
     size_t lineNumber = 0;
-    auto finish = [&]() -> bool {
-        if (!current) return true;
-        std::string why = "has a character that is not UTF-8 or has no GBK form";
-        if (utf8.find('\0') != std::string::npos) {
-            why = "contains a NUL byte";
-        } else if (auto gbk = platform::utf8ToGbk(utf8)) {
-            current->gbk = std::move(*gbk);
-            return true;
-        }
-        problem = "line " + std::to_string(current->line) + ": message " +
-                  std::to_string(currentNumber) + ": " + why;
+    auto bad = [&](std::string what) {
+        problem = {lineNumber, std::move(what)};
         return false;
     };
     for (std::string_view line : sourceLines(source)) {
         ++lineNumber;
         if (const auto n = headerNumber(line)) {
-            if (!finish()) return false;
-            if (*n > kMaxMessage) {
-                problem = "line " + std::to_string(lineNumber) + ": message number " +
-                          std::to_string(*n) + " is above 32767";
-                return false;
-            }
-            auto [it, fresh] = messages.try_emplace(*n, Message{{}, lineNumber});
-            if (!fresh) {
-                problem = "line " + std::to_string(lineNumber) + ": message " +
-                          std::to_string(*n) + " was already given at line " +
-                          std::to_string(it->second.line);
-                return false;
-            }
+            if (*n > kMaxMessage)
+                return bad("message number " + std::to_string(*n) + " is above 32767");
+            auto [it, fresh] = messages.try_emplace(*n, MessageSource{lineNumber, {}});
+            if (!fresh)
+                return bad("message " + std::to_string(*n) + " was already given at line " +
+                           std::to_string(it->second.line));
             current = &it->second;
             currentNumber = *n;
-            utf8.clear();
             firstLine = true;
             continue;
         }
         if (!current) {
             if (line.empty() || line[0] == '#') continue;
-            problem = "line " + std::to_string(lineNumber) + ": text before the first '@@ N' line";
-            return false;
+            return bad("text before the first '@@ N' line");
         }
-        if (!firstLine) utf8 += '\n';
-        firstLine = false;
         // A leading backslash lets a text line begin like a header or with a backslash.
-        utf8 += line.substr(!line.empty() && line[0] == '\\' ? 1 : 0);
+        const std::string_view text = line.substr(!line.empty() && line[0] == '\\' ? 1 : 0);
+        const std::string message = "message " + std::to_string(currentNumber) + ": ";
+        if (text.find('\0') != std::string_view::npos) return bad(message + "contains a NUL byte");
+        const auto gbk = platform::utf8ToGbk(text);
+        if (!gbk) return bad(message + "has a character that is not UTF-8 or has no GBK form");
+        if (!firstLine) current->gbk += '\n';
+        firstLine = false;
+        current->gbk += *gbk;
     }
-    if (!finish()) return false;
+    return true;
+}
 
+bool layOutMessageBlock(const MessageSources& messages, std::vector<uint8_t>& block,
+                        SourceProblem& problem) {
     const size_t count = messages.empty() ? 0 : static_cast<size_t>(messages.rbegin()->first) + 1;
     block.assign(resources::kMsgHeaderSize + 2 * count, 0);
     std::copy(std::begin(resources::kMsgTag), std::end(resources::kMsgTag), block.begin());
+    // The message with which the block passes the buffer's size; the offset table alone
+    // passes it with the highest number.
+    size_t overLine = block.size() > kMessageBufferSize ? messages.rbegin()->second.line : 0;
     // Equal texts (and the empty ones of unused numbers) are stored once.
     std::map<std::string, size_t> stored;
-    for (size_t n = 0; n < count; ++n) {
+    for (size_t n = 0; n < count && block.size() <= 0xFFFF; ++n) {
         const auto it = messages.find(static_cast<long>(n));
         const std::string& gbk = it == messages.end() ? std::string() : it->second.gbk;
         auto [at, fresh] = stored.try_emplace(gbk, block.size());
@@ -99,16 +85,27 @@ bool buildMessageBlock(std::string_view source, std::vector<uint8_t>& block,
             block.insert(block.end(), gbk.begin(), gbk.end());
             block.push_back(0);
         }
-        if (at->second > 0xFFFF) break;  // reported below as too large
+        if (!overLine && block.size() > kMessageBufferSize)
+            overLine = it == messages.end() ? messages.rbegin()->second.line : it->second.line;
         resources::writeLe16(block.data() + resources::kMsgHeaderSize + 2 * n,
                              static_cast<uint32_t>(at->second));
     }
-    if (block.size() > kMessageBufferSize) {
-        problem = "the block would be " + std::to_string(block.size()) +
-                  " bytes, larger than the game's 32768-byte message buffer";
+    if (overLine) {
+        problem = {overLine, "the block would be " + std::to_string(block.size()) +
+                                 " bytes or more, larger than the game's 32768-byte message "
+                                 "buffer (it passes the limit with this message)"};
         return false;
     }
     return true;
+}
+
+bool buildMessageBlock(std::string_view source, std::vector<uint8_t>& block,
+                       std::string& problem) {
+    MessageSources messages;
+    SourceProblem p;
+    if (parseMessages(source, messages, p) && layOutMessageBlock(messages, block, p)) return true;
+    problem = p.text();
+    return false;
 }
 
 bool dumpMessageBlock(std::span<const uint8_t> block, std::string& source, std::string& problem) {

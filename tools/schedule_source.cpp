@@ -46,14 +46,11 @@ std::string sceneText(uint16_t word) {
 
 }  // namespace
 
-bool buildSchedule(std::string_view source, std::vector<uint8_t>& schedule,
-                   std::string& problem) {
-    long places = resources::kSchedulePlaces;
-    std::map<std::pair<long, long>, size_t> given;  // (place, hour) -> line
-    std::map<std::pair<long, long>, uint16_t> words;
+bool parseSchedule(std::string_view source, ScheduleText& schedule, SourceProblem& problem) {
+    schedule = ScheduleText{};
     size_t lineNumber = 0;
     auto bad = [&](const std::string& why) {
-        problem = "line " + std::to_string(lineNumber) + ": " + why;
+        problem = {lineNumber, why};
         return false;
     };
     for (std::string_view line : sourceLines(source)) {
@@ -63,7 +60,8 @@ bool buildSchedule(std::string_view source, std::vector<uint8_t>& schedule,
         if (w[0] == "places") {
             const auto n = w.size() == 2 ? parseNumber(w[1], 1, kMaxPlaces) : std::nullopt;
             if (!n) return bad("expected 'places N' with N from 1 to " + std::to_string(kMaxPlaces));
-            places = *n;
+            schedule.places = *n;
+            schedule.placesLine = lineNumber;
             continue;
         }
         if (w.size() < 3) return bad("expected 'PLACE HOUR SCENE'");
@@ -80,24 +78,42 @@ bool buildSchedule(std::string_view source, std::vector<uint8_t>& schedule,
             return bad("scene must be 'LETTER NUMBER' (A-Z or 0-127, 0-255), 'default' or "
                        "'default WORD' (a negative word)");
         for (long hour = *first; hour <= *last; ++hour) {
-            const auto [at, fresh] = given.try_emplace({*place, hour}, lineNumber);
+            const auto [at, fresh] =
+                schedule.slots.try_emplace({*place, hour}, ScheduleText::Slot{*word, lineNumber});
             if (!fresh)
                 return bad("place " + std::to_string(*place) + " at hour " + std::to_string(hour) +
-                           " was already given at line " + std::to_string(at->second));
-            words[{*place, hour}] = *word;
+                           " was already given at line " + std::to_string(at->second.line));
         }
     }
-    for (const auto& [slot, line] : given)
-        if (slot.first >= places) {
-            lineNumber = line;
+    schedule.lastLine = lineNumber;
+    for (const auto& [slot, given] : schedule.slots)
+        if (slot.first >= schedule.places) {
+            lineNumber = given.line;
             return bad("place " + std::to_string(slot.first) + " is beyond the " +
-                       std::to_string(places) + " places of this schedule");
+                       std::to_string(schedule.places) + " places of this schedule");
         }
-    schedule.assign(static_cast<size_t>(places) * resources::kScheduleRowSize, 0xFF);
-    for (const auto& [slot, word] : words)
-        resources::writeLe16(schedule.data() + slot.first * resources::kScheduleRowSize +
+    return true;
+}
+
+std::vector<uint8_t> scheduleBytes(const ScheduleText& schedule) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(schedule.places) * resources::kScheduleRowSize,
+                               0xFF);
+    for (const auto& [slot, given] : schedule.slots)
+        resources::writeLe16(bytes.data() + slot.first * resources::kScheduleRowSize +
                                  resources::hourSlot(static_cast<int>(slot.second)) * 2,
-                             word);
+                             given.word);
+    return bytes;
+}
+
+bool buildSchedule(std::string_view source, std::vector<uint8_t>& schedule,
+                   std::string& problem) {
+    ScheduleText text;
+    SourceProblem p;
+    if (!parseSchedule(source, text, p)) {
+        problem = p.text();
+        return false;
+    }
+    schedule = scheduleBytes(text);
     return true;
 }
 

@@ -25,5 +25,6 @@ int runPrs(const Args& args);
 int runPack(const Args& args);
 int runMsg(const Args& args);
 int runSchedule(const Args& args);
+int runScenario(const Args& args);
 
 }  // namespace vmtool

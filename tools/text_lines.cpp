@@ -3,6 +3,10 @@
 
 namespace vmtool {
 
+std::string SourceProblem::text() const {
+    return line ? "line " + std::to_string(line) + ": " + what : what;
+}
+
 std::vector<std::string_view> splitOn(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (size_t start = 0;;) {

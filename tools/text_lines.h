@@ -2,10 +2,19 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace vmtool {
+
+// What is wrong with a source file, and on which line (1-based; 0 for the file as a whole).
+struct SourceProblem {
+    size_t line = 0;
+    std::string what;
+    // "line N: what", or what alone for the file as a whole.
+    std::string text() const;
+};
 
 // Lines of a source file: split at line feeds, a carriage return before one dropped, and
 // the line feed at the end of the file ending the last line rather than starting another.

@@ -18,6 +18,8 @@ const Subcommand kSubcommands[] = {
     {"msg", "msg build IN.txt OUT.MSG | dump IN.MSG: message blocks from and to text", runMsg},
     {"schedule", "schedule build IN.txt OUT.SCH | dump IN.SCH: day schedules from and to text",
      runSchedule},
+    {"scenario", "scenario build SRCDIR OUTDIR | check SRCDIR: the scenario packs from sources",
+     runScenario},
 };
 
 void usage(FILE* out) {
@@ -26,17 +28,6 @@ void usage(FILE* out) {
 }
 
 }  // namespace
-
-int fail(const std::string& message) {
-    std::fprintf(stderr, "vmtool: %s\n", message.c_str());
-    return 1;
-}
-
-bool wantsHelp(const Args& args) {
-    for (const auto& a : args)
-        if (a == "--help" || a == "-h") return true;
-    return false;
-}
 
 }  // namespace vmtool
 

@@ -63,8 +63,9 @@ struct Layout {
     bool noFinalWait = false;
 };
 
-// Lays src (read up to its NUL) out into out.
-void layOut(const char* src, TextBuffer& out) {
+}  // namespace
+
+void layOutText(const char* src, TextBuffer& out) {
     LayoutWriter w(out);
     Layout l;
     const size_t length = strnlen(src, kTextBufferSize);
@@ -131,8 +132,6 @@ void layOut(const char* src, TextBuffer& out) {
     w.finish(!l.pageStart && !l.noFinalWait);
 }
 
-}  // namespace
-
 void msgshow(const char* text) {
     auto& m = messageWindow();
     if (!text) text = "";
@@ -142,7 +141,7 @@ void msgshow(const char* text) {
         m.messageText[length] = 0;
     }
     msgclear();
-    layOut(m.messageText.data(), m.layout);
+    layOutText(m.messageText.data(), m.layout);
     msgstart(m.layout.data());
 }
 

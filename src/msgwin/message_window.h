@@ -61,6 +61,10 @@ void msginit();
 void msgshownum(int n);
 // Lays a GBK message text out into the layout buffer and starts it.
 void msgshow(const char* text);
+// Lays a GBK text (read up to its NUL) out as msgshow does: 32-column lines (a line feed
+// and the indent's blanks where one wraps), a click wait at each page end, the speaker's
+// bracket moved to its column.
+void layOutText(const char* text, TextBuffer& out);
 // Starts a laid-out text: shown from the next msgstep on.
 void msgstart(const char* laidOut);
 void msgclear();

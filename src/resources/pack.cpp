@@ -113,10 +113,14 @@ int readfile(std::string_view path, std::span<uint8_t> buffer, size_t& length) {
     return 0;
 }
 
+std::string packPath(std::string_view packName) {
+    return "SYSTEM\\" + std::string(packName.substr(std::min<size_t>(3, packName.size())));
+}
+
 int checkfile(std::string_view packName) {
     allocatePackBuffer();
     auto& s = packState();
-    s.path = "SYSTEM\\" + std::string(packName.substr(std::min<size_t>(3, packName.size())));
+    s.path = packPath(packName);
     platform::trace("checkfile(%s)", s.path.c_str());
     s.loaded = readfile(s.path, {s.buffer.get(), kPackBufferSize}, s.length) == 0;
     return 0;

@@ -53,7 +53,9 @@ void resetPackState();
 // Reads a whole file named by a Windows path into buffer. 0 on success with length set;
 // -1 when it is missing, unreadable, larger than the buffer or read short (traced).
 int readfile(std::string_view path, std::span<uint8_t> buffer, size_t& length);
-// Loads "SYSTEM\" + packName[3..] into the pack buffer. Always 0; a failed load leaves no
+// The Windows path of a pack named as the game writes it: "AA:SC_A.DAT" is "SYSTEM\SC_A.DAT".
+std::string packPath(std::string_view packName);
+// Loads packPath(packName) into the pack buffer. Always 0; a failed load leaves no
 // usable pack, so later lookups fail instead of searching an older pack.
 int checkfile(std::string_view packName);
 // Decompresses the member of the loaded pack into dest. 0 on success (produced, if given,

@@ -381,7 +381,12 @@ Assembly Assembler::run(std::string_view source) {
               std::to_string(kScriptBufferSize) + " of the script buffer");
     }
     if (result_.errors.empty()) emit();
-    if (!result_.errors.empty()) result_.bytes.clear();
+    if (!result_.errors.empty()) {
+        result_.bytes.clear();
+    } else {
+        for (const Statement& st : statements_)
+            result_.statements.push_back({st.pos, st.line, st.kind == StatementKind::Command});
+    }
     return std::move(result_);
 }
 

@@ -14,9 +14,17 @@ struct AssemblyError {
     std::string message;
 };
 
+// Where a statement's bytes begin and the line it was written on.
+struct StatementSource {
+    int pos = 0;
+    int line = 0;
+    bool command = false;  // a command, not a menu, an item, a text or bytes
+};
+
 struct Assembly {
     std::vector<uint8_t> bytes;
-    std::vector<AssemblyError> errors;  // empty on success
+    std::vector<AssemblyError> errors;        // empty on success
+    std::vector<StatementSource> statements;  // in order of position, on success
 };
 
 // Assembles the source text (UTF-8) into script bytes.

@@ -106,6 +106,24 @@ TEST(Assembler, AMenuHoldsAtMostTwelveItems) {
     EXPECT_EQ(a.errors[0].message, "a menu has at most 12 items");
 }
 
+TEST(Assembler, StatementsKeepTheirPositionAndLine) {
+    const Assembly a = assembleScript("; a comment\nstart: MSG 3\n\nCMDENT m\nMENU\n"
+                                      "m: .menu\n  .item 1 x \"a\"\nx: MSG2 t\nt: .text \"b\"\n");
+    ASSERT_TRUE(a.errors.empty());
+    const struct {
+        int pos, line;
+        bool command;
+    } expected[] = {{0, 2, true}, {3, 4, true}, {6, 5, true}, {7, 6, false},
+                    {10, 7, false}, {16, 8, true}, {19, 9, false}};
+    ASSERT_EQ(a.statements.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(a.statements[i].pos, expected[i].pos) << i;
+        EXPECT_EQ(a.statements[i].line, expected[i].line) << i;
+        EXPECT_EQ(a.statements[i].command, expected[i].command) << i;
+    }
+    EXPECT_TRUE(assembleScript("MSG 1\nJMP nowhere\n").statements.empty());
+}
+
 TEST(Assembler, AScriptOverTheBufferIsRefused) {
     std::string source;
     for (int i = 0; i < kScriptBufferSize / 16 + 1; ++i)

@@ -90,11 +90,14 @@ TEST(MsgSource, NamesTheLineOfEachError) {
          "line 1: text before the first '@@ N' line"},
         {"repeated number", "@@ 0\na\n@@ 0\nb\n", "line 3: message 0 was already given at line 1"},
         {"number too large", "@@ 32768\na\n", "line 1: message number 32768 is above 32767"},
-        {"no GBK form", "@@ 0\nok\n@@ 1\n\xF0\x9F\x98\x80\n", "line 3: message 1: has a character that is not UTF-8 or has no GBK form"},
-        {"invalid UTF-8", "@@ 0\n\xFF\n", "line 1: message 0: has a character that is not UTF-8"},
-        {"NUL byte", std::string("@@ 0\na\0b\n", 9), "line 1: message 0: contains a NUL byte"},
+        {"no GBK form", "@@ 0\nok\n@@ 1\n\xF0\x9F\x98\x80\n", "line 4: message 1: has a character that is not UTF-8 or has no GBK form"},
+        {"invalid UTF-8", "@@ 0\n\xFF\n", "line 2: message 0: has a character that is not UTF-8"},
+        {"NUL byte", std::string("@@ 0\na\0b\n", 9), "line 2: message 0: contains a NUL byte"},
         {"too large for the message buffer", "@@ 0\n" + std::string(32760, 'x') + "\n",
-         "larger than the game's 32768-byte message buffer"},
+         "line 1: the block would be 32779 bytes or more, larger than the game's 32768-byte"},
+        {"passes the limit with a later message",
+         "@@ 0\n" + std::string(30000, 'x') + "\n@@ 1\nshort\n@@ 2\n" + std::string(3000, 'y') + "\n",
+         "line 5: the block would be"},
     };
     for (const auto& c : cases) {
         std::string problem;

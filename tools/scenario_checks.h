@@ -1,0 +1,33 @@
+// Compiling a scenario source folder, with the checks for what the game would otherwise meet
+// only while playing.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "scenario_folder.h"
+
+namespace vmtool {
+
+struct CompiledScene {
+    const char* pack = nullptr;
+    std::vector<uint8_t> script;    // the .SCR member
+    std::vector<uint8_t> messages;  // the .MSG member
+};
+
+struct CompiledScenario {
+    std::map<std::string, CompiledScene> scenes;        // by member base name
+    std::map<int, std::vector<uint8_t>> schedules;      // by day of the month
+};
+
+// Assembles every script, builds every message block and schedule, and checks them: a
+// schedule slot or LOADSC naming a scene that no source provides, a place left to a default
+// script that no source provides (places 46 to 49 have none), MSG with a number its message
+// text lacks, a member over its buffer, a text line wider than the message window, a menu
+// item over 31 bytes, a character outside GBK, and the opening scene SM000 missing.
+void compileScenario(const ScenarioFolder& folder, CompiledScenario& out,
+                     ScenarioProblems& problems);
+
+}  // namespace vmtool

@@ -1,0 +1,115 @@
+// vmtool scenario: builds the game's scenario packs from a folder of sources, or checks it.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "file_io.h"
+#include "pack_writer.h"
+#include "resources/pack.h"
+#include "scenario_checks.h"
+#include "script/scenario_names.h"
+#include "subcommand.h"
+
+namespace vmtool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: vmtool scenario build SRCDIR OUTDIR\n"
+    "       vmtool scenario check SRCDIR\n"
+    "build writes the scenario packs SYSTEM/SCHEDULE.DAT, SCDEF.DAT, SC_A.DAT to SC_G.DAT,\n"
+    "SC_HIJKL.DAT and SC_M.DAT below OUTDIR from SRCDIR's scenes/, templates/ and\n"
+    "schedules/ (docs/scenario-folder.md); check only runs the checks. Every problem is\n"
+    "printed as FILE:LINE: what, and then nothing is written.\n";
+
+// Every pack the game reads scenes and schedules from, each written even when empty.
+std::vector<const char*> packNames() {
+    std::vector<const char*> names{script::kSchedulePack, script::kDefaultScriptPack};
+    for (int letter = 0; letter < script::kLetterCount; ++letter) {
+        const char* pack = script::scenarioPack(letter);
+        if (std::find(names.begin(), names.end(), pack) == names.end()) names.push_back(pack);
+    }
+    return names;
+}
+
+// The host file of a pack below the medium folder: "SYSTEM\SC_A.DAT" as SYSTEM/SC_A.DAT.
+fs::path packFile(const fs::path& medium, const char* pack) {
+    std::string path = resources::packPath(pack);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return medium / path;
+}
+
+bool buildPacks(const CompiledScenario& scenario, std::map<std::string, std::vector<uint8_t>>& out,
+                ScenarioProblems& problems) {
+    std::map<std::string, std::vector<PackInput>> members;
+    for (const char* pack : packNames()) members[pack];
+    for (const auto& [base, scene] : scenario.scenes) {
+        const std::string message = base + ".MSG";
+        members[scene.pack].push_back({script::scriptMemberOf(message), scene.script});
+        members[scene.pack].push_back({message, scene.messages});
+    }
+    for (const auto& [day, bytes] : scenario.schedules)
+        members[script::kSchedulePack].push_back({*script::scheduleMember(day), bytes});
+    for (const auto& [pack, inputs] : members) {
+        std::string problem;
+        if (!buildPack(inputs, out[pack], problem))
+            problems.push_back({resources::packPath(pack), 0, problem});
+    }
+    return problems.empty();
+}
+
+// Reads and compiles the folder; prints every problem. True when there were none.
+bool compile(const std::string& source, CompiledScenario& scenario) {
+    ScenarioFolder folder;
+    ScenarioProblems problems;
+    readScenarioFolder(source, folder, problems);
+    compileScenario(folder, scenario, problems);
+    for (const auto& p : problems) std::fprintf(stderr, "vmtool: %s\n", p.text().c_str());
+    return problems.empty();
+}
+
+int build(const std::string& source, const fs::path& medium) {
+    CompiledScenario scenario;
+    if (!compile(source, scenario)) return 1;
+    std::map<std::string, std::vector<uint8_t>> packs;
+    ScenarioProblems problems;
+    if (!buildPacks(scenario, packs, problems)) {
+        for (const auto& p : problems) std::fprintf(stderr, "vmtool: %s\n", p.text().c_str());
+        return 1;
+    }
+    std::error_code ec;
+    fs::create_directories(packFile(medium, script::kSchedulePack).parent_path(), ec);
+    if (ec) return fail(medium.string() + ": cannot create its SYSTEM folder: " + ec.message());
+    for (const auto& [pack, bytes] : packs) {
+        std::string problem;
+        if (!writeFile(packFile(medium, pack.c_str()).string(), bytes, problem))
+            return fail(problem);
+    }
+    return 0;
+}
+
+int check(const std::string& source) {
+    CompiledScenario scenario;
+    if (!compile(source, scenario)) return 1;
+    std::printf("%s: %zu scenes, %zu schedules, no problems\n", source.c_str(),
+                scenario.scenes.size(), scenario.schedules.size());
+    return 0;
+}
+
+}  // namespace
+
+int runScenario(const Args& args) {
+    if (wantsHelp(args)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (args.size() == 3 && args[0] == "build") return build(args[1], args[2]);
+    if (args.size() == 2 && args[0] == "check") return check(args[1]);
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+}  // namespace vmtool
