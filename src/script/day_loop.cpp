@@ -11,6 +11,7 @@
 #include "platform/gbk_text.h"
 #include "script/place_chooser.h"
 #include "script/places.h"
+#include "script/scenario_names.h"
 #include "script/scene_loader.h"
 #include "script/script_machine.h"
 #include "sound/sound.h"
@@ -19,7 +20,6 @@ namespace script {
 
 namespace {
 
-constexpr int kOpeningNumber = 0;  // SM000
 constexpr int kFollowUpOwnPlace = 255;  // LOADSC's number for the place's default script
 constexpr int kMapMusic = 3;
 constexpr int kTravelMinutes = 30;
@@ -71,8 +71,8 @@ bool openingPhase(DayLoop& d) {
     if (!interpreter().running) {
         SCRIPT_CALL(dispdate);
         setWork(core::kWorkNumber, kOpeningNumber);
-        setWork(core::kWorkLetter, kLetterM);
-        loadScenario(kLetterM, kOpeningNumber);
+        setWork(core::kWorkLetter, kOpeningLetter);
+        loadScenario(kOpeningLetter, kOpeningNumber);
     }
     d.lastResult = int16_t(runscript(core::loadedScript()));
     if (d.lastResult < 0) return false;

@@ -1,30 +1,18 @@
-// The scene loaders: member names, the variant order by level, and the report of a miss.
+// The scene loaders: the members a day, hour and place ask for, and the report of a miss.
 #include "script/scene_loader.h"
 
-#include <cstdarg>
-#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
 #include "resources/pack.h"
-#include "script/place_scripts.h"
+#include "script/scenario_names.h"
 #include "script/script_machine.h"
 
 namespace script {
 
 namespace {
-
-constexpr const char* kPacks[kLastLetter + 1] = {
-    "AA:SC_A.DAT",     "AA:SC_B.DAT",     "AA:SC_C.DAT",     "AA:SC_D.DAT",     "AA:SC_E.DAT",
-    "AA:SC_F.DAT",     "AA:SC_G.DAT",     "AA:SC_HIJKL.DAT", "AA:SC_HIJKL.DAT", "AA:SC_HIJKL.DAT",
-    "AA:SC_HIJKL.DAT", "AA:SC_HIJKL.DAT", "AA:SC_M.DAT",
-};
-constexpr const char* kSchedulePack = "AA:SCHEDULE.DAT";
-constexpr const char* kDefaultPack = "AA:SCDEF.DAT";
-constexpr int kFirstSpecialLetter = core::kCharacterCount;
-constexpr int kAlwaysOwnVariant = 81;  // the one scenario a level-0 character plays as it is
-constexpr int kNightFrom = 19, kDayFrom = 6;
 
 void reportMissing(const std::string& what) {
     platform::trace("File Not Found %s", what.c_str());
@@ -33,22 +21,19 @@ void reportMissing(const std::string& what) {
     SCRIPT_CALL(fatalExit, 0);
 }
 
-// A member name from its format; longer than a pack can hold means it cannot be found.
-std::string memberName(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string memberName(const char* format, ...) {
-    char name[64];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(name, sizeof name, format, args);
-    va_end(args);
-    return name;
+// A member name that does not fit a pack's name field cannot be found; the report says
+// which scenario asked for it.
+std::string nameOrDescription(const std::optional<std::string>& member, int letter, int number) {
+    if (member) return *member;
+    return "scenario " + std::to_string(number) + " of letter " + std::to_string(letter) +
+           " (no member name fits)";
 }
 
-bool found(const std::string& member, std::span<uint8_t> into, size_t& length) {
+bool found(const std::optional<std::string>& member, std::span<uint8_t> into, size_t& length) {
     length = 0;
-    if (member.size() > resources::kPackNameMax) return false;
+    if (!member) return false;
     size_t produced = 0;
-    if (resources::unpressfile(member, into, &produced) != 0) return false;
+    if (resources::unpressfile(*member, into, &produced) != 0) return false;
     length = produced;
     return true;
 }
@@ -57,46 +42,38 @@ void fetch(const std::string& member, std::span<uint8_t> into, size_t& length) {
     if (!found(member, into, length)) reportMissing(member);
 }
 
-std::string scriptNameOf(const std::string& messageName) {
-    return messageName.substr(0, messageName.rfind('.')) + ".SCR";
-}
-
 void fetchPair(const std::string& messageName) {
     auto& b = core::sceneBuffers();
     fetch(messageName, b.message, b.messageLength);
-    fetch(scriptNameOf(messageName), b.script, b.scriptLength);
+    fetch(scriptMemberOf(messageName), b.script, b.scriptLength);
 }
 
 void ensureBuffers() {
     if (core::sceneBuffers().script.empty()) core::allocateSceneBuffers();
 }
 
-// The variants a character of this level may play, best first.
-std::string_view variantOrder(int level) {
-    if (level >= 11) return "DCA";
-    if (level >= 6) return "CA";
-    return "A";
-}
-
 void loadCharacterScenario(int letter, int number) {
     auto& b = core::sceneBuffers();
-    resources::checkfile(kPacks[letter]);
+    resources::checkfile(scenarioPack(letter));
     const int level = core::characterLevel(letter);
-    const char name = char('A' + letter);
-    std::string fetched;
-    if (level == 0 && number != kAlwaysOwnVariant) {
-        fetched = memberName("S%c000A.MSG", name);
-        fetch(fetched, b.message, b.messageLength);
+    std::optional<std::string> fetched;
+    if (levelZeroFallback(level, number)) {
+        fetched = fallbackMessageMember(letter);
+        fetch(*fetched, b.message, b.messageLength);
     } else {
         const std::string_view order = variantOrder(level);
         for (char variant : order) {
-            fetched = memberName("S%c%03u%c.MSG", name, unsigned(number), variant);
+            fetched = characterMessageMember(letter, number, variant);
             if (found(fetched, b.message, b.messageLength)) break;
-            if (variant == order.back()) reportMissing(fetched);
+            if (variant == order.back()) reportMissing(nameOrDescription(fetched, letter, number));
         }
     }
-    core::setWork(core::kWorkVariant, fetched[fetched.rfind('.') - 1] - 'A');
-    fetch(scriptNameOf(fetched), b.script, b.scriptLength);
+    if (!fetched) {
+        b.scriptLength = 0;
+        return;
+    }
+    core::setWork(core::kWorkVariant, (*fetched)[fetched->rfind('.') - 1] - 'A');
+    fetch(scriptMemberOf(*fetched), b.script, b.scriptLength);
 }
 
 }  // namespace
@@ -108,19 +85,19 @@ SceneLoaderState& sceneLoader() {
 
 void resetSceneLoader() { sceneLoader().scheduleLength = 0; }
 
-std::string_view scenarioPack(int letter) {
-    return letter >= 0 && letter <= kLastLetter ? kPacks[letter] : std::string_view{};
-}
-
 void loadScheduledScene(int hour, int place) {
     auto& s = sceneLoader();
     const int day = core::getWork(core::kWorkDay);
     std::optional<int16_t> word;
     if (day >= 0 && hour >= 0) {
         resources::checkfile(kSchedulePack);
-        fetch(memberName("DAY%02u.SCH", unsigned(day)), s.schedule, s.scheduleLength);
-        if (place < int(resources::kSchedulePlaces))
-            word = resources::scheduleSlot({s.schedule.data(), s.scheduleLength}, place, hour);
+        const auto member = scheduleMember(day);
+        if (found(member, s.schedule, s.scheduleLength)) {
+            if (place < int(resources::kSchedulePlaces))
+                word = resources::scheduleSlot({s.schedule.data(), s.scheduleLength}, place, hour);
+        } else {
+            reportMissing(member ? *member : "the schedule of day " + std::to_string(day));
+        }
     }
     if (!word) {
         // Nothing readable for this day, hour and place: the place keeps to its default.
@@ -141,38 +118,43 @@ void loadScheduledScene(int hour, int place) {
 void loadPlaceScript(int place) {
     ensureBuffers();
     core::setWork(core::kWorkVariant, -1);
-    resources::checkfile(kDefaultPack);
-    const int hour = core::getWork(core::kWorkHour);
-    const bool night = !(hour >= kDayFrom && hour < kNightFrom);
-    const std::string_view base = placeScriptName(place, night);
-    if (base.empty()) {
-        auto& b = core::sceneBuffers();
+    resources::checkfile(kDefaultScriptPack);
+    const bool night = nightHour(core::getWork(core::kWorkHour));
+    const auto message = placeMessageMember(place, night);
+    auto& b = core::sceneBuffers();
+    if (!message) {
         b.scriptLength = b.messageLength = 0;
-        reportMissing(memberName("the %s default script of place %d", night ? "night" : "day",
-                                 place));
+        reportMissing("the " + std::string(night ? "night" : "day") + " default script of place " +
+                      std::to_string(place));
         return;
     }
-    auto& b = core::sceneBuffers();
-    fetch(std::string(base) + ".SCR", b.script, b.scriptLength);
-    fetch(std::string(base) + ".MSG", b.message, b.messageLength);
+    fetch(scriptMemberOf(*message), b.script, b.scriptLength);
+    fetch(*message, b.message, b.messageLength);
 }
 
 void loadScenario(int letter, int number) {
     ensureBuffers();
-    if (letter >= 0 && letter < kFirstSpecialLetter) {
+    if (letter >= 0 && letter < kCharacterLetters) {
         loadCharacterScenario(letter, number);
         return;
     }
     core::setWork(core::kWorkVariant, 0);
     auto& b = core::sceneBuffers();
-    if (letter < 0 || letter > kLastLetter) {
+    if (!scenarioPack(letter)) {
         b.scriptLength = b.messageLength = 0;
-        reportMissing(memberName("scenario %d of letter %d (letters go to %d)", number, letter,
-                                 kLastLetter));
+        reportMissing("scenario " + std::to_string(number) + " of letter " +
+                      std::to_string(letter) + " (letters go to " +
+                      std::to_string(kLetterCount - 1) + ")");
         return;
     }
-    resources::checkfile(kPacks[letter]);
-    fetchPair(memberName("S%c%03u.MSG", char('A' + letter), unsigned(number)));
+    resources::checkfile(scenarioPack(letter));
+    const auto message = specialMessageMember(letter, number);
+    if (!message) {
+        b.scriptLength = b.messageLength = 0;
+        reportMissing(nameOrDescription(message, letter, number));
+        return;
+    }
+    fetchPair(*message);
 }
 
 }  // namespace script

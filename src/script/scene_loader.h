@@ -11,9 +11,6 @@
 
 namespace script {
 
-constexpr int kLetterM = 12;          // the special scenarios of SC_M.DAT, the opening scene's
-constexpr int kLastLetter = kLetterM; // letters above have no pack and no member name
-
 // The schedule buffer; the script and message buffers are the core's scene buffers.
 struct SceneLoaderState {
     std::array<uint8_t, resources::kScheduleBufferSize> schedule{};
@@ -21,10 +18,6 @@ struct SceneLoaderState {
 };
 SceneLoaderState& sceneLoader();
 void resetSceneLoader();
-
-// The pack holding the scenarios of a letter 0 to 12 ("AA:SC_A.DAT" ...); empty for any
-// other letter.
-std::string_view scenarioPack(int letter);
 
 // Each loader writes W41, W42 and W46 and leaves the script buffer ready for runscript. A
 // member that cannot be had is reported once ("File Not Found %s" to the trace, mawaitm,

@@ -98,10 +98,6 @@ TEST_F(TownTest, SpecialScenariosComeFromTheirLettersPack) {
         EXPECT_EQ(loadedMessageName(), c.loaded);
         EXPECT_EQ(getWork(kWorkVariant), 0);
     }
-    EXPECT_EQ(scenarioPack(9), "AA:SC_HIJKL.DAT");
-    EXPECT_EQ(scenarioPack(12), "AA:SC_M.DAT");
-    EXPECT_EQ(scenarioPack(6), "AA:SC_G.DAT");
-    EXPECT_EQ(scenarioPack(13), "");
     EXPECT_FALSE(interpreter().halted);
 }
 
@@ -142,7 +138,7 @@ TEST_F(TownTest, NamesAndPlacesBeyondTheTablesAreNotFound) {
         {"place 47", [] { loadPlaceScript(47); }, "File Not Found the day default script of place 47"},
         {"map place", [] { loadPlaceScript(50); }, "File Not Found the day default script of place 50"},
         {"letter 13", [] { loadScenario(13, 1); }, "File Not Found scenario 1 of letter 13 (letters go to 12)"},
-        {"name too long", [] { loadScenario(9, -1); }, "File Not Found SJ4294967295.MSG"},
+        {"name too long", [] { loadScenario(9, -1); }, "File Not Found scenario -1 of letter 9 (no member name fits)"},
     };
     for (const auto& c : cases) {
         interpreter().halted = false;
