@@ -6,6 +6,7 @@
 #include "msgwin/message_window.h"
 #include "shell/closing_picture.h"
 #include "shell/frame_tick.h"
+#include "shell/screens.h"
 #include "shell/wait_icon.h"
 
 namespace shell {
@@ -17,6 +18,7 @@ void installGameSteps() {
     steps.modeSteps[core::WaitReturn] = waitIconStep;
     steps.modeSteps[core::WaitClickReturn] = waitIconStep;
     steps.modeSteps[core::ClosingPicture] = closingpicture;
+    installScreens();
     steps.layerUpdates[0] = graphics::updatewall;
     steps.layerUpdates[1] = graphics::updatebg;
     steps.layerUpdates[2] = graphics::updatecg;

@@ -17,6 +17,7 @@
 #include "script/script_callees.h"
 #include "shell/frame_tick.h"
 #include "shell/menu_kind.h"
+#include "shell/screens.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -54,6 +55,7 @@ void installScriptCallees() {
     c.flash = graphics::flash;
     c.quake = graphics::quake;
     c.vsyncs = graphics::vsyncs;
+    c.openOptions = [] { openOptions(); };
 }
 
 }  // namespace
