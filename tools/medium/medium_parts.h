@@ -19,5 +19,6 @@ bool writeMainFramePictures(const std::filesystem::path& root, std::string& prob
 bool writeGuideIcons(const std::filesystem::path& root, std::string& problem);
 bool writeScenePictures(const std::filesystem::path& root, std::string& problem);
 bool writeMapPictures(const std::filesystem::path& root, std::string& problem);
+bool writeQuestionVoices(const std::filesystem::path& root, std::string& problem);
 
 }  // namespace vmtool
