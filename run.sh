@@ -9,10 +9,6 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}/velmoranth"
 medium="$data/medium"
 mkdir -p "$data/install/SaveData"
 ./build/vmtool medium "$medium"
-# Until the opening and the day loop are part of the game, play the demo's welcome scene.
-./build/vmtool script asm content/demo/welcome.vms "$medium/WELCOME.SCR"
-./build/vmtool msg build content/demo/welcome.txt "$medium/WELCOME.MSG"
 game="$PWD/build/Velmoranth"
 cd "$medium"
-exec "$game" --source-dir "$medium" --install-dir "$data/install" \
-  --run-script WELCOME.SCR --messages WELCOME.MSG "$@"
+exec "$game" --source-dir "$medium" --install-dir "$data/install" "$@"

@@ -10,6 +10,7 @@
 #include "msgwin/scene_record.h"
 #include "script/interpreter.h"
 #include "script/scene_run.h"
+#include "shell/screens.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -52,6 +53,12 @@ bool dumpState(const std::string& file) {
     const auto& list = msgwin::listWindow();
     out << ",\"list\":{\"active\":" << list.active << ",\"visible\":" << list.visible
         << ",\"highlighted\":" << list.highlighted << ",\"menuKind\":" << msgwin::menuKind() << '}';
+    const auto& screens = shell::screenState();
+    out << ",\"quizClicks\":" << screens.questions.quizClicks
+        << ",\"questionsAnswered\":" << screens.questions.questionsAnswered
+        << ",\"openingIndex\":" << screens.openingIndex << ",\"creditsEntry\":["
+        << screens.credits[0].entry << ',' << screens.credits[1].entry
+        << "],\"finaleStep\":" << screens.finale.step;
     out << "}\n";
     return static_cast<bool>(out);
 }
