@@ -38,9 +38,11 @@ TEST_F(QuestionsTest, SixConfirmsAfterTheTitleChoiceStartTheDay) {
         // Answers close the list; questions open it.
         EXPECT_EQ(msgwin::listWindow().choiceOpen, confirm % 2 == 0 ? 1 : 0) << confirm;
     }
+    const int guide = core::getWork(core::kWorkGuide);
     frame();
     click();
     EXPECT_EQ(core::getMode(), core::Day);
+    EXPECT_EQ(core::getWork(core::kWorkGuide), guide);  // the day starts with the chosen guide
     EXPECT_EQ(qs.quizClicks, 0);
     EXPECT_EQ(qs.questionsAnswered, 2);
     EXPECT_TRUE(traced("dispcg(-1)"));
