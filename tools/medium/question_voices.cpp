@@ -116,12 +116,7 @@ bool writeTone(const VoiceJob& job) {
 
 bool writeQuestionVoices(const std::filesystem::path& root, std::string& problem) {
     const auto folder = root / "WAVE";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        problem = folder.string() + ": cannot create the folder: " + ec.message();
-        return false;
-    }
+    if (!makeMediumFolder(folder, problem)) return false;
     const auto jobs = voiceJobs(folder);
     bool missing = false;
     if (!speakAll(jobs, missing, problem)) return false;
