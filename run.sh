@@ -18,6 +18,5 @@ cd "$medium"
 if ! grep -qis '^\[Install Directory\]' "$store"; then
   "$build/setup" --unattended
 fi
-# As the menu entry starts it: in the medium's folder, the folders read from the records;
-# until the title and its questions are part of the game, straight into the town's day loop.
-exec "$build/Velmoranth" --new-game "$@"
+# As the menu entry starts it: in the medium's folder, the folders read from the records.
+exec "$build/Velmoranth" "$@"

@@ -11,7 +11,7 @@
 
 namespace msgwin {
 
-constexpr int kListItemCapacity = 25;  // the save screen's 24 files and its new-file row
+constexpr int kListItemCapacity = 26;  // the sound test's 26 effects; the save screen has 25 rows
 constexpr int kListItemBytes = 127;    // 126 bytes of text and the NUL
 constexpr int kNotDrawn = -7;          // highlighted before the list was first drawn
 constexpr int kListMaxColumns = 12;    // the widest style
@@ -53,7 +53,7 @@ void listinit();
 void liststyle(int style);
 // Moves the list (half-pixel units) and recomputes both rectangles.
 void listplace(int x, int y);
-// Opens a list of texts (the first 25, each cut to 126 bytes) with row first on the
+// Opens a list of texts (the first 26, each cut to 126 bytes) with row first on the
 // highlight line; -1 and no change while a list is open.
 int listopen(std::span<const std::string_view> texts, int first);
 void listclose();

@@ -2,6 +2,7 @@
 #include "msgwin/list_window.h"
 #include "msgwin/message_window.h"
 #include "shell/input.h"
+#include "shell/screens.h"
 
 namespace shell {
 
@@ -14,6 +15,16 @@ bool skipToTitleCard() {
 
 bool openTitleMenu() {
     core::setMode(core::TitleMenu);
+    return true;
+}
+
+bool takeTitleChoice() {
+    titleChoice();
+    return true;
+}
+
+bool nextQuestion() {
+    questionConfirm();
     return true;
 }
 
@@ -45,6 +56,8 @@ ConfirmTable defaultTable() {
     t.actions[core::Logo] = skipToTitleCard;
     t.actions[core::Opening] = skipToTitleCard;
     t.actions[core::TitleCard] = openTitleMenu;
+    t.actions[core::TitleMenu] = takeTitleChoice;
+    t.actions[core::NewGameQuestions] = nextQuestion;
     for (int mode = 1; mode <= core::kModeCount; ++mode)
         if (isFlagMode(mode)) t.actions[mode] = raiseClick;
     t.actions[core::Day] = raiseClickIfListVisible;

@@ -11,6 +11,7 @@
 #include "script/day_loop.h"
 #include "script/interpreter.h"
 #include "script/scene_run.h"
+#include "shell/screens.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -58,6 +59,12 @@ bool dumpState(const std::string& file) {
     const auto& list = msgwin::listWindow();
     out << ",\"list\":{\"active\":" << list.active << ",\"visible\":" << list.visible
         << ",\"highlighted\":" << list.highlighted << ",\"menuKind\":" << msgwin::menuKind() << '}';
+    const auto& screens = shell::screenState();
+    out << ",\"quizClicks\":" << screens.questions.quizClicks
+        << ",\"questionsAnswered\":" << screens.questions.questionsAnswered
+        << ",\"openingIndex\":" << screens.openingIndex << ",\"creditsEntry\":["
+        << screens.credits[0].entry << ',' << screens.credits[1].entry
+        << "],\"finaleStep\":" << screens.finale.step;
     out << "}\n";
     return static_cast<bool>(out);
 }

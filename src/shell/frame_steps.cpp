@@ -7,6 +7,7 @@
 #include "script/day_loop.h"
 #include "shell/closing_picture.h"
 #include "shell/frame_tick.h"
+#include "shell/screens.h"
 #include "shell/wait_icon.h"
 
 namespace shell {
@@ -18,6 +19,7 @@ void installGameSteps() {
     steps.modeSteps[core::WaitReturn] = waitIconStep;
     steps.modeSteps[core::WaitClickReturn] = waitIconStep;
     steps.modeSteps[core::ClosingPicture] = closingpicture;
+    installScreens();
     steps.modeSteps[core::Day] = [] { script::dayloop(); };
     steps.layerUpdates[0] = graphics::updatewall;
     steps.layerUpdates[1] = graphics::updatebg;

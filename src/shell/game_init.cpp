@@ -18,6 +18,7 @@
 #include "script/script_callees.h"
 #include "shell/frame_tick.h"
 #include "shell/menu_kind.h"
+#include "shell/screens.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -62,6 +63,7 @@ void installScriptCallees() {
     c.dispcitymap = graphics::dispcitymap;
     c.dispareacg = graphics::dispareacg;
     c.setcglayer = graphics::setcglayer;
+    c.openOptions = [] { openOptions(); };
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ struct ConfirmTable {
     int (*listvisible)() = nullptr;
 };
 
-// The table of the game's own modes; screens that answer a confirm themselves (the title
-// menu, the new-game questions) install their action in it when they start.
+// The table of the game's own modes.
 ConfirmTable& confirmTable();
 void resetConfirmTable();
 

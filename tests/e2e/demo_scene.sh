@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The welcome scene that run.sh plays: it assembles from content/demo, and clicks carry it
+# The demo's welcome scene: it assembles from content/demo, and clicks carry it
 # through its messages and its menu to the end, with the clock moved on by the walk.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The demo medium's music and sounds: every file the sound tables name is written, MIDI files
 # are well-formed (loops end on a bar line with every note closed, jingles are short) and
-# WAV files are PCM 22,050 Hz mono 16-bit and audible.
+# WAV files are PCM 22,050 Hz mono 16-bit and audible; the 180 question voices likewise.
 set -euo pipefail
 game=$1 vmtool=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
@@ -76,11 +76,8 @@ for name in jingles:
     seconds, _ = midi(name)
     assert 1 <= seconds <= 4, (name, seconds)
 
-total = 0
-for name in wavs:
-    path = os.path.join(root, "WAVE", name + ".WAV")
+def pcm(path):
     data = open(path, "rb").read()
-    total += len(data)
     riff, size, wave, fmt, fmt_size = struct.unpack("<4sI4s4sI", data[:20])
     pcm, channels, rate, byte_rate, align, bits = struct.unpack("<HHIIHH", data[20:36])
     tag, data_size = struct.unpack("<4sI", data[36:44])
@@ -88,7 +85,24 @@ for name in wavs:
     assert size == len(data) - 8 and data_size == len(data) - 44, path
     assert (fmt_size, pcm, channels, rate, byte_rate, align, bits) == (16, 1, 1, 22050, 44100, 2, 16), path
     samples = struct.unpack("<%dh" % (data_size // 2), data[44:])
+    return len(data), samples
+
+total = 0
+for name in wavs:
+    path = os.path.join(root, "WAVE", name + ".WAV")
+    size, samples = pcm(path)
+    total += size
     assert 0.1 <= len(samples) / 22050 <= 5, (path, len(samples))
     assert max(abs(s) for s in samples) > 10000, (path, "too quiet")
 assert total < 3 * 1024 * 1024, total
+
+groups = ["KA", "SN", "MS", "YT", "MY", "MN", "YM", "RT", "MK", "MI", "SI", "SS"]
+voices = [f for f in os.listdir(os.path.join(root, "WAVE"))
+          if f[:2] in groups and f[2:5].isdigit() and f[5:] == ".WAV"]
+assert len(voices) == 180, len(voices)
+for name in voices:
+    path = os.path.join(root, "WAVE", name)
+    _, samples = pcm(path)
+    assert 0.3 <= len(samples) / 22050 <= 12, (path, len(samples))
+    assert max(abs(s) for s in samples) > 3000, (path, "silent")
 PY

@@ -153,13 +153,13 @@ TEST_F(ListWindowTest, ItemsBeyondTheStoreAreLeftOutAndLongTextsCut) {
     for (int i = 0; i < 6; ++i) texts[1] += texts[1];  // 64 double-byte characters, 128 bytes
     open(1);
     const auto& l = msgwin::listWindow();
-    EXPECT_EQ(l.count, 25);
+    EXPECT_EQ(l.count, 26);
     EXPECT_EQ(std::string(l.items[0].data()), std::string(126, 'a'));
     EXPECT_EQ(std::string(l.items[1].data()), texts[1].substr(0, 126));
-    EXPECT_EQ(std::string(l.items[24].data()), "I24");
+    EXPECT_EQ(std::string(l.items[25].data()), "I25");
     const auto lines = traceLines();
     EXPECT_NE(
-        std::find(lines.begin(), lines.end(), "listopen: 30 items; the list keeps the first 25"),
+        std::find(lines.begin(), lines.end(), "listopen: 30 items; the list keeps the first 26"),
         lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "listopen: item 0 has 130 bytes; cut to 126"),
               lines.end());

@@ -78,7 +78,7 @@ TEST_F(InputTest, ConfirmActsByMode) {
     const int saved = core::SaveScreen;
     std::vector<ConfirmCase> cases = {
         {1, false, 3, 0, true, false},     {2, false, 3, 0, true, false},
-        {3, false, 4, 0, true, false},     {4, false, 4, 0, true, false},
+        {3, false, 4, 0, true, false},     {4, false, 6, 0, true, true},
         {5, false, 5, 0, true, false},     {7, false, 7, 0, false, false},
         {7, true, 7, 1, true, false},      {11, false, saved, 0, true, true},
         {14, false, saved, 1, true, true}, {0, false, 0, 0, true, false},

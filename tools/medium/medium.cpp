@@ -15,6 +15,7 @@ const MediumPart kParts[] = {
     {"start-up pictures", writeStartupPictures},
     {"music", writeMusic},
     {"sound effects", writeSoundEffects},
+    {"question voices", writeQuestionVoices},
     {"main frame", writeMainFramePictures},
     {"guide icons", writeGuideIcons},
     {"scene pictures", writeScenePictures},

@@ -12,6 +12,9 @@ struct MediumPart {
     bool (*write)(const std::filesystem::path& root, std::string& problem);
 };
 
+// Creates a folder of the medium (and those above it); on failure fills problem.
+bool makeMediumFolder(const std::filesystem::path& folder, std::string& problem);
+
 bool writeStartupPictures(const std::filesystem::path& root, std::string& problem);
 bool writeMusic(const std::filesystem::path& root, std::string& problem);
 bool writeSoundEffects(const std::filesystem::path& root, std::string& problem);
@@ -20,5 +23,6 @@ bool writeGuideIcons(const std::filesystem::path& root, std::string& problem);
 bool writeScenePictures(const std::filesystem::path& root, std::string& problem);
 bool writeMapPictures(const std::filesystem::path& root, std::string& problem);
 bool writeInstallerTitle(const std::filesystem::path& root, std::string& problem);
+bool writeQuestionVoices(const std::filesystem::path& root, std::string& problem);
 
 }  // namespace vmtool

@@ -135,12 +135,7 @@ bool composeByName(const char* name, std::vector<MidiTrack>& tracks, uint32_t& e
 }  // namespace
 
 bool writeMusic(const std::filesystem::path& root, std::string& problem) {
-    std::error_code ec;
-    std::filesystem::create_directories(root / "MIDI", ec);
-    if (ec) {
-        problem = (root / "MIDI").string() + ": cannot create the folder: " + ec.message();
-        return false;
-    }
+    if (!makeMediumFolder(root / "MIDI", problem)) return false;
     for (const char* name : sound::kMidiFileNames) {
         if (!name) continue;
         std::vector<MidiTrack> tracks;

@@ -316,12 +316,7 @@ bool writeEffect(const std::filesystem::path& folder, const char* file, std::str
 
 bool writeSoundEffects(const std::filesystem::path& root, std::string& problem) {
     const auto folder = root / "WAVE";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        problem = folder.string() + ": cannot create the folder: " + ec.message();
-        return false;
-    }
+    if (!makeMediumFolder(folder, problem)) return false;
     for (const char* file : sound::kSpecialSoundFiles)
         if (!writeEffect(folder, file, problem)) return false;
     for (const auto& entry : sound::kEffectCodeFiles)

@@ -1,0 +1,79 @@
+// The screens' fixture.
+#include "shell/screens_support.h"
+
+#include <algorithm>
+
+#include "core/core_reset.h"
+#include "graphics/graphics_reset.h"
+#include "msgwin/list_window.h"
+#include "msgwin/map_markers.h"
+#include "msgwin/menus.h"
+#include "msgwin/message_window.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "shell/frame_tick.h"
+#include "shell/input.h"
+#include "shell/screens.h"
+#include "sound/sound.h"
+
+namespace screens_test {
+
+void ScreensTest::SetUp() {
+    trace_.reset();  // a test that starts afresh closes its trace before opening the next
+    trace_ = std::make_unique<testing_support::TraceCapture>();
+    platform::headless::reset();
+    core::resetCore();
+    graphics::resetGraphics();
+    sound::resetSound();
+    msgwin::resetListWindow();
+    msgwin::resetMenus();
+    msgwin::resetMessageWindow();
+    msgwin::resetMarkers();
+    shell::resetInput();
+    shell::resetConfirmTable();
+    shell::resetScreens();
+    shell::installGameSteps();
+    msgwin::listinit();
+    msgwin::msginit();
+}
+
+void ScreensTest::TearDown() { trace_.reset(); }
+
+void ScreensTest::frame(unsigned ms) {
+    platform::headless::advanceClock(ms);
+    shell::frameTick();
+}
+
+bool ScreensTest::runUntilMode(int mode, int limit) {
+    for (int i = 0; i < limit && core::getMode() != mode; ++i) frame();
+    return core::getMode() == mode;
+}
+
+void ScreensTest::click() {
+    platform::headless::setKeyDown(platform::kVkLButton, true);
+    shell::onLeftButtonDown(10, 10);
+    platform::headless::setKeyDown(platform::kVkLButton, false);
+    shell::onLeftButtonUp(10, 10);
+}
+
+void ScreensTest::rightClick() {
+    platform::headless::setKeyDown(platform::kVkRButton, true);
+    shell::onRightButtonDown(10, 10);
+    platform::headless::setKeyDown(platform::kVkRButton, false);
+}
+
+void ScreensTest::key(int vk) {
+    platform::headless::setKeyDown(vk, true);
+    shell::onKeyDown(vk);
+    platform::headless::setKeyDown(vk, false);
+    shell::onKeyUp(vk);
+}
+
+void ScreensTest::highlight(int index) { msgwin::listWindow().highlighted = index; }
+
+int ScreensTest::tracedCount(const std::string& line) const {
+    const auto lines = traceLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+}  // namespace screens_test
