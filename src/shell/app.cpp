@@ -9,6 +9,7 @@
 #include "graphics/screen_output.h"
 #include "msgwin/list_window.h"
 #include "platform/platform.h"
+#include "save/save_screens.h"
 #include "script/scene_run.h"
 #include "shell/dump_state.h"
 #include "shell/frame_tick.h"
@@ -95,6 +96,15 @@ int runApplication(const CommandLine& cl) {
         msgwin::liststyle(0);
         frameSteps().modeSteps[core::Day] = script::sceneRunStep;
         core::setMode(core::Day);
+    }
+    if (cl.loadSlot >= 0) {
+        const std::string error = save::loadSlotAtStart(cl.loadSlot);
+        if (!error.empty()) {
+            platform::trace("load-slot: %s", error.c_str());
+            std::fprintf(stderr, "Velmoranth: %s\n", error.c_str());
+            platform::shutdown();
+            return 1;
+        }
     }
     const int status = platform::runMessageLoop(mainWindowHandlers());
     sound::midistop();

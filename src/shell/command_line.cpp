@@ -28,6 +28,7 @@ const char* usageText() {
            "  --install-dir DIR          the install folder (saves go to DIR/SaveData)\n"
            "  --run-script F.SCR         start in the day mode with this scene; end with it\n"
            "  --messages F.MSG           the scene's message block (with --run-script)\n"
+           "  --load-slot N              start in the day loop with save slot N (0-23) loaded\n"
            "  --scale N                  window scale 1 to 4\n"
            "  --uncapped                 no frame limiter\n"
            "  --font FILE                TrueType font for the game's text\n"
@@ -90,6 +91,9 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
             if (!value(out.runScript)) return false;
         } else if (a == "--messages") {
             if (!value(out.runMessages)) return false;
+        } else if (a == "--load-slot") {
+            if (!number(0, 23, n)) return false;
+            out.loadSlot = static_cast<int>(n);
         } else if (a == "--scale") {
             if (!number(1, 4, n)) return false;
             out.platform.scale = static_cast<int>(n);
@@ -108,6 +112,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
     }
     if (!out.runMessages.empty() && out.runScript.empty()) {
         error = "--messages needs --run-script";
+        return false;
+    }
+    if (out.loadSlot >= 0 && !out.runScript.empty()) {
+        error = "--load-slot and --run-script cannot be used together";
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
 #include "msgwin/message_window.h"
+#include "save/save_screens.h"
 #include "shell/closing_picture.h"
 #include "shell/frame_tick.h"
 #include "shell/wait_icon.h"
@@ -17,6 +18,8 @@ void installGameSteps() {
     steps.modeSteps[core::WaitReturn] = waitIconStep;
     steps.modeSteps[core::WaitClickReturn] = waitIconStep;
     steps.modeSteps[core::ClosingPicture] = closingpicture;
+    steps.modeSteps[core::SaveScreen] = save::savescreen;
+    steps.modeSteps[core::LoadScreen] = save::loadscreen;
     steps.layerUpdates[0] = graphics::updatewall;
     steps.layerUpdates[1] = graphics::updatebg;
     steps.layerUpdates[2] = graphics::updatecg;

@@ -13,6 +13,7 @@
 #include "msgwin/message_window.h"
 #include "msgwin/scene_record.h"
 #include "resources/pack.h"
+#include "save/save_screens.h"
 #include "script/places.h"
 #include "script/script_callees.h"
 #include "shell/frame_tick.h"
@@ -54,6 +55,8 @@ void installScriptCallees() {
     c.flash = graphics::flash;
     c.quake = graphics::quake;
     c.vsyncs = graphics::vsyncs;
+    c.gotosave = save::gotosave;
+    c.gotoload = save::gotoload;
 }
 
 }  // namespace
