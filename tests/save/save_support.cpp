@@ -91,7 +91,7 @@ void SaveTest::clickRow(int row) {
     platform::headless::setKeyDown(platform::kVkLButton, true);
     shell::onLeftButtonDown(100, 100);
     platform::headless::setKeyDown(platform::kVkLButton, false);
-    frames(1);
+    frames(2);
 }
 
 void SaveTest::click() {
@@ -99,7 +99,7 @@ void SaveTest::click() {
     platform::headless::setKeyDown(platform::kVkLButton, true);
     shell::onLeftButtonDown(100, 100);
     platform::headless::setKeyDown(platform::kVkLButton, false);
-    frames(1);
+    frames(2);
 }
 
 void SaveTest::rightClick() {
@@ -107,7 +107,7 @@ void SaveTest::rightClick() {
     platform::headless::setKeyDown(platform::kVkRButton, true);
     shell::onRightButtonDown(100, 100);
     platform::headless::setKeyDown(platform::kVkRButton, false);
-    frames(1);
+    frames(2);
 }
 
 std::string SaveTest::shown() const { return msgwin::messageWindow().layout.data(); }

@@ -33,9 +33,9 @@ protected:
 
     // ---- the screens, through the frame tick ----
     void frames(int n);
-    // A left click with the list's highlight on the given row (0 = the first), then a frame.
+    // A left click with the list's highlight on the given row (0 = the first), then two frames.
     void clickRow(int row);
-    // A left click on a notice or question (the highlight as drawn), then a frame.
+    // A left click on a notice or question (the highlight as drawn), then two frames.
     void click();
     void rightClick();
     // The text the message window shows (GBK).
