@@ -108,8 +108,9 @@ int savescan(SaveList& list) {
         taken[size_t(slot)] = true;
         list.names[size_t(list.count++)] = name;
     }
-    std::sort(list.names.begin(), list.names.begin() + list.count,
-              [](const std::string& a, const std::string& b) { return slotOfName(a) < slotOfName(b); });
+    std::sort(
+        list.names.begin(), list.names.begin() + list.count,
+        [](const std::string& a, const std::string& b) { return slotOfName(a) < slotOfName(b); });
     return list.count;
 }
 
@@ -117,7 +118,8 @@ int savesummary(const std::string& name, SummaryBytes& summary) {
     std::vector<uint8_t> bytes;
     uint64_t size = 0;
     const std::string path = inSaveFolder(name);
-    if (platform::readFileStart(path, kSummaryReadBytes, bytes, size) != platform::StartRead::Done ||
+    if (platform::readFileStart(path, kSummaryReadBytes, bytes, size) !=
+            platform::StartRead::Done ||
         bytes.size() < kHeaderSize + kSummarySize) {
         platform::trace("savesummary: cannot read the summary of %s", path.c_str());
         return -1;

@@ -22,7 +22,7 @@ constexpr const char* kGameTitle = "Lumenbrookvale";
 constexpr const char kColon[] = "\xA1\x47";  // the clock's colon, as the game writes it
 
 constexpr const char* kNamesUtf8[kNamedCharacters] = {
-    "新井圣美", "中本静", "志村麻美", "谷由利加",   "安田舞奈",   "西川真树",
+    "新井圣美", "中本静",   "志村麻美", "谷由利加",   "安田舞奈",   "西川真树",
     "横山惠",   "高城丽子", "加藤夏美", "石桥美佐子", "犬冢莎欧莉", "樱井仙蒂"};
 
 struct Texts {
@@ -67,7 +67,8 @@ SummaryBytes currentSummary() {
 Summary readSummary(const SummaryBytes& b) {
     Summary s;
     int16_t* words[] = {&s.month, &s.day, &s.hour, &s.minute, &s.guide};
-    for (size_t i = 0; i < std::size(words); ++i) *words[i] = int16_t(resources::readLe16(&b[2 * i]));
+    for (size_t i = 0; i < std::size(words); ++i)
+        *words[i] = int16_t(resources::readLe16(&b[2 * i]));
     s.music = int32_t(resources::readLe32(&b[12]));
     s.sound = int32_t(resources::readLe32(&b[16]));
     s.textSpeed = int32_t(resources::readLe32(&b[20]));
@@ -137,8 +138,8 @@ void saveimage() {
     std::copy(sc.flags.begin(), sc.flags.end(), b.body.begin() + kBodyFlags);
     for (int i = 0; i < core::kWorkCount; ++i)
         resources::writeLe16(&b.body[kBodyWork + 2 * size_t(i)], uint16_t(sc.work[size_t(i)]));
-    msgwin::scenesave(
-        std::span<uint8_t, msgwin::kSceneRecordSavedSize>(&b.body[kBodySeen], msgwin::kSceneRecordSavedSize));
+    msgwin::scenesave(std::span<uint8_t, msgwin::kSceneRecordSavedSize>(
+        &b.body[kBodySeen], msgwin::kSceneRecordSavedSize));
 }
 
 void savetitle() {

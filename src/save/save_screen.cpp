@@ -11,7 +11,15 @@ namespace save {
 
 namespace {
 
-enum SaveStep { Check = 0, List = 1, FirstSave = 2, Write = 3, Leave = 4, Overwrite = 5, NoRoom = 6 };
+enum SaveStep {
+    Check = 0,
+    List = 1,
+    FirstSave = 2,
+    Write = 3,
+    Leave = 4,
+    Overwrite = 5,
+    NoRoom = 6
+};
 
 void stopWithNotice(const std::string& notice) {
     saveScreens().save.step = Leave;

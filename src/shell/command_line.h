@@ -16,7 +16,7 @@ struct CommandLine {
     std::string installDir;
     std::string runScript;    // a scene to try on its own, and its message block
     std::string runMessages;
-    int loadSlot = -1;        // a save slot to start from, or -1
+    int loadSlot = -1;  // a save slot to start from, or -1
     bool showHelp = false;
     bool showVersion = false;
 };

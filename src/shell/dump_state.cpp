@@ -32,7 +32,8 @@ void writeString(std::ofstream& out, const std::string& text) {
         if (c == '"' || c == '\\')
             out << '\\' << c;
         else if (static_cast<unsigned char>(c) < 0x20)
-            out << "\\u00" << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
+            out << "\\u00"
+                << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
         else
             out << c;
     }

@@ -72,9 +72,9 @@ TEST_F(Faults, TheSaveScreenSaysAFailedWriteCouldNotSave) {
         core::gameGlobals().savedMode = core::Day;
         save::gotosave();
         frames(2);
-        click();       // the prompt away
-        clickRow(0);   // the file of slot 3
-        clickRow(0);   // yes, overwrite it
+        click();      // the prompt away
+        clickRow(0);  // the file of slot 3
+        clickRow(0);  // yes, overwrite it
         return shown() == save::notices().cannotSave && core::getMode() == core::WaitReturn ? 0 : 1;
     });
     ASSERT_TRUE(WIFEXITED(status));

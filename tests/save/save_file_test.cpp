@@ -1,4 +1,6 @@
 // The save file: names, two-byte digits, the title, the layout, reading back and refusing.
+#include "save/save_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "core/scenario_state.h"
 #include "msgwin/scene_record.h"
 #include "platform/gbk_text.h"
-#include "save/save_file.h"
 #include "save/save_support.h"
 #include "sound/sound.h"
 
@@ -83,11 +84,11 @@ TEST_F(Files, LayoutOfAWrittenFile) {
     EXPECT_EQ(f.substr(96, 32), std::string(icon.palette.begin(), icon.palette.end()));
     EXPECT_EQ(f.substr(384, 128), std::string(icon.frames[2].begin(), icon.frames[2].end()));
     const std::string body = f.substr(512);
-    EXPECT_EQ(body.substr(0, 2), std::string("\x04\x00", 2));              // month
-    EXPECT_EQ(body.substr(8, 2), std::string("\x03\x00", 2));              // guide
+    EXPECT_EQ(body.substr(0, 2), std::string("\x04\x00", 2));                     // month
+    EXPECT_EQ(body.substr(8, 2), std::string("\x03\x00", 2));                     // guide
     EXPECT_EQ(body.substr(12, 12), std::string("\0\0\0\0\1\0\0\0\1\0\0\0", 12));  // music off
     EXPECT_EQ(body[24 + 511], 1);
-    EXPECT_EQ(body.substr(536 + 20, 2), "\xFE\xFF");                       // W10 = -2
+    EXPECT_EQ(body.substr(536 + 20, 2), "\xFE\xFF");                         // W10 = -2
     EXPECT_EQ(body.substr(664, 5), std::string("\x01\x00\x01\x05\x00", 5));  // seen record
     EXPECT_EQ(body.substr(954), std::string(4096 - 954, '\xEE')) << "the stale tail is written";
 }
@@ -96,7 +97,8 @@ TEST_F(Files, IconsDifferByGuideAndFrame) {
     EXPECT_NE(save::guideIcon(0).palette, save::guideIcon(1).palette);
     EXPECT_NE(save::guideIcon(0).frames[0], save::guideIcon(0).frames[1]);
     EXPECT_NE(save::guideIcon(0).frames[0], save::guideIcon(0).frames[2]);
-    for (uint8_t b : save::guideIcon(4).frames[0]) EXPECT_LT(b & 15, 11) << "a palette index in use";
+    for (uint8_t b : save::guideIcon(4).frames[0])
+        EXPECT_LT(b & 15, 11) << "a palette index in use";
 }
 
 TEST_F(Files, AGuideOutsideTheTableGetsIconZeroAndNoName) {
@@ -145,8 +147,8 @@ TEST_F(Files, AFileThatIsNotAWholeSaveIsRefusedAndNothingChanges) {
 }
 
 TEST_F(Files, ScanListsOnlyTheSlotsFilesSortedBySlot) {
-    for (const char* name : {"QTX00012", "qtx00003", "QTX00024", "QTX0001", "QTX00007.TMP",
-                             "README", "QTX00099"})
+    for (const char* name :
+         {"QTX00012", "qtx00003", "QTX00024", "QTX0001", "QTX00007.TMP", "README", "QTX00099"})
         testing_support::writeFile(file(name), "x");
     std::filesystem::create_directories(file("QTX00005"));
     save::SaveList list;

@@ -1,5 +1,7 @@
 // The save and load screens driven through the frame tick: their notices, the files they
 // write and read, and where they return to.
+#include "save/save_screens.h"
+
 #include <gtest/gtest.h>
 
 #include "core/folders.h"
@@ -7,7 +9,6 @@
 #include "core/scenario_state.h"
 #include "graphics/layers.h"
 #include "msgwin/list_window.h"
-#include "save/save_screens.h"
 #include "save/save_support.h"
 #include "sound/sound.h"
 

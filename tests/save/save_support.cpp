@@ -36,7 +36,8 @@ std::string saveFileBytes(int month, int day, int hour, int minute, int guide) {
     save::saveimage();
     save::savetitle();
     const auto& b = save::saveBuffers();
-    return std::string(b.header.begin(), b.header.end()) + std::string(b.body.begin(), b.body.end());
+    return std::string(b.header.begin(), b.header.end()) +
+           std::string(b.body.begin(), b.body.end());
 }
 
 SaveTest::SaveTest() {
@@ -85,28 +86,33 @@ void SaveTest::frames(int n) {
     for (int i = 0; i < n; ++i) shell::frameTick();
 }
 
+namespace {
+
+// A button that is still down when its handler runs, between frames as the window delivers it.
+void press(int vk, void (*handler)(int, int)) {
+    platform::headless::setKeyDown(vk, true);
+    handler(100, 100);
+    platform::headless::setKeyDown(vk, false);
+}
+
+}  // namespace
+
 void SaveTest::clickRow(int row) {
     frames(2);
     msgwin::listWindow().highlighted = row;
-    platform::headless::setKeyDown(platform::kVkLButton, true);
-    shell::onLeftButtonDown(100, 100);
-    platform::headless::setKeyDown(platform::kVkLButton, false);
+    press(platform::kVkLButton, shell::onLeftButtonDown);
     frames(2);
 }
 
 void SaveTest::click() {
     frames(2);
-    platform::headless::setKeyDown(platform::kVkLButton, true);
-    shell::onLeftButtonDown(100, 100);
-    platform::headless::setKeyDown(platform::kVkLButton, false);
+    press(platform::kVkLButton, shell::onLeftButtonDown);
     frames(2);
 }
 
 void SaveTest::rightClick() {
     frames(2);
-    platform::headless::setKeyDown(platform::kVkRButton, true);
-    shell::onRightButtonDown(100, 100);
-    platform::headless::setKeyDown(platform::kVkRButton, false);
+    press(platform::kVkRButton, shell::onRightButtonDown);
     frames(2);
 }
 
