@@ -181,6 +181,12 @@ TEST_F(Files, SummaryNeedsItsWholeTwentyFourBytes) {
     EXPECT_EQ(save::savesummary("QTX00001", summary), -1);
 }
 
+TEST_F(Files, ASavePathTooLongForTheSystemCannotBeCreatedOrOpened) {
+    core::folders().saveDir = "Z:\\" + std::string(250, 'a');
+    EXPECT_EQ(save::savefile(save::slotPath(0), save::saveBuffers()), 1);
+    EXPECT_EQ(save::loadfile(save::slotPath(0), save::saveBuffers()), 1);
+}
+
 TEST_F(Files, DiskFreeAnswersForTheSaveDrive) {
     EXPECT_EQ(save::diskfree(), 0);
     core::folders().saveDrive = "Y:";
