@@ -15,12 +15,26 @@ constexpr int kSide = 16;
 constexpr const char* kIndexLetters = ".ohHsecrwmb";
 
 // The head looking ahead; the other frames change it.
+// clang-format off
 constexpr const char* kHead[kSide] = {
-    "....oooooooo....", "...ohhhhhhhhorr.", "..ohhhhwwhhhhorr", ".ohhhhhhhhhhhhro",
-    ".ohhhsssssshhho.", "ohhhsssssssshhho", "ohhseesssseeshho", "ohhseesssseeshho",
-    "ohhsssssssssshho", "ohhcsssssssschho", "oHhssssmmsssshHo", "oHHhsssssssshHHo",
-    ".oHHossssssoHHo.", "..oooossssoooo..", ".obbbbbssbbbbbo.", "obbbbbrrrrbbbbbo",
+    "....oooooooo....",
+    "...ohhhhhhhhorr.",
+    "..ohhhhwwhhhhorr",
+    ".ohhhhhhhhhhhhro",
+    ".ohhhsssssshhho.",
+    "ohhhsssssssshhho",
+    "ohhseesssseeshho",
+    "ohhseesssseeshho",
+    "ohhsssssssssshho",
+    "ohhcsssssssschho",
+    "oHhssssmmsssshHo",
+    "oHHhsssssssshHHo",
+    ".oHHossssssoHHo.",
+    "..oooossssoooo..",
+    ".obbbbbssbbbbbo.",
+    "obbbbbrrrrbbbbbo",
 };
+// clang-format on
 
 struct GuideColours {
     uint32_t hair, eyes, accent, outfit;
