@@ -41,4 +41,26 @@ std::optional<std::string> utf8ToGbk(std::string_view utf8) {
     return convert(converters().toGbk, utf8);
 }
 
+std::string gameTextToUtf8(std::string_view gbk) {
+    std::string out;
+    for (size_t i = 0; i < gbk.size();) {
+        const auto lead = static_cast<unsigned char>(gbk[i]);
+        size_t length = 1;
+        if (isGbkLeadByte(lead) && i + 1 < gbk.size() &&
+            isGbkTrailByte(static_cast<unsigned char>(gbk[i + 1])))
+            length = 2;
+        const auto trail = length == 2 ? static_cast<unsigned char>(gbk[i + 1]) : 0;
+        if (lead == 0xA2 && trail >= 0xAF && trail <= 0xB8) {
+            out += "\xEF\xBC";  // U+FF10 to U+FF19
+            out += char(0x90 + trail - 0xAF);
+        } else if (lead == 0xA1 && trail == 0x47) {
+            out += "\xEF\xBC\x9A";  // U+FF1A
+        } else {
+            out += gbkToUtf8(gbk.substr(i, length)).value_or("?");
+        }
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -16,4 +16,10 @@ constexpr bool isGbkTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE &
 std::optional<std::string> gbkToUtf8(std::string_view gbk);
 std::optional<std::string> utf8ToGbk(std::string_view utf8);
 
+// The game writes the digits of dates as its own two-byte codes 0xA2 0xAF + d and the clock's
+// colon as 0xA1 0x47, which the code page has other or no characters for: these become the
+// full-width digits and colon, other characters go through the code page, and a byte
+// sequence it has no character for becomes '?'.
+std::string gameTextToUtf8(std::string_view gbk);
+
 }  // namespace platform

@@ -35,6 +35,8 @@ std::string parentFolder(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+}  // namespace
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = write(fd, bytes.data(), bytes.size());
@@ -45,7 +47,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The new file keeps the old one's permissions; a first file gets the usual ones.
 void setNewFileMode(int fd, const std::string& path) {
     struct stat old {};
     if (stat(path.c_str(), &old) == 0) {
@@ -56,8 +57,6 @@ void setNewFileMode(int fd, const std::string& path) {
     umask(mask);
     fchmod(fd, 0666 & ~mask);
 }
-
-}  // namespace
 
 std::string xdgConfigHome() { return xdgFolder("XDG_CONFIG_HOME", "/.config"); }
 std::string xdgDataHome() { return xdgFolder("XDG_DATA_HOME", "/.local/share"); }

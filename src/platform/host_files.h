@@ -24,6 +24,11 @@ const char* describe(ReadStatus status);
 // Creates a folder and its missing parents. False (with errno set) on failure.
 bool makeFolders(const std::string& path);
 
+// Writes all bytes to a file descriptor, going on after partial writes and interrupts.
+bool writeAll(int fd, std::string_view bytes);
+// A new file that replaces path keeps path's permissions; a first file gets the usual ones.
+void setNewFileMode(int fd, const std::string& path);
+
 // Replaces a file's contents: writes a temporary file in the same folder, flushes it to the
 // disk and renames it over the file. On failure the old file is untouched, no temporary
 // file remains and error says what failed.

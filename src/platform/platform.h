@@ -181,6 +181,22 @@ std::string windowsPathFor(const std::string& hostFolder);
 // Free bytes on the drive of a Windows path ("C:"); nullopt when unknown.
 std::optional<uint64_t> freeDiskSpace(std::string_view drive);
 
+// ---- save files (CreateFile, ReadFile, WriteFile, FindFirstFile) ----
+
+enum class BlockWrite { Done, CannotCreate, WriteFailed };
+// Writes the blocks, each with one write, into the file tempPath and renames it over path
+// only when every block is written and flushed to the disk. On any failure the temporary
+// file is removed and the old file stays as it was. Both are Windows paths of one folder.
+BlockWrite writeFileInBlocks(std::string_view windowsPath, std::string_view tempWindowsPath,
+                             const std::vector<std::string_view>& blocks);
+enum class StartRead { Done, CannotOpen, ReadFailed };
+// Reads the first maxBytes of a regular file (all of it when shorter) into out;
+// fileSize receives the file's whole size.
+StartRead readFileStart(std::string_view windowsPath, size_t maxBytes, std::vector<uint8_t>& out,
+                        uint64_t& fileSize);
+// The names (GBK) of the regular files in a folder; nullopt when it cannot be listed.
+std::optional<std::vector<std::string>> listFiles(std::string_view windowsFolder);
+
 // ---- debug output ----
 
 // One debug-trace or trace-hook line, printf-style; written to the --trace file only.

@@ -70,7 +70,7 @@ Glyph renderGlyph(TTF_Font* font, std::string_view gbk) {
     glyph.columns = int(gbk.size());
     if (gbk.size() == 1 && isControlByte(static_cast<unsigned char>(gbk[0]))) return glyph;
     // A code the code page has no character for is shown as '?' in its cell.
-    const std::string utf8 = gbkToUtf8(gbk).value_or("?");
+    const std::string utf8 = gameTextToUtf8(gbk);
     SDL_Surface* surface = TTF_RenderUTF8_Shaded(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
                                                  SDL_Color{0, 0, 0, 255});
     if (!surface) return glyph;

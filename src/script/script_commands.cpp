@@ -97,8 +97,7 @@ void endEvent() {
     SCRIPT_CALL(cg, -1, 0);
 }
 
-// SAVE, LOAD and EXEC lead to screens of their own; without the screen the command only
-// says so.
+// EXEC leads to a screen of its own; without the screen the command only says so.
 bool screenBuilt(void (*screen)(), const char* command, const char* name) {
     if (screen) return true;
     platform::trace("%s: the %s screen is not built yet", command, name);
@@ -265,7 +264,6 @@ int executeCommand() {
             return endScript(1);
         }
         case op::SAVE:
-            if (!screenBuilt(scriptCallees().gotosave, "SAVE", "save")) break;
             core::gameGlobals().savedMode = core::Day;
             SCRIPT_CALL(gotosave);
             SCRIPT_CALL(mawaitm);
@@ -273,7 +271,6 @@ int executeCommand() {
             SCRIPT_CALL(msgclear);
             break;
         case op::LOAD:
-            if (!screenBuilt(scriptCallees().gotoload, "LOAD", "load")) break;
             core::gameGlobals().savedMode = core::Day;
             SCRIPT_CALL(gotoload);
             break;

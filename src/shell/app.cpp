@@ -6,6 +6,7 @@
 #include "core/folders.h"
 #include "graphics/screen_output.h"
 #include "platform/platform.h"
+#include "save/save_screens.h"
 #include "script/scene_run.h"
 #include "shell/dump_state.h"
 #include "shell/frame_tick.h"
@@ -90,6 +91,15 @@ int runApplication(const CommandLine& cl) {
         core::setMode(core::Day);
     }
     if (cl.newGame) startNewGame(cl.newGameGuide);
+    if (cl.loadSlot >= 0) {
+        const std::string error = save::loadSlotAtStart(cl.loadSlot);
+        if (!error.empty()) {
+            platform::trace("load-slot: %s", error.c_str());
+            std::fprintf(stderr, "Velmoranth: %s\n", error.c_str());
+            platform::shutdown();
+            return 1;
+        }
+    }
     const int status = platform::runMessageLoop(mainWindowHandlers());
     sound::midistop();
     platform::shutdown();

@@ -29,6 +29,7 @@ const char* usageText() {
            "  --run-script F.SCR         start in the day mode with this scene; end with it\n"
            "  --messages F.MSG           the scene's message block (with --run-script)\n"
            "  --new-game [G]             start in the day loop of a new game (guide G, 0 to 6)\n"
+           "  --load-slot N              start in the day loop with save slot N (0-23) loaded\n"
            "  --scale N                  window scale 1 to 4\n"
            "  --uncapped                 no frame limiter\n"
            "  --font FILE                TrueType font for the game's text\n"
@@ -101,6 +102,9 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
                 out.newGameGuide = static_cast<int>(n);
                 ++i;
             }
+        } else if (a == "--load-slot") {
+            if (!number(0, 23, n)) return false;
+            out.loadSlot = static_cast<int>(n);
         } else if (a == "--scale") {
             if (!number(1, 4, n)) return false;
             out.platform.scale = static_cast<int>(n);
@@ -123,6 +127,14 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
     }
     if (out.newGame && !out.runScript.empty()) {
         error = "--new-game and --run-script cannot be used together";
+        return false;
+    }
+    if (out.loadSlot >= 0 && !out.runScript.empty()) {
+        error = "--load-slot and --run-script cannot be used together";
+        return false;
+    }
+    if (out.loadSlot >= 0 && out.newGame) {
+        error = "--load-slot and --new-game cannot be used together";
         return false;
     }
     return true;

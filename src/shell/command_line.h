@@ -18,6 +18,7 @@ struct CommandLine {
     std::string runMessages;
     bool newGame = false;  // start in the day loop as the new-game questions end
     int newGameGuide = -1; // W40 for the new game; -1: the one drawn at random
+    int loadSlot = -1;  // a save slot to start from, or -1
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -9,6 +9,8 @@
 #include "msgwin/menus.h"
 #include "msgwin/scene_record.h"
 #include "script/day_loop.h"
+#include "platform/gbk_text.h"
+#include "save/save_file.h"
 #include "script/interpreter.h"
 #include "script/scene_run.h"
 #include "shell/screens.h"
@@ -22,6 +24,35 @@ template <class Array>
 void writeArray(std::ofstream& out, const Array& values) {
     out << '[';
     for (size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << int(values[i]);
+    out << ']';
+}
+
+// A JSON string of UTF-8 text.
+void writeString(std::ofstream& out, const std::string& text) {
+    out << '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out << '\\' << c;
+        else if (static_cast<unsigned char>(c) < 0x20)
+            out << "\\u00"
+                << "0123456789abcdef"[c >> 4] << "0123456789abcdef"[c & 15];
+        else
+            out << c;
+    }
+    out << '"';
+}
+
+// The save files as the load screen would list them, with their titles.
+void writeSaves(std::ofstream& out) {
+    save::SaveList list;
+    save::savescan(list);
+    out << ",\"saves\":[";
+    for (int i = 0; i < list.count; ++i) {
+        const std::string& name = list.names[size_t(i)];
+        out << (i ? "," : "") << "{\"slot\":" << save::slotOfName(name) << ",\"title\":";
+        writeString(out, platform::gameTextToUtf8(save::savedtitle(name)));
+        out << '}';
+    }
     out << ']';
 }
 
@@ -65,6 +96,7 @@ bool dumpState(const std::string& file) {
         << ",\"openingIndex\":" << screens.openingIndex << ",\"creditsEntry\":["
         << screens.credits[0].entry << ',' << screens.credits[1].entry
         << "],\"finaleStep\":" << screens.finale.step;
+    writeSaves(out);
     out << "}\n";
     return static_cast<bool>(out);
 }

@@ -5,6 +5,7 @@
 #include "msgwin/map_markers.h"
 #include "msgwin/message_window.h"
 #include "script/day_loop.h"
+#include "save/save_screens.h"
 #include "shell/closing_picture.h"
 #include "shell/frame_tick.h"
 #include "shell/screens.h"
@@ -21,6 +22,8 @@ void installGameSteps() {
     steps.modeSteps[core::ClosingPicture] = closingpicture;
     installScreens();
     steps.modeSteps[core::Day] = [] { script::dayloop(); };
+    steps.modeSteps[core::SaveScreen] = save::savescreen;
+    steps.modeSteps[core::LoadScreen] = save::loadscreen;
     steps.layerUpdates[0] = graphics::updatewall;
     steps.layerUpdates[1] = graphics::updatebg;
     steps.layerUpdates[2] = graphics::updatecg;

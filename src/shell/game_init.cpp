@@ -14,6 +14,7 @@
 #include "msgwin/scene_record.h"
 #include "resources/pack.h"
 #include "script/day_loop.h"
+#include "save/save_screens.h"
 #include "script/places.h"
 #include "script/script_callees.h"
 #include "shell/frame_tick.h"
@@ -64,6 +65,8 @@ void installScriptCallees() {
     c.dispareacg = graphics::dispareacg;
     c.setcglayer = graphics::setcglayer;
     c.openOptions = [] { openOptions(); };
+    c.gotosave = save::gotosave;
+    c.gotoload = save::gotoload;
 }
 
 }  // namespace

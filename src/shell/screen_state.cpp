@@ -18,7 +18,6 @@ ScreenState& screenState() {
 
 void resetScreens() {
     screenState() = ScreenState{};
-    titleLinks() = TitleLinks{};
 }
 
 void installScreens() {

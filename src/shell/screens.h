@@ -88,12 +88,6 @@ void openingStep();
 void titleCardStep();
 void titleMenuStep();
 void titleChoice();
-// The load screen that the title's load choice opens (as mode 6) is told to return to the
-// logo; null until the load screen is wired in, and the choice is traced.
-struct TitleLinks {
-    void (*setLoadCaller)(int mode) = nullptr;
-};
-TitleLinks& titleLinks();
 
 // ---- new-game questions ----
 void questionStep();

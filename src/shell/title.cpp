@@ -7,6 +7,7 @@
 #include "msgwin/menus.h"
 #include "msgwin/message_window.h"
 #include "platform/platform.h"
+#include "save/save_screens.h"
 #include "shell/screens.h"
 
 namespace shell {
@@ -14,11 +15,6 @@ namespace shell {
 namespace {
 constexpr int kTitleMenuSeconds = 30;
 }  // namespace
-
-TitleLinks& titleLinks() {
-    static TitleLinks links;
-    return links;
-}
 
 void titleMenuStep() {
     auto& s = core::shellState();
@@ -49,18 +45,7 @@ void titleChoice() {
         questionStep();
         return;
     }
-    core::setMode(core::LoadScreen);
-    graphics::kabe();
-    graphics::setbglayer(0);
-    graphics::setdatelayer(0);
-    graphics::setcglayer(0);
-    msgwin::msgwindow(0);
-    msgwin::liststyle(0);
-    msgwin::listplace(232, 32);
-    if (titleLinks().setLoadCaller)
-        titleLinks().setLoadCaller(core::Logo);
-    else
-        platform::trace("title: the load screen is not built yet");
+    save::gotoloadFromTitle();
 }
 
 }  // namespace shell

@@ -171,6 +171,14 @@ TEST_F(GdiTextTest, BadBytesShowAsQuestionMarksOrNothing) {
         }
 }
 
+TEST_F(GdiTextTest, TheGamesOwnDigitsAndColonShowAsFullWidthOnes) {
+    // 0xA2 0xAF + d is digit d in dates; 0xA1 0x47 the colon of the clock.
+    const std::string fullWidth = "\xA3\xB0\xA3\xB1\xA3\xB9\xA3\xBA";  // "019:"
+    EXPECT_EQ(drawn(50, {{0, "\xA2\xAF\xA2\xB0\xA2\xB8\xA1\x47"}}),
+              drawn(50, {{0, fullWidth}}));
+    EXPECT_FALSE(inkBox(drawn(50, {{0, fullWidth}})).empty());
+}
+
 TEST_F(GdiTextTest, AFontFileThatCannotBeUsedIsReportedAndDrawsNothing) {
     testing_support::ScratchHome home;
     const std::string notAFont = home.root() + "/font.ttf";

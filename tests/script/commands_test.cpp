@@ -109,22 +109,12 @@ TEST_F(Commands, WorkWithEveryOperator) {
     EXPECT_EQ(scenario().work[4], 10);
 }
 
-TEST_F(Commands, SaveLoadAndExecSayTheirScreenIsNotBuiltYet) {
-    struct Case {
-        const char* command;
-        const char* line;
-    };
-    const Case cases[] = {{"SAVE", "SAVE: the save screen is not built yet"},
-                          {"LOAD", "LOAD: the load screen is not built yet"},
-                          {"EXEC 1", "EXEC: the options screen is not built yet"}};
-    for (const auto& c : cases) {
-        SetUp();
-        core::gameGlobals().savedMode = core::TitleMenu;
-        load(std::string(c.command) + "\nEXIT 0");
-        EXPECT_EQ(runUntilResult(), 0) << c.command;
-        EXPECT_TRUE(traced(c.line)) << c.command;
-        EXPECT_EQ(core::gameGlobals().savedMode, core::TitleMenu);
-    }
+TEST_F(Commands, ExecSaysItsScreenIsNotBuiltYet) {
+    core::gameGlobals().savedMode = core::TitleMenu;
+    load("EXEC 1\nEXIT 0");
+    EXPECT_EQ(runUntilResult(), 0);
+    EXPECT_TRUE(traced("EXEC: the options screen is not built yet"));
+    EXPECT_EQ(core::gameGlobals().savedMode, core::TitleMenu);
 }
 
 TEST_F(Commands, SaveAndLoadReturnToTheDayLoop) {

@@ -4,6 +4,7 @@
 #include "msgwin/list_window.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "save/save_screens.h"
 #include "shell/screens.h"
 #include "shell/screens_support.h"
 
@@ -95,7 +96,7 @@ TEST_F(AttractTest, TitleChoiceByHighlightedIndex) {
         click();
         EXPECT_EQ(core::getMode(), c.mode) << c.highlighted;
         if (c.mode == core::LoadScreen) {
-            EXPECT_TRUE(traced("title: the load screen is not built yet")) << c.highlighted;
+            EXPECT_EQ(save::saveScreens().returnMode, core::Logo) << c.highlighted;
             EXPECT_EQ(msgwin::listWindow().x, 232) << c.highlighted;
         } else {
             EXPECT_EQ(core::gameGlobals().savedMode, core::NewGameQuestions);
@@ -103,17 +104,6 @@ TEST_F(AttractTest, TitleChoiceByHighlightedIndex) {
         }
         TearDown();
     }
-}
-
-TEST_F(AttractTest, LoadChoiceTellsTheLoadScreenToReturnToTheLogo) {
-    static int caller = 0;
-    shell::titleLinks().setLoadCaller = [](int mode) { caller = mode; };
-    core::setMode(core::TitleMenu);
-    frame();
-    highlight(1);
-    click();
-    EXPECT_EQ(caller, core::Logo);
-    EXPECT_FALSE(traced("not built yet"));
 }
 
 }  // namespace

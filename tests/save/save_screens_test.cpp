@@ -1,0 +1,235 @@
+// The save and load screens driven through the frame tick: their notices, the files they
+// write and read, and where they return to.
+#include "save/save_screens.h"
+
+#include <gtest/gtest.h>
+
+#include "core/folders.h"
+#include "core/game_state.h"
+#include "core/scenario_state.h"
+#include "graphics/layers.h"
+#include "msgwin/list_window.h"
+#include "save/save_support.h"
+#include "sound/sound.h"
+
+namespace save_test {
+namespace {
+
+class Screens : public SaveTest {
+protected:
+    // What the SAVE and LOAD commands do, then the first frame of the screen.
+    void openSave() {
+        core::gameGlobals().savedMode = core::Day;
+        save::gotosave();
+        frames(2);
+    }
+    void openLoad() {
+        core::gameGlobals().savedMode = core::Day;
+        save::gotoload();
+        frames(2);
+    }
+    // The game being played when the screen opens.
+    void playing(int month, int guide) {
+        core::newGameReset();
+        core::setWork(core::kWorkMonth, month);
+        core::setWork(core::kWorkGuide, guide);
+        core::setMode(core::Day);
+    }
+    // After the last notice: the click leads back to the day loop, the command menu open on
+    // its fifth word.
+    void expectBackInTheDayWithTheCommandMenu() {
+        click();
+        frames(1);
+        EXPECT_EQ(core::getMode(), core::Day);
+        EXPECT_EQ(core::gameGlobals().savedMode, core::Day);
+        const auto& list = msgwin::listWindow();
+        EXPECT_EQ(list.count, 5);
+        EXPECT_EQ(std::string(list.items[4].data()), gbk("系统"));
+        EXPECT_EQ(list.row, 5);
+    }
+    const save::Notices& n = save::notices();
+};
+
+TEST_F(Screens, AFirstSaveAsksAndWritesSlotZero) {
+    playing(8, 1);
+    openSave();
+    EXPECT_EQ(shown(), n.reallySave);
+    clickRow(0);  // yes
+    EXPECT_EQ(shown(), n.saved);
+    EXPECT_EQ(core::getMode(), core::WaitReturn);
+    EXPECT_EQ(readSave(0).size(), 4608u);
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"QTX00000"}) << "no temporary file is left";
+    expectBackInTheDayWithTheCommandMenu();
+}
+
+TEST_F(Screens, AFirstSaveAnsweredNoWritesNothing) {
+    playing(8, 1);
+    openSave();
+    clickRow(1);
+    EXPECT_EQ(shown(), n.cannotSave);
+    EXPECT_TRUE(folderNames().empty());
+    expectBackInTheDayWithTheCommandMenu();
+}
+
+TEST_F(Screens, TheNewFileRowTakesTheFirstFreeSlotWithoutAsking) {
+    writeSave(0, saveFileBytes(8, 5, 9, 0, 0));
+    writeSave(2, saveFileBytes(8, 6, 9, 0, 0));
+    playing(9, 4);
+    openSave();
+    EXPECT_EQ(shown(), n.chooseSave);
+    click();  // the prompt away: the list opens
+    frames(2);
+    EXPECT_EQ(msgwin::listWindow().count, 3);
+    EXPECT_EQ(std::string(msgwin::listWindow().items[1].data()), gbk("文件") + " 2");
+    EXPECT_EQ(std::string(msgwin::listWindow().items[2].data()), gbk("新文件"));
+    clickRow(2);
+    EXPECT_EQ(shown(), n.saved);
+    EXPECT_EQ(readSave(1).substr(512, 2), std::string("\x09\x00", 2));
+    EXPECT_EQ(readSave(2).substr(512, 2), std::string("\x08\x00", 2));
+}
+
+TEST_F(Screens, AFileRowAsksBeforeOverwriting) {
+    writeSave(0, saveFileBytes(8, 5, 9, 0, 0));
+    writeSave(2, saveFileBytes(8, 6, 9, 0, 0));
+    struct Case {
+        int answer;
+        bool written;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& c : cases) {
+        playing(10 + c.answer, 4);
+        openSave();
+        click();
+        clickRow(1);  // the file of slot 2
+        EXPECT_EQ(shown(), n.overwrite);
+        clickRow(c.answer);
+        EXPECT_EQ(shown(), c.written ? n.saved : n.cannotSave);
+        // Yes wrote month 10 over the file; no, with month 11 played, left that file alone.
+        EXPECT_EQ(readSave(2)[512], 10) << "answered " << c.answer;
+        expectBackInTheDayWithTheCommandMenu();
+    }
+}
+
+TEST_F(Screens, NoFreeSlotForANewFile) {
+    const std::string bytes = saveFileBytes(8, 5, 9, 0, 0);
+    for (int slot = 0; slot < 24; ++slot) writeSave(slot, bytes);
+    playing(9, 4);
+    openSave();
+    click();
+    clickRow(24);
+    frames(1);
+    EXPECT_EQ(shown(), n.diskFull);
+    EXPECT_EQ(folderNames().size(), 24u);
+    for (int slot = 0; slot < 24; ++slot) EXPECT_EQ(readSave(slot), bytes) << slot;
+    expectBackInTheDayWithTheCommandMenu();
+}
+
+TEST_F(Screens, CancellingTheListWritesNothing) {
+    const std::string bytes = saveFileBytes(8, 5, 9, 0, 0);
+    writeSave(3, bytes);
+    playing(9, 4);
+    openSave();
+    click();
+    rightClick();
+    EXPECT_EQ(shown(), n.cannotSave);
+    EXPECT_EQ(readSave(3), bytes);
+    expectBackInTheDayWithTheCommandMenu();
+}
+
+TEST_F(Screens, TheHighlightedFileIsDescribedWithAOneDigitMonth) {
+    writeSave(5, saveFileBytes(12, 9, 7, 5, 2));
+    playing(9, 4);
+    openSave();
+    click();
+    frames(3);
+    EXPECT_EQ(shown(), "\xA2\xB1" + gbk("月") + "\xA2\xAF\xA2\xB8" + gbk("日") +
+                           "  \xA2\xAF\xA2\xB6\xA1\x47\xA2\xAF\xA2\xB4" +
+                           std::string(save::characterName(2)));
+}
+
+TEST_F(Screens, AnUnwritableFolderSaysTheDiskIsFull) {
+    std::filesystem::remove_all(folder());
+    playing(9, 4);
+    openSave();
+    clickRow(0);
+    EXPECT_EQ(shown(), n.diskFull);
+    expectBackInTheDayWithTheCommandMenu();
+}
+
+TEST_F(Screens, NoDriveForTheSaveFolder) {
+    core::folders().saveDrive = "Y:";
+    playing(9, 4);
+    openSave();
+    EXPECT_EQ(shown(), n.noDisk);
+    expectBackInTheDayWithTheCommandMenu();
+}
+
+TEST_F(Screens, AnUnreadableSummaryLeadsToTheCancelPath) {
+    writeSave(1, saveFileBytes(8, 5, 9, 0, 0));
+    writeSave(4, "too short");
+    playing(9, 4);
+    openSave();
+    EXPECT_EQ(shown(), n.summaryUnreadable);
+    click();
+    frames(1);
+    EXPECT_EQ(shown(), n.cannotSave);
+    expectBackInTheDayWithTheCommandMenu();
+}
+
+TEST_F(Screens, ALoadAppliesTheFileAndReturnsToTheDay) {
+    writeSave(6, saveFileBytes(12, 9, 7, 5, 2));
+    playing(8, 4);
+    sound::soundState().musicFlag = 0;
+    sound::soundState().soundFlag = 0;
+    openLoad();
+    EXPECT_EQ(shown(), n.chooseLoad);
+    click();
+    clickRow(0);
+    EXPECT_EQ(shown(), n.loaded);
+    EXPECT_EQ(core::getWork(core::kWorkMonth), 12);
+    EXPECT_EQ(core::getWork(core::kWorkGuide), 2);
+    EXPECT_EQ(core::getFlag(7), 1);
+    click();
+    frames(1);
+    EXPECT_EQ(core::getMode(), core::Day);
+    EXPECT_EQ(sound::soundState().musicFlag, 1);
+    EXPECT_EQ(sound::soundState().soundFlag, 1);
+    EXPECT_EQ(sound::soundState().currentRow, 3);
+    EXPECT_TRUE(graphics::layerState().dateLayerOn);
+    EXPECT_TRUE(graphics::layerState().bgLayerOn);
+}
+
+TEST_F(Screens, AFileThatCannotBeReadIsNotAppliedAndTheDayGoesOn) {
+    writeSave(6, saveFileBytes(12, 9, 7, 5, 2).substr(0, 4000));
+    playing(8, 4);
+    openLoad();
+    click();
+    clickRow(0);
+    EXPECT_EQ(shown(), n.readFailedLoading);
+    EXPECT_EQ(core::getWork(core::kWorkMonth), 8);
+    click();
+    frames(1);
+    EXPECT_EQ(core::getMode(), core::Day);
+    EXPECT_EQ(core::getWork(core::kWorkMonth), 8);
+}
+
+TEST_F(Screens, FromTheTitleNothingToLoadOrACancelReturnsToTheLogo) {
+    struct Case {
+        bool withFile;
+        std::string notice;
+    } cases[] = {{false, n.nothingSaved}, {true, n.cannotLoad}};
+    for (const auto& c : cases) {
+        if (c.withFile) writeSave(6, saveFileBytes(12, 9, 7, 5, 2));
+        save::gotoloadFromTitle();
+        frames(2);
+        if (c.withFile) {
+            click();
+            rightClick();
+        }
+        EXPECT_EQ(shown(), c.notice);
+        click();
+        EXPECT_EQ(core::getMode(), core::Logo) << c.notice.size();
+    }
+}
+
+}  // namespace
+}  // namespace save_test
