@@ -73,12 +73,14 @@ __attribute__((always_inline)) inline void forPairs(const uint16_t* in, uint16_t
 }
 
 template <int K>
-void towardBlack(const uint16_t* target, uint16_t* out, size_t count) {
+__attribute__((always_inline)) inline void towardBlack(const uint16_t* target, uint16_t* out,
+                                                       size_t count) {
     forPairs(target, out, count, [](auto w) { return scaled<K>(w); });
 }
 
 template <int K>
-void towardWhite(const uint16_t* target, uint16_t* out, size_t count) {
+__attribute__((always_inline)) inline void towardWhite(const uint16_t* target, uint16_t* out,
+                                                       size_t count) {
     // t + (31 - t) * k / 4; for k = 3 that is 31 less a quarter of (31 - t) rounded up.
     forPairs(target, out, count, [](auto w) {
         const auto t = w & kChannels;
