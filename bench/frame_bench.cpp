@@ -15,11 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "bench_files.h"
 #include "platform/headless.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
 
 namespace {
+
+using bench_support::besideThisProgram;
 
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr long kFrames = 600;
@@ -55,26 +58,14 @@ const Situation kSituations[] = {
      kFrames},
 };
 
-std::string besideThisProgram(const std::string& name) {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return name;
-    const std::string self(path, static_cast<size_t>(n));
-    return self.substr(0, self.rfind('/') + 1) + name;
-}
-
 bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
 // One demo medium and scratch folder for the whole run.
 struct Stage {
     std::string folder, error;
     Stage() {
-        char pattern[] = "/tmp/vm_frames_XXXXXX";
-        if (!mkdtemp(pattern)) {
-            error = "cannot make a scratch folder";
-            return;
-        }
-        folder = pattern;
+        folder = bench_support::makeScratchFolder("vm_frames_", error);
+        if (folder.empty()) return;
         std::ofstream(folder + "/texts.txt") << kMessages;
         if (!run(besideThisProgram("vmtool") + " medium " + folder + "/medium > /dev/null") ||
             !run(besideThisProgram("vmtool") + " msg build " + folder + "/texts.txt " + folder +

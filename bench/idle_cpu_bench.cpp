@@ -21,9 +21,13 @@
 #include <thread>
 #include <vector>
 
+#include "bench_files.h"
+
 extern char** environ;
 
 namespace {
+
+using bench_support::besideThisProgram;
 
 constexpr int kWaitSeconds = 5;
 constexpr int kSettleSeconds = 1;
@@ -44,14 +48,6 @@ double processorSeconds(pid_t pid) {
     for (int i = 3; i <= 15 && fields >> field; ++i)
         if (i >= 14) ticks += std::stod(field);
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-std::string besideThisProgram(const std::string& name) {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return name;
-    std::string self(path, static_cast<size_t>(n));
-    return self.substr(0, self.rfind('/') + 1) + name;
 }
 
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
@@ -79,12 +75,8 @@ struct Stage {
     pid_t server = -1;
 
     Stage() {
-        char pattern[] = "/tmp/vm_idle_XXXXXX";
-        if (!mkdtemp(pattern)) {
-            error = "cannot make a scratch folder";
-            return;
-        }
-        folder = pattern;
+        folder = bench_support::makeScratchFolder("vm_idle_", error);
+        if (folder.empty()) return;
         medium = folder + "/medium";
         const pid_t tool = spawn({besideThisProgram("vmtool"), "medium", medium}, {}, "");
         int status = 0;
