@@ -1,7 +1,11 @@
-// Processor time the game uses while it waits on a still screen for 5 s in its window, with
+// Processor time the game uses while it waits for 5 s in its window: on the still title with
 // the frame limiter and with --uncapped (the unbounded loop, measured first as the
-// baseline). Runs Velmoranth from this program's folder on a private virtual X server and
-// reads its processor times from /proc once start-up has settled and 5 s later.
+// baseline); at a message page whose wait icon turns, drawn by SDL's software renderer and
+// by the one SDL picks; and (software renderer) at that page with music playing through
+// FluidSynth, against the same page with no soundfont (silent music), whose difference is the
+// synthesizer's share.
+// Runs Velmoranth from this program's folder on a private virtual X server and reads its
+// processor times from /proc once start-up has settled and 5 s later.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,17 +15,25 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench_files.h"
+
 extern char** environ;
 
 namespace {
 
+using bench_support::besideThisProgram;
+
 constexpr int kWaitSeconds = 5;
 constexpr int kSettleSeconds = 1;
+// The page's text: a speaker's greeting and a line (GBK once built, written here in UTF-8).
+constexpr const char* kPageText =
+    "\u300c\u65e9\u4e0a\u597d\u3002\u300d\n\u4eca\u5929\u7684\u5929\u6c14\u5f88\u597d\u3002";
 
 // User plus system time of a process so far, in seconds; -1 if it cannot be read.
 double processorSeconds(pid_t pid) {
@@ -36,14 +48,6 @@ double processorSeconds(pid_t pid) {
     for (int i = 3; i <= 15 && fields >> field; ++i)
         if (i >= 14) ticks += std::stod(field);
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-std::string besideThisProgram(const std::string& name) {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return name;
-    std::string self(path, static_cast<size_t>(n));
-    return self.substr(0, self.rfind('/') + 1) + name;
 }
 
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
@@ -71,12 +75,8 @@ struct Stage {
     pid_t server = -1;
 
     Stage() {
-        char pattern[] = "/tmp/vm_idle_XXXXXX";
-        if (!mkdtemp(pattern)) {
-            error = "cannot make a scratch folder";
-            return;
-        }
-        folder = pattern;
+        folder = bench_support::makeScratchFolder("vm_idle_", error);
+        if (folder.empty()) return;
         medium = folder + "/medium";
         const pid_t tool = spawn({besideThisProgram("vmtool"), "medium", medium}, {}, "");
         int status = 0;
@@ -84,6 +84,9 @@ struct Stage {
             error = "vmtool medium failed";
             return;
         }
+        if (!buildScene("quiet", "        MSG 0\n        EXIT 5\n") ||
+            !buildScene("music", "        BGM 1\n        MSG 0\n        EXIT 5\n"))
+            return;
         int fds[2];
         if (pipe(fds) != 0) return;
         server = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
@@ -101,6 +104,26 @@ struct Stage {
         while (!display.empty() && (display.back() == '\n' || display.back() == ' '))
             display.pop_back();
     }
+    // A scene that shows one message page and waits for its click, and its message block.
+    bool buildScene(const std::string& name, const std::string& source) {
+        const std::string base = folder + "/" + name;
+        std::ofstream(base + ".vms") << source;
+        std::ofstream(base + ".txt") << "@@ 0\n" << kPageText << "\n";
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{besideThisProgram("vmtool"), "script", "asm", base + ".vms",
+                                       base + ".scr"},
+              std::vector<std::string>{besideThisProgram("vmtool"), "msg", "build", base + ".txt",
+                                       base + ".msg"}}) {
+            const pid_t tool = spawn(args, {}, "");
+            int status = 0;
+            if (tool < 0 || waitpid(tool, &status, 0) != tool || status != 0) {
+                error = "vmtool could not build the " + name + " scene";
+                return false;
+            }
+        }
+        return true;
+    }
+
     ~Stage() {
         if (server > 0) {
             kill(server, SIGTERM);
@@ -118,10 +141,16 @@ Stage& stage() {
     return instance;
 }
 
-double uncappedCpu = 0;
+// What the game is started into, and how.
+struct Situation {
+    bool uncapped = false;
+    const char* scene = nullptr;  // "quiet" or "music"; the title when null
+    bool softwareRenderer = false;
+    bool silentMusic = false;  // no soundfont, so the synthesizer never runs
+};
 
 // Seconds of processor time (user + system) the game used over the wait, or -1.
-double runGame(bool uncapped, std::string& error) {
+double runGame(const Situation& situation, std::string& error) {
     Stage& s = stage();
     if (!s.error.empty()) {
         error = s.error;
@@ -129,10 +158,21 @@ double runGame(bool uncapped, std::string& error) {
     }
     std::vector<std::string> args = {besideThisProgram("Velmoranth"), "--source-dir", s.medium,
                                      "--install-dir", s.folder + "/install"};
-    if (uncapped) args.push_back("--uncapped");
-    const pid_t game = spawn(
-        args, {"DISPLAY=" + s.display, "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + s.folder},
-        s.medium);
+    if (situation.uncapped) args.push_back("--uncapped");
+    if (situation.scene) {
+        const std::string base = s.folder + "/" + situation.scene;
+        args.insert(args.end(), {"--run-script", base + ".scr", "--messages", base + ".msg"});
+    }
+    std::vector<std::string> env = {"DISPLAY=" + s.display, "XDG_RUNTIME_DIR=" + s.folder};
+    // Music goes to a file in real time (SDL's disk driver), so the synthesizer does its work.
+    if (situation.scene && std::string(situation.scene) == "music")
+        env.insert(env.end(),
+                   {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + s.folder + "/music.raw"});
+    else
+        env.push_back("SDL_AUDIODRIVER=dummy");
+    if (situation.softwareRenderer) env.push_back("SDL_RENDER_DRIVER=software");
+    if (situation.silentMusic) env.push_back("SDL_SOUNDFONTS=" + s.folder + "/no-soundfont.sf2");
+    const pid_t game = spawn(args, env, s.medium);
     if (game < 0) {
         error = "cannot start Velmoranth";
         return -1;
@@ -151,24 +191,55 @@ double runGame(bool uncapped, std::string& error) {
     return after - before;
 }
 
-void report(benchmark::State& state, bool uncapped) {
+// Processor use of the situations measured so far, by name, for the ratios of later ones.
+std::map<std::string, double>& measured() {
+    static std::map<std::string, double> cpu;
+    return cpu;
+}
+
+// Runs the game in a situation and reports its share of one core; with a baseline named,
+// also the ratio to it ("vs_<baseline>") and the difference ("minus_<baseline>_percent").
+void report(benchmark::State& state, const char* name, const Situation& situation,
+            const char* baseline = nullptr) {
     for (auto _ : state) {
         std::string error;
-        const double cpu = runGame(uncapped, error);
+        const double cpu = runGame(situation, error);
         if (cpu < 0) {
             state.SkipWithError(error.c_str());
             return;
         }
         state.SetIterationTime(kWaitSeconds);
         state.counters["cpu_percent_of_core"] = cpu / kWaitSeconds * 100;
-        if (uncapped) uncappedCpu = cpu;
-        if (!uncapped && uncappedCpu > 0) state.counters["vs_uncapped"] = cpu / uncappedCpu;
+        measured()[name] = cpu;
+        const auto base = baseline ? measured().find(baseline) : measured().end();
+        if (base != measured().end() && base->second > 0) {
+            state.counters[std::string("vs_") + baseline] = cpu / base->second;
+            state.counters[std::string("minus_") + baseline + "_percent"] =
+                (cpu - base->second) / kWaitSeconds * 100;
+        }
     }
 }
 
-void BM_IdleUncapped(benchmark::State& state) { report(state, true); }
-void BM_IdleFrameLimiter(benchmark::State& state) { report(state, false); }
+void BM_IdleUncapped(benchmark::State& state) { report(state, "uncapped", {.uncapped = true}); }
+void BM_IdleFrameLimiter(benchmark::State& state) { report(state, "title", {}, "uncapped"); }
+void BM_WaitingAtMessageSoftware(benchmark::State& state) {
+    report(state, "message_software",
+           {.scene = "quiet", .softwareRenderer = true, .silentMusic = true});
+}
+void BM_WaitingAtMessage(benchmark::State& state) {
+    report(state, "message", {.scene = "quiet", .silentMusic = true});
+}
+void BM_WaitingWithoutMusic(benchmark::State& state) {
+    report(state, "silent", {.scene = "music", .softwareRenderer = true, .silentMusic = true});
+}
+void BM_WaitingWithMusic(benchmark::State& state) {
+    report(state, "music", {.scene = "music", .softwareRenderer = true}, "silent");
+}
 BENCHMARK(BM_IdleUncapped)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleFrameLimiter)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WaitingAtMessageSoftware)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WaitingAtMessage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WaitingWithoutMusic)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WaitingWithMusic)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstring>
 #include <vector>
 
@@ -20,13 +20,13 @@ inline double& baselineNs() {
     return ns;
 }
 
-// Runs body for every iteration and returns the mean wall time of one, in nanoseconds.
+// Runs body for every iteration and returns the mean processor time of one, in nanoseconds
+// (processor time, so that other programs running on the machine do not move the ratios).
 template <typename Body>
 double timedLoop(benchmark::State& state, Body body) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     for (auto _ : state) body();
-    const double total =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const double total = 1e9 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     return state.iterations() ? total / static_cast<double>(state.iterations()) : 0;
 }
 

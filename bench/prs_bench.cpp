@@ -1,10 +1,13 @@
 // prs against memcpy, zlib and LZ4 on scenario-like data: decompression speed and the
-// compressed sizes of our optimal parse, our greedy parse and zlib at level 9.
+// compressed sizes of our optimal parse, our greedy parse and zlib at level 9. zlib runs
+// first in each group; the others report how many times faster than it they are in the
+// same run ("x_zlib" counter, processor time).
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 #include <zlib.h>
 
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -87,22 +90,37 @@ void finish(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(corpus().size()));
 }
 
+double zlibInflateNs = 0, zlibDeflateNs = 0;
+
+// Runs body for every iteration and returns the mean processor time of one, in nanoseconds.
+template <class Body>
+double timedLoop(benchmark::State& state, Body body) {
+    const std::clock_t start = std::clock();
+    for (auto _ : state) body();
+    const double total = 1e9 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    return state.iterations() ? total / double(state.iterations()) : 0;
+}
+
+void timesFaster(benchmark::State& state, double zlibNs, double ns) {
+    if (zlibNs > 0 && ns > 0) state.counters["x_zlib"] = zlibNs / ns;
+}
+
 void BM_Memcpy(benchmark::State& state) {
     Bytes out(corpus().size());
-    for (auto _ : state) {
-        std::memcpy(out.data(), corpus().data(), out.size());
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
+    timesFaster(state, zlibInflateNs, timedLoop(state, [&] {
+                    std::memcpy(out.data(), corpus().data(), out.size());
+                    benchmark::DoNotOptimize(out.data());
+                    benchmark::ClobberMemory();
+                }));
     finish(state);
 }
 
 void BM_Unpress(benchmark::State& state) {
     Bytes out(corpus().size());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(resources::unpress(prsStream(), out));
-        benchmark::ClobberMemory();
-    }
+    timesFaster(state, zlibInflateNs, timedLoop(state, [&] {
+                    benchmark::DoNotOptimize(resources::unpress(prsStream(), out));
+                    benchmark::ClobberMemory();
+                }));
     if (out != corpus()) state.SkipWithError("prs round trip differs");
     finish(state);
 }
@@ -110,11 +128,11 @@ void BM_Unpress(benchmark::State& state) {
 void BM_ZlibInflate(benchmark::State& state) {
     const Bytes packed = zlibCompress(corpus(), 9);
     Bytes out(corpus().size());
-    for (auto _ : state) {
+    zlibInflateNs = timedLoop(state, [&] {
         uLongf size = out.size();
         benchmark::DoNotOptimize(uncompress(out.data(), &size, packed.data(), packed.size()));
         benchmark::ClobberMemory();
-    }
+    });
     if (out != corpus()) state.SkipWithError("zlib round trip differs");
     finish(state);
 }
@@ -122,52 +140,55 @@ void BM_ZlibInflate(benchmark::State& state) {
 void BM_Lz4Decompress(benchmark::State& state) {
     const Bytes packed = lz4Compress(corpus());
     Bytes out(corpus().size());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(LZ4_decompress_safe(reinterpret_cast<const char*>(packed.data()),
-                                                     reinterpret_cast<char*>(out.data()),
-                                                     int(packed.size()), int(out.size())));
-        benchmark::ClobberMemory();
-    }
+    timesFaster(state, zlibInflateNs, timedLoop(state, [&] {
+                    benchmark::DoNotOptimize(LZ4_decompress_safe(
+                        reinterpret_cast<const char*>(packed.data()),
+                        reinterpret_cast<char*>(out.data()), int(packed.size()), int(out.size())));
+                    benchmark::ClobberMemory();
+                }));
     if (out != corpus()) state.SkipWithError("lz4 round trip differs");
     finish(state);
 }
 
 // Compression: the counter "ratio" is compressed size / original size of the same corpus.
 template <class Compress>
-void compressBench(benchmark::State& state, Compress compress) {
+double compressBench(benchmark::State& state, Compress compress, double baselineNs) {
     size_t size = 0;
-    for (auto _ : state) {
+    const double ns = timedLoop(state, [&] {
         const Bytes packed = compress(corpus());
         size = packed.size();
         benchmark::DoNotOptimize(packed.data());
-    }
+    });
+    timesFaster(state, baselineNs, ns);
     state.counters["ratio"] = double(size) / double(corpus().size());
     state.counters["bytes"] = double(size);
     finish(state);
+    return ns;
 }
 
 void BM_CompressPrsOptimal(benchmark::State& state) {
-    compressBench(state, [](const Bytes& in) { return resources::prsCompress(in); });
+    compressBench(
+        state, [](const Bytes& in) { return resources::prsCompress(in); }, zlibDeflateNs);
 }
 void BM_CompressPrsGreedy(benchmark::State& state) {
-    compressBench(state, [](const Bytes& in) {
-        return resources::prsCompress(in, resources::PrsParse::Greedy);
-    });
+    compressBench(
+        state,
+        [](const Bytes& in) { return resources::prsCompress(in, resources::PrsParse::Greedy); },
+        zlibDeflateNs);
 }
 void BM_CompressZlib9(benchmark::State& state) {
-    compressBench(state, [](const Bytes& in) { return zlibCompress(in, 9); });
+    zlibDeflateNs = compressBench(
+        state, [](const Bytes& in) { return zlibCompress(in, 9); }, 0);
 }
-void BM_CompressLz4(benchmark::State& state) {
-    compressBench(state, lz4Compress);
-}
+void BM_CompressLz4(benchmark::State& state) { compressBench(state, lz4Compress, zlibDeflateNs); }
 
-BENCHMARK(BM_Memcpy);
-BENCHMARK(BM_Unpress);
 BENCHMARK(BM_ZlibInflate);
+BENCHMARK(BM_Unpress);
 BENCHMARK(BM_Lz4Decompress);
+BENCHMARK(BM_Memcpy);
+BENCHMARK(BM_CompressZlib9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressPrsOptimal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressPrsGreedy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CompressZlib9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressLz4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Pack archive writer.
 #include "pack_writer.h"
 
+#include <algorithm>
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "resources/byte_order.h"
 #include "resources/pack.h"
@@ -16,6 +19,23 @@ bool validName(const std::string& name) {
     for (unsigned char c : name)
         if (c <= 0x20 || c >= 0x7F) return false;
     return true;
+}
+
+// Every member's prs stream, compressed on all the machine's processors at once.
+std::vector<std::vector<uint8_t>> compressAll(const std::vector<PackInput>& members) {
+    std::vector<std::vector<uint8_t>> streams(members.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < members.size();)
+            streams[i] = resources::prsCompress(members[i].data);
+    };
+    const size_t helpers =
+        std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), members.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    return streams;
 }
 
 }  // namespace
@@ -47,8 +67,9 @@ bool buildPack(const std::vector<PackInput>& members, std::vector<uint8_t>& pack
     pack[0] = resources::kPackTag[0];
     pack[1] = resources::kPackTag[1];
     resources::writeLe16(pack.data() + 2, static_cast<uint32_t>(members.size()));
+    const auto streams = compressAll(members);
     for (size_t i = 0; i < members.size(); ++i) {
-        const auto stream = resources::prsCompress(members[i].data);
+        const auto& stream = streams[i];
         if (stream.size() > 0xFFFFFF) {
             problem = members[i].name + ": compressed to " + std::to_string(stream.size()) +
                       " bytes, more than a pack entry can record (16,777,215)";

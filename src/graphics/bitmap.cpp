@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "graphics/pixel_lanes.h"
 #include "graphics/pixels.h"
 
 namespace graphics {
@@ -26,22 +27,10 @@ void capturePending() {
 }
 
 void halvePixels(uint16_t* pixels, size_t count) {
-    // The half mask repeated in every 16-bit lane, so no bit crosses into the next pixel:
-    // four pixels per 64-bit word, then two per 32-bit word and the last one alone.
     size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        uint64_t quad;
-        std::memcpy(&quad, pixels + i, sizeof quad);
-        quad = (quad >> 1) & 0x3DEF3DEF3DEF3DEFull;
-        std::memcpy(pixels + i, &quad, sizeof quad);
-    }
-    for (; i + 2 <= count; i += 2) {
-        uint32_t pair;
-        std::memcpy(&pair, pixels + i, sizeof pair);
-        pair = (pair >> 1) & 0x3DEF3DEFu;
-        std::memcpy(pixels + i, &pair, sizeof pair);
-    }
-    if (i < count) pixels[i] = half(pixels[i]);
+    for (; i + lanes::kCount <= count; i += lanes::kCount)
+        lanes::store(pixels + i, lanes::half(lanes::load(pixels + i)));
+    for (; i < count; ++i) pixels[i] = half(pixels[i]);
 }
 
 }  // namespace graphics

@@ -3,6 +3,12 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VM_WIDE_PASS __attribute__((target_clones("avx2", "default")))
+#else
+#define VM_WIDE_PASS
+#endif
+
 namespace graphics {
 
 namespace {
@@ -12,9 +18,13 @@ constexpr uint32_t kQuarterMask = 0x1CE71CE7u;  // upper three bits, shifted dow
 constexpr uint32_t kLow3 = 0x1CE71CE7u, kLow2 = 0x0C630C63u, kLow1 = 0x04210421u;
 constexpr uint32_t kChannels = 0x7FFF7FFFu;
 
-// Four words of two pixels each, worked on together; every operation below acts on each
-// 32-bit word on its own, exactly as on a single word.
-typedef uint32_t WordGroup __attribute__((vector_size(16)));
+// Eight words of two pixels each, worked on together; every operation below acts on each
+// 32-bit word on its own, exactly as on a single word. On x86-64 the passes are built twice,
+// for 256-bit vectors and for the 128-bit ones every processor has, and the loader picks one
+// when the program starts; groups never cross a call between the two, so the warning about
+// their calling convention does not apply.
+typedef uint32_t WordGroup __attribute__((vector_size(32)));
+constexpr size_t kGroupPixels = sizeof(WordGroup) / sizeof(uint16_t);
 
 template <class W>
 constexpr W halves(W w) {
@@ -41,12 +51,13 @@ constexpr W scaled(W w) {
     if constexpr (K == 4) return w;
 }
 
-// out = op(in) over count pixels: groups of eight, then pairs, then an odd last pixel in a
+// out = op(in) over count pixels: groups of sixteen, then pairs, then an odd last pixel in a
 // word of its own.
 template <class Op>
-void forPairs(const uint16_t* in, uint16_t* out, size_t count, Op op) {
+__attribute__((always_inline)) inline void forPairs(const uint16_t* in, uint16_t* out, size_t count,
+                                                    Op op) {
     size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
+    for (; i + kGroupPixels <= count; i += kGroupPixels) {
         WordGroup group;
         std::memcpy(&group, in + i, sizeof group);
         group = op(group);
@@ -62,12 +73,14 @@ void forPairs(const uint16_t* in, uint16_t* out, size_t count, Op op) {
 }
 
 template <int K>
-void towardBlack(const uint16_t* target, uint16_t* out, size_t count) {
+__attribute__((always_inline)) inline void towardBlack(const uint16_t* target, uint16_t* out,
+                                                       size_t count) {
     forPairs(target, out, count, [](auto w) { return scaled<K>(w); });
 }
 
 template <int K>
-void towardWhite(const uint16_t* target, uint16_t* out, size_t count) {
+__attribute__((always_inline)) inline void towardWhite(const uint16_t* target, uint16_t* out,
+                                                       size_t count) {
     // t + (31 - t) * k / 4; for k = 3 that is 31 less a quarter of (31 - t) rounded up.
     forPairs(target, out, count, [](auto w) {
         const auto t = w & kChannels;
@@ -80,7 +93,7 @@ void towardWhite(const uint16_t* target, uint16_t* out, size_t count) {
 
 }  // namespace
 
-void darkenPass(uint16_t* pixels, size_t count, int pass) {
+VM_WIDE_PASS void darkenPass(uint16_t* pixels, size_t count, int pass) {
     switch (pass) {
         case 0:
             forPairs(pixels, pixels, count, [](auto w) { return halves(w) + halves(halves(w)); });
@@ -103,7 +116,7 @@ void darkenPass(uint16_t* pixels, size_t count, int pass) {
     }
 }
 
-void quartersOfBlack(const uint16_t* target, uint16_t* out, size_t count, int k) {
+VM_WIDE_PASS void quartersOfBlack(const uint16_t* target, uint16_t* out, size_t count, int k) {
     switch (k) {
         case 0:
             towardBlack<0>(target, out, count);
@@ -123,7 +136,7 @@ void quartersOfBlack(const uint16_t* target, uint16_t* out, size_t count, int k)
     }
 }
 
-void quartersOfWhite(const uint16_t* target, uint16_t* out, size_t count, int k) {
+VM_WIDE_PASS void quartersOfWhite(const uint16_t* target, uint16_t* out, size_t count, int k) {
     switch (k) {
         case 0:
             std::memmove(out, target, count * sizeof *out);

@@ -17,7 +17,7 @@ constexpr uint16_t kMenuKey = 0x7CC9;
 constexpr uint16_t half(uint16_t p) { return static_cast<uint16_t>((p >> 1) & 0x3DEF); }
 constexpr uint16_t quarter(uint16_t p) { return static_cast<uint16_t>((p >> 2) & 0x1CE7); }
 
-// Halves count pixels in place, two at a time in 32-bit words (the screen-wide darkening).
+// Halves count pixels in place, a wide word of them at a time (the screen-wide darkening).
 void halvePixels(uint16_t* pixels, size_t count);
 
 }  // namespace graphics

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "graphics/bitmap.h"
+#include "graphics/pixel_lanes.h"
 #include "graphics/pixels.h"
 
 namespace graphics {
@@ -55,34 +56,62 @@ void write(uint16_t* d1, uint16_t* d2, uint16_t value) {
 uint16_t below(const uint16_t* d1, const uint16_t* d2) { return d1 ? *d1 : *d2; }
 
 // The keyed copy without a blend, the one every character picture takes: each row is
-// rewritten whole with the source where it is not transparent, a form the compiler turns
-// into vector selects.
-// Copies the non-transparent pixels of a row, four at a time in a 64-bit word: each 16-bit
-// lane of the mask is all ones where its source pixel is not 0, so no pixel needs a branch.
+// rewritten whole, a wide word at a time, with the source where it is not transparent.
 void selectRow(uint16_t* dst, const uint16_t* src, int n) {
-    constexpr uint64_t kLow15 = 0x7FFF7FFF7FFF7FFFull, kTop = 0x8000800080008000ull;
+    using namespace lanes;
     int j = 0;
-    for (; j + 4 <= n; j += 4) {
-        uint64_t s, d;
-        std::memcpy(&s, src + j, sizeof s);
-        std::memcpy(&d, dst + j, sizeof d);
-        const uint64_t nonZero = (((s & kLow15) + kLow15) | s) & kTop;
-        const uint64_t shows = (nonZero >> 15) * 0xFFFF;
-        d = (s & shows) | (d & ~shows);
-        std::memcpy(dst + j, &d, sizeof d);
+    for (; j + kCount <= n; j += kCount) {
+        const Lanes s = load(src + j);
+        store(dst + j, select(where(s != 0), s, load(dst + j)));
     }
     for (; j < n; ++j)
         if (src[j] != kTransparent) dst[j] = src[j];
 }
 
-void keyedCopyNoBlend(const uint16_t* src, int x, int y, int w, int h, bool doubled) {
+// The keyed copy in a blend mode for one source row: a transparent pixel halves the first
+// row's pixel (the doubled row keeps its own), a key colour becomes half of itself plus a
+// quarter of the pixel below (the first row's, or the second's when the first is cut off),
+// any other colour is copied. Either row may be null, not both.
+void blendRow(uint16_t* d1, uint16_t* d2, const uint16_t* src, int n) {
+    using namespace lanes;
+    const uint16_t* below = d1 ? d1 : d2;
+    const Lanes panel = splat(kPanelKey), menu = splat(kMenuKey);
+    int j = 0;
+    for (; j + kCount <= n; j += kCount) {
+        const Lanes s = load(src + j);
+        const Lanes shadow = where(s == 0);
+        const Lanes key = where(s == panel) | where(s == menu);
+        const Lanes b = load(below + j);
+        const Lanes shown = select(key, half(s) + quarter(b), s);
+        if (d1) store(d1 + j, select(shadow, half(b), shown));
+        if (d2) store(d2 + j, select(shadow, load(d2 + j), shown));
+    }
+    for (; j < n; ++j) {
+        const uint16_t s = src[j];
+        if (s == kTransparent) {
+            if (d1) d1[j] = half(d1[j]);
+            continue;
+        }
+        const uint16_t shown = s == kPanelKey || s == kMenuKey
+                                   ? static_cast<uint16_t>(half(s) + quarter(below[j]))
+                                   : s;
+        if (d1) d1[j] = shown;
+        if (d2) d2[j] = shown;
+    }
+}
+
+// Runs rule(first, second, source, n) over the visible part of every source row: the two
+// bitmap rows it lands on (null where outside) and its n visible pixels.
+template <class RowRule>
+void rowCopy(const uint16_t* src, int x, int y, int w, int h, bool doubled, RowRule rule) {
     const ColumnSpan cols = visibleColumns(x, w);
     if (cols.end <= cols.begin) return;
-    const int n = cols.end - cols.begin;
+    const int n = cols.end - cols.begin, at = x + cols.begin;
     for (int i = 0; i < h; ++i, src += w) {
         const RowPair rows = rowPair(doubled ? y + 2 * i : y + i, doubled);
-        if (rows.first) selectRow(rows.first + x + cols.begin, src + cols.begin, n);
-        if (rows.second) selectRow(rows.second + x + cols.begin, src + cols.begin, n);
+        if (!rows.first && !rows.second) continue;
+        rule(rows.first ? rows.first + at : nullptr, rows.second ? rows.second + at : nullptr,
+             src + cols.begin, n);
     }
 }
 
@@ -112,18 +141,13 @@ void putimage(int x, int y, int w, int h, bool keyed, bool doubled) {
         return;
     }
     if (bitmapState().blendMode == 0) {
-        keyedCopyNoBlend(src, x, y, w, h, doubled);
+        rowCopy(src, x, y, w, h, doubled, [](uint16_t* d1, uint16_t* d2, const uint16_t* s, int n) {
+            if (d1) selectRow(d1, s, n);
+            if (d2) selectRow(d2, s, n);
+        });
         return;
     }
-    keyedCopy(src, x, y, w, h, doubled, [](uint16_t s, uint16_t* d1, uint16_t* d2) {
-        if (s == kTransparent) {
-            if (d1) *d1 = half(*d1);  // the doubled row keeps its pixel
-        } else if (s == kPanelKey || s == kMenuKey) {
-            write(d1, d2, static_cast<uint16_t>(half(s) + quarter(below(d1, d2))));
-        } else {
-            write(d1, d2, s);
-        }
-    });
+    rowCopy(src, x, y, w, h, doubled, blendRow);
 }
 
 void putimage2x(int x, int y, int w, int h) {

@@ -51,4 +51,11 @@ bool dispatchPostedMessages(const WindowHandlers& handlers);
 bool mainWindowClosed();
 void resetMessageQueue();
 
+// Picture rows [top, bottom), counted from the top, that invalidations have touched since
+// the last call (clipped to the picture; top >= bottom when none); the call empties them.
+struct RowSpan {
+    int top, bottom;
+};
+RowSpan takeInvalidRows();
+
 }  // namespace platform

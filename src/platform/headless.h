@@ -34,6 +34,8 @@ bool fullScreen();
 int musicVolume();
 // Rectangles invalidated so far (left, top, right, bottom in window coordinates).
 std::vector<std::array<int, 4>>& invalidations();
+// Called at the end of every pass of the message loop, with the frame's number.
+void setFrameObserver(void (*observer)(long frame));
 
 
 // Back to a fresh backend: clock 0, nothing recorded, no key down, checks as created.

@@ -35,6 +35,7 @@ struct HeadlessState {
     int volume = 127;
     std::vector<InputEvent> input;
     std::vector<int> releaseNextFrame;
+    void (*frameObserver)(long frame) = nullptr;
 };
 
 HeadlessState& hs() {
@@ -113,6 +114,7 @@ public:
                 if (at == frame && !writeBitmapPng(file, screenBits()))
                     trace("snapshot: cannot write %s", file.c_str());
             s.clock += s.options.msPerFrame;
+            if (s.frameObserver) s.frameObserver(frame);
         }
         dispatchPostedMessages(h);
         return 0;
@@ -201,6 +203,7 @@ bool menuBarShown() { return hs().menuBarShown; }
 bool fullScreen() { return hs().fullScreen; }
 int musicVolume() { return hs().volume; }
 std::vector<std::array<int, 4>>& invalidations() { return hs().invalidations; }
+void setFrameObserver(void (*observer)(long frame)) { hs().frameObserver = observer; }
 
 
 void reset() {

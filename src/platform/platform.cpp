@@ -1,9 +1,11 @@
 // Forwards the seam's calls to the active backend and keeps what both backends share:
 // the off-screen bitmap and the posted-message queue.
-#include "platform/backend.h"
-
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <utility>
+
+#include "platform/backend.h"
 
 namespace platform {
 namespace {
@@ -14,6 +16,8 @@ struct PlatformState {
     std::deque<PostedMessage> queue;
     bool repaintPending = false;
     bool windowClosed = false;
+    // Picture rows invalidated since the last paint took them; empty when top >= bottom.
+    RowSpan invalidRows{kScreenHeight, 0};
 };
 
 PlatformState& state() {
@@ -49,9 +53,17 @@ void present() { backend().present(state().bits.data()); }
 void paintFromBitmap() { backend().paint(state().bits.data()); }
 void invalidate() { invalidateRect(0, 0, kScreenWidth, kScreenHeight); }
 void invalidateRect(int left, int top, int right, int bottom) {
-    state().repaintPending = true;
+    auto& s = state();
+    s.repaintPending = true;
+    const int from = std::max(top, 0), to = std::min(bottom, kScreenHeight);
+    if (from < to && left < right) {
+        s.invalidRows.top = std::min(s.invalidRows.top, from);
+        s.invalidRows.bottom = std::max(s.invalidRows.bottom, to);
+    }
     backend().noteInvalidation(left, top, right, bottom);
 }
+
+RowSpan takeInvalidRows() { return std::exchange(state().invalidRows, RowSpan{kScreenHeight, 0}); }
 
 uint32_t clockMs() { return backend().clockMs(); }
 void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
@@ -97,6 +109,7 @@ void resetMessageQueue() {
     s.queue.clear();
     s.repaintPending = false;
     s.windowClosed = false;
+    s.invalidRows = {kScreenHeight, 0};
 }
 
 }  // namespace platform

@@ -85,6 +85,38 @@ void showBits(const uint16_t* bits) {
     redraw();
 }
 
+// Draws picture rows [top, bottom) over what the window shows and hands only them to the
+// display. That needs the window's pixels kept between presents (the software renderer), an
+// exact scale so that the rows land on whole window rows, and no popup over the picture;
+// otherwise the whole window is drawn again.
+void redrawRows(int top, int bottom) {
+    auto& s = ss();
+    if (!s.renderer) return;
+    const Rect p = pictureRect();
+    const bool exact = p.w % kScreenWidth == 0 && p.h % kScreenHeight == 0 && p.h > 0;
+    if (!s.softwareRenderer || !exact || menu_bar::model().open >= 0) {
+        redraw();
+        return;
+    }
+    const int scale = p.h / kScreenHeight;
+    const SDL_Rect from{0, top, kScreenWidth, bottom - top};
+    const SDL_Rect to{p.x, p.y + top * scale, p.w, (bottom - top) * scale};
+    if (SDL_RenderCopy(s.renderer, s.picture, &from, &to) != 0 ||
+        SDL_RenderFlush(s.renderer) != 0 || SDL_UpdateWindowSurfaceRects(s.window, &to, 1) != 0)
+        redraw();
+}
+
+// The paint step: uploads and shows only the rows invalidated since the last one; a frame
+// that invalidated nothing shows nothing.
+void paintInvalidRows(const uint16_t* bits) {
+    auto& s = ss();
+    const RowSpan rows = takeInvalidRows();
+    if (!s.picture || rows.top >= rows.bottom) return;
+    if (!uploadBitmap(s.picture, bits, rows.top, rows.bottom))
+        trace("paint: cannot lock the picture: %s", SDL_GetError());
+    redrawRows(rows.top, rows.bottom);
+}
+
 void raiseWindow() {
     auto& s = ss();
     trace("single instance: a second start asked for the window");
@@ -145,6 +177,11 @@ std::string createWindow() {
         SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) return std::string("cannot draw in the game window: ") + SDL_GetError();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(s.renderer, &info) == 0) {
+        s.softwareRenderer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        trace("renderer: %s", info.name);
+    }
     s.picture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB555, SDL_TEXTUREACCESS_STREAMING,
                                   kScreenWidth, kScreenHeight);
     if (!s.picture) return std::string("cannot create the picture texture: ") + SDL_GetError();
@@ -158,6 +195,10 @@ public:
         auto& s = ss();
         s.options = options;
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // The software renderer draws into the window's pixels; handed to the display as they
+        // are, a present of a few rows sends only those rows, where a GL texture in between
+        // would redraw the whole window each time.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (!startVideo()) {
             single_instance::release(s.instance);
             return videoFailure();
@@ -233,7 +274,7 @@ public:
     }
 
     void present(const uint16_t* bits) override { showBits(bits); }
-    void paint(const uint16_t* bits) override { showBits(bits); }
+    void paint(const uint16_t* bits) override { paintInvalidRows(bits); }
     uint32_t clockMs() override { return SDL_GetTicks(); }
     void sleepMs(uint32_t ms) override { SDL_Delay(ms); }
 

@@ -15,6 +15,8 @@ struct SdlState {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* picture = nullptr;
     int scale = 1;
+    // The software renderer draws into the window's own pixels, which stay between presents.
+    bool softwareRenderer = false;
     bool fullScreen = false;
     bool barShown = true;
     bool audioStarted = false;

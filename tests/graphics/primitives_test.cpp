@@ -94,6 +94,42 @@ TEST_F(PrimitivesTest, KeyedCopyBlendRules) {
     }
 }
 
+// Every source value, over a background that differs from pixel to pixel and between the two
+// rows of a doubled line, in each blend mode: the row-wide copies give what the single-pixel
+// rules give, at a column that starts between two vector words.
+TEST_F(PrimitivesTest, KeyedDoubledCopyOfEveryValueFollowsThePixelRules) {
+    constexpr int kX = 3, kW = 600, kH = 56;
+    auto background = [](int x, int y) {
+        return static_cast<uint16_t>((uint32_t(x * 31 + y * 977) * 2654435761u >> 11) & 0x7FFF);
+    };
+    auto& work = graphics::bitmapState().workImage;
+    for (int i = 0; i < kW * kH; ++i)
+        work[i] = i < 0x8000 ? static_cast<uint16_t>(i)
+                             : (i % 2 ? graphics::kPanelKey : graphics::kMenuKey);
+    for (int blend : {0, 1, 2}) {
+        for (int y = 0; y < 2 * kH; ++y)
+            for (int x = 0; x < 640; ++x) pixel(x, y) = background(x, y);
+        graphics::setblend(blend);
+        graphics::putimage(kX, 0, kW, kH, true, true);
+        for (int i = 0; i < kW * kH; ++i) {
+            const int x = kX + i % kW, y = 2 * (i / kW);
+            const uint16_t s = work[i], below1 = background(x, y), below2 = background(x, y + 1);
+            const bool key = s == graphics::kPanelKey || s == graphics::kMenuKey;
+            uint16_t first = s, second = s;
+            if (s == 0) {
+                first = blend ? graphics::half(below1) : below1;
+                second = below2;
+            } else if (blend && key) {
+                first = static_cast<uint16_t>(graphics::half(s) + graphics::quarter(below1));
+                second = first;
+            }
+            ASSERT_EQ(pixel(x, y), first) << "blend " << blend << " source " << std::hex << s;
+            ASSERT_EQ(pixel(x, y + 1), second) << "blend " << blend << " source " << std::hex << s;
+        }
+    }
+    graphics::setblend(0);
+}
+
 TEST_F(PrimitivesTest, MenuPictureCopyDrawsThePanelKeyUnchangedAndBlendsTheMenuKey) {
     for (int blend : {0, 1, 2}) {
         SetUp();
@@ -188,6 +224,15 @@ TEST(PixelsTest, HalvingTwoAtATimeMatchesTheSinglePixelRule) {
     EXPECT_EQ(graphics::half(0x7FFF), 0x3DEF);
     EXPECT_EQ(graphics::quarter(0x7FFF), 0x1CE7);
     EXPECT_EQ(graphics::quarter(0x7CC9), static_cast<uint16_t>((0x7CC9 & 0x739C) >> 2));
+}
+
+TEST(PixelsTest, HalvingEveryValueMatchesTheSinglePixelRule) {
+    // One more than a whole number of vector words, so the last pixels go alone.
+    std::vector<uint16_t> pixels(0x8000 + 3);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint16_t>(i & 0x7FFF);
+    graphics::halvePixels(pixels.data(), pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i)
+        ASSERT_EQ(pixels[i], ((i & 0x7FFF) & 0x7BDE) >> 1) << "pixel " << i;
 }
 
 TEST(TextRecordsTest, OpeningAWindowClipsItToTheGridAndClearsIt) {

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -26,36 +29,82 @@ TEST(BitmapUpload, RowsAreReversedIntoAWiderPitch) {
     EXPECT_EQ(texture.back(), 0xAB);
 }
 
-// Draws through a software renderer into a memory surface, as the window's renderer would.
-TEST(BitmapUpload, TexturePresentsTopRowFirstInRgb555) {
+// A software renderer drawing into a memory surface, as the window's renderer would, with the
+// picture's streaming texture.
+struct SoftwareWindow {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
-    ASSERT_NE(surface, nullptr) << SDL_GetError();
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    SDL_Texture* texture = SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_RGB555, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SDL_Texture* texture =
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB555, SDL_TEXTUREACCESS_STREAMING,
+                                     kScreenWidth, kScreenHeight)
+                 : nullptr;
+    ~SoftwareWindow() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    uint32_t pixel(int x, int y) const {
+        return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
+    }
+};
+
+TEST(BitmapUpload, TexturePresentsTopRowFirstInRgb555) {
+    SoftwareWindow w;
+    ASSERT_TRUE(w.texture) << SDL_GetError();
 
     std::vector<uint16_t> bits(kScreenPixels, 0x03E0);                    // green
     for (int x = 0; x < kScreenWidth; ++x) bits[x] = 0x7C00;              // bottom row: red
     for (int x = 0; x < kScreenWidth; ++x) bits[479 * 640 + x] = 0x001F;  // top row: blue
     bits[479 * 640 + 639] = 0x7FFF;                                       // top right: white
-    ASSERT_TRUE(uploadBitmap(texture, bits.data()));
-    ASSERT_EQ(SDL_RenderCopy(renderer, texture, nullptr, nullptr), 0);
-    SDL_RenderPresent(renderer);
+    ASSERT_TRUE(uploadBitmap(w.texture, bits.data()));
+    ASSERT_EQ(SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr), 0);
+    SDL_RenderPresent(w.renderer);
 
-    auto pixel = [&](int x, int y) {
-        return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
+    EXPECT_EQ(w.pixel(0, 0), 0x0000FFu);
+    EXPECT_EQ(w.pixel(639, 0), 0xFFFFFFu);
+    EXPECT_EQ(w.pixel(320, 240), 0x00FF00u);
+    EXPECT_EQ(w.pixel(0, 479), 0xFF0000u);
+}
+
+// A paint uploads only the rows invalidated since the last one: the rows of every rectangle,
+// joined and clipped to the picture, and none once taken.
+TEST(BitmapUpload, InvalidatedRowsAreJoinedClippedAndTakenOnce) {
+    resetMessageQueue();
+    const struct {
+        std::vector<std::array<int, 4>> rects;  // left, top, right, bottom
+        int top, bottom;
+    } cases[] = {
+        {{}, kScreenHeight, 0},
+        {{{10, 20, 30, 40}}, 20, 40},
+        {{{10, 20, 30, 40}, {0, 100, 640, 101}}, 20, 101},
+        {{{0, -30, 640, 5}, {0, 470, 640, 900}}, 0, kScreenHeight},
+        {{{5, 10, 5, 20}, {0, 600, 640, 700}}, kScreenHeight, 0},  // empty and outside
     };
-    EXPECT_EQ(pixel(0, 0), 0x0000FFu);
-    EXPECT_EQ(pixel(639, 0), 0xFFFFFFu);
-    EXPECT_EQ(pixel(320, 240), 0x00FF00u);
-    EXPECT_EQ(pixel(0, 479), 0xFF0000u);
+    for (const auto& c : cases) {
+        for (const auto& r : c.rects) invalidateRect(r[0], r[1], r[2], r[3]);
+        const RowSpan rows = takeInvalidRows();
+        EXPECT_EQ(rows.top, c.top) << c.rects.size();
+        EXPECT_EQ(rows.bottom, c.bottom) << c.rects.size();
+        EXPECT_GE(takeInvalidRows().top, kScreenHeight) << "taken twice";
+    }
+    resetMessageQueue();
+}
 
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+// Rows uploaded alone land in their place and leave the rest of the texture as it was.
+TEST(BitmapUpload, UploadingRowsChangesOnlyThoseRows) {
+    SoftwareWindow w;
+    ASSERT_TRUE(w.texture) << SDL_GetError();
+
+    std::vector<uint16_t> bits(kScreenPixels, 0x001F);  // blue
+    ASSERT_TRUE(uploadBitmap(w.texture, bits.data()));
+    std::fill(bits.begin(), bits.end(), 0x7C00);  // red, of which only rows 100 to 149 go up
+    ASSERT_TRUE(uploadBitmap(w.texture, bits.data(), 100, 150));
+    ASSERT_EQ(SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr), 0);
+    SDL_RenderPresent(w.renderer);
+
+    for (int y : {0, 99, 150, 479}) EXPECT_EQ(w.pixel(320, y), 0x0000FFu) << y;
+    for (int y : {100, 125, 149}) EXPECT_EQ(w.pixel(320, y), 0xFF0000u) << y;
 }
 
 }  // namespace

@@ -196,6 +196,26 @@ TEST(PrsCompress, RoundTripsAVariedCorpus) {
     }
 }
 
+// The decoder copies references in whole blocks where the source lies a block behind; near
+// the declared end, and for every distance around the block sizes, it must still produce
+// exactly the input and leave the bytes after the declared size alone.
+TEST(PrsCompress, BlockCopiesStayInsideTheDeclaredSize) {
+    std::mt19937 random(7);
+    for (size_t period = 1; period <= 33; ++period) {
+        for (size_t size : {period + 3, period + 20, period + 300}) {
+            Bytes data(size);
+            for (size_t i = 0; i < size; ++i)
+                data[i] = i < period ? uint8_t(random()) : data[i - period];
+            Bytes out(size + 40, 0xEE);
+            ASSERT_EQ(resources::unpress(resources::prsCompress(data), out), int64_t(size))
+                << period << "/" << size;
+            EXPECT_EQ(Bytes(out.begin(), out.begin() + long(size)), data) << period << "/" << size;
+            EXPECT_EQ(Bytes(out.begin() + long(size), out.end()), Bytes(40, 0xEE))
+                << period << "/" << size;
+        }
+    }
+}
+
 TEST(PrsCompress, OptimalParseIsNeverLargerThanGreedyAndSmallerOnText) {
     size_t optimalTotal = 0, greedyTotal = 0;
     for (const auto& [name, data] : corpus()) {

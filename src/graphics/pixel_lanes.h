@@ -1,0 +1,32 @@
+// Eight 5-5-5 pixels in one wide word, for the copies and passes that run over whole rows:
+// every operation acts on each 16-bit lane alone, so a lane computes exactly what the
+// single-pixel rule does. The compiler maps the word onto the target's vector registers
+// (SSE2 on every x86-64).
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace graphics::lanes {
+
+typedef uint16_t Lanes __attribute__((vector_size(16)));
+constexpr int kCount = 8;
+
+inline Lanes load(const uint16_t* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void store(uint16_t* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+inline Lanes splat(uint16_t value) { return Lanes{} + value; }
+// All ones in the lanes where a comparison holds.
+template <class Comparison>
+inline Lanes where(Comparison c) {
+    return reinterpret_cast<Lanes>(c);
+}
+// a where the mask is set, b elsewhere.
+inline Lanes select(Lanes mask, Lanes a, Lanes b) { return (a & mask) | (b & ~mask); }
+inline Lanes half(Lanes p) { return (p >> 1) & 0x3DEF; }
+inline Lanes quarter(Lanes p) { return (p >> 2) & 0x1CE7; }
+
+}  // namespace graphics::lanes
