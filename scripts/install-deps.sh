@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgtk-3-dev
   libfontconfig-dev libpng-dev zlib1g-dev liblz4-dev fonts-arphic-uming timgm6mb-soundfont
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps clang openbox python3)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps clang openbox python3
+  xdg-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -132,7 +132,7 @@ public:
     void setMenuCheck(int commandId, bool checked) override { hs().checks[commandId] = checked; }
     void setMenuBarShown(bool shown) override { hs().menuBarShown = shown; }
     void setFullScreen(bool fullScreen) override { hs().fullScreen = fullScreen; }
-    void messageBox(std::string_view text, std::string_view caption) override {
+    void messageBox(std::string_view text, std::string_view caption, std::string_view) override {
         hs().dialogs.push_back(std::string(caption) + ": " + std::string(text));
     }
     void showAbout() override { hs().dialogs.push_back("about"); }

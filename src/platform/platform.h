@@ -129,8 +129,10 @@ bool keyStillDown(int vk);
 void setMenuCheck(int commandId, bool checked);  // CheckMenuItem
 void setMenuBarShown(bool shown);                // SetMenu(menu) / SetMenu(NULL)
 void setFullScreen(bool fullScreen);             // ChangeDisplaySettings + window style
-// MessageBox with an OK button; texts in UTF-8.
-void messageBox(std::string_view textUtf8, std::string_view captionUtf8);
+// MessageBox with an OK button; texts in UTF-8. Before the window exists the message goes to
+// standard error and to a plain box that shows englishAscii (or the text when it is ASCII).
+void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
+                std::string_view englishAscii = {});
 void showAbout();  // the modal About box
 // WinHelp(HELP_FINDER) on the program's help file.
 void openHelp();
