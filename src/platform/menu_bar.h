@@ -10,6 +10,9 @@
 
 namespace platform::menu_bar {
 
+// AR PL UMing as Debian installs it: the bar's font unless --font names another.
+constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/arphic/uming.ttc";
+
 // Opens the label font (face 0 of fontFile) at the bar's size for this window scale and
 // measures every label. Returns an empty string, or a message naming the font file.
 std::string open(const std::string& fontFile, int scale);

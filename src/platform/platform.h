@@ -67,6 +67,7 @@ struct Options {
     int scale = 0;              // 0: pick from the desktop size
     bool uncapped = false;      // no frame limiter
     std::string fontFile;       // empty: find AR PL UMing
+    std::string dialogSnap;     // headless: PNG of each message or About box, as drawn
 };
 
 // ---- start-up and the message loop (CWinApp / CFrameWnd) ----

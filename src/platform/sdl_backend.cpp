@@ -21,7 +21,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kWindowTitle = "LumenbrookvaleWindows 9x";
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/arphic/uming.ttc";
 constexpr const char* kHelpCaption = "Lumenbrookvale  Windows 9x";
 constexpr int kTicksPerSecond = 60;
 // While a popup is open the game stands still; the loop only waits for input, waking now
@@ -159,7 +158,7 @@ std::string createWindow() {
 
 std::string menuFont() {
     const auto& fontFile = ss().options.fontFile;
-    return fontFile.empty() ? kDefaultFont : fontFile;
+    return fontFile.empty() ? menu_bar::kDefaultFontFile : fontFile;
 }
 
 geometry::Rect usableArea() {

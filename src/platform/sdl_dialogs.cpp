@@ -25,14 +25,6 @@ namespace {
 
 using namespace sdl_window;
 
-constexpr const char* kAboutCaption = "Lumenbrookvale  Windows 9x";
-constexpr const char* kAboutText =
-    "Lumenbrookvale  for Windows 9x\n"
-    "\n"
-    "Velmoranth：在 Linux 上运行本游戏的引擎。\n"
-    "剧本、图像、音乐与语音均读取自安装媒体。\n"
-    "存档保存在安装文件夹的 SaveData 文件夹中。\n"
-    "祝你在小镇里度过一段愉快的时光。";
 constexpr const char* kNoViewer = "无法打开帮助文件。请用网页浏览器打开：\n";
 constexpr const char* kNoPage = "找不到帮助文件：\n";
 constexpr const char* kChineseOnly =
@@ -147,7 +139,7 @@ void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
     runBox(textUtf8, captionUtf8, englishAscii);
 }
 
-void about() { runBox(kAboutText, kAboutCaption, {}); }
+void about() { runBox(dialog::kAboutText, dialog::kAboutCaption, {}); }
 
 std::string openHelp() {
     std::string page = programPath();

@@ -3,7 +3,8 @@
 # that does not fit the 1280x1024 screen with the window's frame is lowered with one line on
 # standard error; the About box shows its Chinese lines in the menu bar's font over the
 # picture and Escape closes it; help without any opener names the page in a box that Return
-# closes; the settings chosen are kept for the next start.
+# closes; the settings chosen are kept for the next start; the About box on the screen is
+# the headless drawing of it, pixel for pixel.
 set -euo pipefail
 game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -88,6 +89,25 @@ xdotool key alt+f
 sleep 0.3
 xdotool key x
 expect_game_end "the exit command"
+
+# The headless drawing of the same box, placed as the window places it at scale 1, matches
+# the screen to the pixel.
+echo "5 command 57664" >"$work/about.txt"
+"$game" --headless --frames 10 --input "$work/about.txt" --snap-dialog "$work/about.png" \
+  --source-dir "$work/medium" --install-dir "$work/install"
+python3 - "$here" "$work" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+import snapshot, xwd
+work = sys.argv[2]
+drawn = snapshot.read_png("%s/about.png" % work)
+screen = xwd.read_xwd("%s/about.xwd" % work)
+h, w = len(drawn), len(drawn[0]) // 3
+left, top = (640 - w) // 2, 20 + (480 - h) // 2
+differ = sum(1 for y in range(h) for x in range(w)
+             if tuple(drawn[y][x * 3:x * 3 + 3]) != screen[top + y][left + x])
+assert differ == 0, "%d of %d pixels of the About box differ from the headless drawing" % (differ, w * h)
+PY
 grep -q "^Music=0" "$work/config/Quillmarsh/SETUP.ini" \
   || { echo "the music switch was not kept"; cat "$work/config/Quillmarsh/SETUP.ini"; exit 1; }
 grep -q "^Scale=2" "$work/config/Quillmarsh/SETUP.ini"
