@@ -32,6 +32,7 @@ public:
     virtual void musicPlay(bool loop) = 0;
     virtual void musicClose() = 0;
     virtual void setMusicVolume(int volume) = 0;
+    virtual bool settingsKept() = 0;
     // Only the headless backend keeps a record of what was invalidated.
     virtual void noteInvalidation(int, int, int, int) {}
 };

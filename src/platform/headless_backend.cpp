@@ -32,6 +32,7 @@ struct HeadlessState {
     std::vector<std::array<int, 4>> invalidations;
     bool menuBarShown = true;
     bool fullScreen = false;
+    bool settingsKept = false;
     bool musicOpen = false;
     bool musicPlaying = false;
     int volume = 127;
@@ -171,6 +172,7 @@ public:
         hs().dialogs.push_back(std::string(caption) + ": " + std::string(text));
         snapDialog(caption, text);
     }
+    bool settingsKept() override { return hs().settingsKept; }
     void showAbout() override {
         hs().dialogs.push_back("about");
         snapDialog(dialog::kAboutCaption, dialog::kAboutText);
@@ -238,6 +240,7 @@ std::vector<std::string>& dialogsShown() { return hs().dialogs; }
 bool menuChecked(int commandId) { return hs().checks[commandId]; }
 bool menuBarShown() { return hs().menuBarShown; }
 bool fullScreen() { return hs().fullScreen; }
+void keepSettings(bool kept) { hs().settingsKept = kept; }
 int musicVolume() { return hs().volume; }
 std::vector<std::array<int, 4>>& invalidations() { return hs().invalidations; }
 

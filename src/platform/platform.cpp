@@ -65,6 +65,7 @@ void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
     backend().messageBox(textUtf8, captionUtf8, englishAscii);
 }
 void showAbout() { backend().showAbout(); }
+bool settingsKept() { return backend().settingsKept(); }
 void openHelp() { backend().openHelp(); }
 
 void playWav(const std::string& hostFile) { backend().playWav(hostFile); }

@@ -166,6 +166,10 @@ bool writeProfileString(std::string_view section, std::string_view entry,
 // RegDeleteKey of the whole key (for uninstalling): removes the store's file. False on failure.
 bool deleteProfileKey();
 
+// Whether this run reads and keeps the player's settings (platform/settings.h): a real
+// window does; a headless run does not, so that every test run starts alike.
+bool settingsKept();
+
 // ---- Windows paths ----
 
 // Maps a Windows path ("C:\GAME\SYSTEM\MAINWND.BMP", or relative "SYSTEM\X.DAT") to the

@@ -321,6 +321,7 @@ public:
         sdl_dialogs::messageBox(text, caption, english);
     }
     void showAbout() override { sdl_dialogs::about(); }
+    bool settingsKept() override { return true; }
     void openHelp() override {
         if (const std::string failure = sdl_dialogs::openHelp(); !failure.empty())
             sdl_dialogs::messageBox(failure, kHelpCaption);

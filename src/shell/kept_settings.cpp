@@ -24,7 +24,7 @@ KeptSettingsState& kept() {
 platform::Options withKeptSettings(const platform::Options& options) {
     auto& k = kept();
     platform::Options result = options;
-    if (options.headless) return result;
+    if (!platform::settingsKept()) return result;
     k.kept = true;
     k.settings = platform::loadSettings();
     if (options.scale > 0)

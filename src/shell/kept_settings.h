@@ -6,8 +6,7 @@
 namespace shell {
 
 // The platform options with the kept scale when the command line gave none; from here on
-// the settings are kept. Headless runs neither read nor keep them, so that every test run
-// starts alike.
+// the settings are kept, when the platform keeps any.
 platform::Options withKeptSettings(const platform::Options& options);
 // After the game's initialisation: the switches and the display as the player left them.
 void applyKeptSettings();

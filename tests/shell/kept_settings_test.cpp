@@ -19,8 +19,12 @@ protected:
         shell::resetInput();
         sound::resetSound();
         sound::switchesOn();
+        platform::headless::keepSettings(true);
     }
-    void TearDown() override { shell::resetKeptSettings(); }
+    void TearDown() override {
+        shell::resetKeptSettings();
+        platform::headless::keepSettings(false);
+    }
     testing_support::ScratchHome home;
 };
 
@@ -44,7 +48,7 @@ TEST_F(KeptSettingsTest, TheGameStartsWithTheKeptSettingsAndKeepsEveryChange) {
     EXPECT_EQ(now.scale, 3);
 }
 
-TEST_F(KeptSettingsTest, AnExplicitScaleIsKeptAndHeadlessRunsKeepNothing) {
+TEST_F(KeptSettingsTest, AnExplicitScaleIsKeptAndARunThatKeepsNoSettingsLeavesThemAlone) {
     platform::Options real;
     real.scale = 2;
     EXPECT_EQ(shell::withKeptSettings(real).scale, 2);
@@ -53,10 +57,9 @@ TEST_F(KeptSettingsTest, AnExplicitScaleIsKeptAndHeadlessRunsKeepNothing) {
     EXPECT_FALSE(platform::loadSettings().music);
 
     shell::resetKeptSettings();
+    platform::headless::keepSettings(false);  // as every headless run
     ASSERT_TRUE(platform::saveSettings({true, true, false, 4}));
-    platform::Options headless;
-    headless.headless = true;
-    EXPECT_EQ(shell::withKeptSettings(headless).scale, 0);
+    EXPECT_EQ(shell::withKeptSettings(platform::Options{}).scale, 0);  // the kept 4 unread
     shell::onCommand(platform::kCmdSound);
     EXPECT_TRUE(platform::loadSettings().sound);
 }
