@@ -23,7 +23,8 @@ public:
     virtual void setMenuCheck(int commandId, bool checked) = 0;
     virtual void setMenuBarShown(bool shown) = 0;
     virtual void setFullScreen(bool fullScreen) = 0;
-    virtual void messageBox(std::string_view textUtf8, std::string_view captionUtf8) = 0;
+    virtual void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
+                            std::string_view englishAscii) = 0;
     virtual void showAbout() = 0;
     virtual void openHelp() = 0;
     virtual void playWav(const std::string& hostFile) = 0;
@@ -31,6 +32,7 @@ public:
     virtual void musicPlay(bool loop) = 0;
     virtual void musicClose() = 0;
     virtual void setMusicVolume(int volume) = 0;
+    virtual bool settingsKept() = 0;
     // Only the headless backend keeps a record of what was invalidated.
     virtual void noteInvalidation(int, int, int, int) {}
 };

@@ -31,6 +31,8 @@ std::vector<std::string>& dialogsShown();
 bool menuChecked(int commandId);
 bool menuBarShown();
 bool fullScreen();
+// Lets a test keep the player's settings as a real window does.
+void keepSettings(bool kept);
 int musicVolume();
 // Rectangles invalidated so far (left, top, right, bottom in window coordinates).
 std::vector<std::array<int, 4>>& invalidations();

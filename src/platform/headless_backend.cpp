@@ -1,8 +1,10 @@
 // The headless backend: the same message loop on a virtual clock, with presents, sound
 // calls and dialogs recorded and input read from a script. Every engine test runs on it.
 #include "platform/backend.h"
+#include "platform/dialog_draw.h"
 #include "platform/gdi_text.h"
 #include "platform/headless.h"
+#include "platform/menu_bar.h"
 #include "platform/png_writer.h"
 #include "platform/scripted_input.h"
 
@@ -30,6 +32,7 @@ struct HeadlessState {
     std::vector<std::array<int, 4>> invalidations;
     bool menuBarShown = true;
     bool fullScreen = false;
+    bool settingsKept = false;
     bool musicOpen = false;
     bool musicPlaying = false;
     int volume = 127;
@@ -73,6 +76,9 @@ void deliverInput(long frame, const WindowHandlers& h) {
                 s.releaseNextFrame.push_back(e.key);
                 if (h.keyDown) h.keyDown(e.key);
                 break;
+            case InputEvent::Command:
+                postMessage({PostedMessage::Command, e.key});
+                break;
             case InputEvent::Move:
                 s.pointerX = e.x;
                 s.pointerY = e.y;
@@ -80,6 +86,28 @@ void deliverInput(long frame, const WindowHandlers& h) {
                 break;
         }
     }
+}
+
+// The box as the real window shows it at scale 1 (under a bar of the same height), written
+// to the --snap-dialog file so that the two drawings can be held side by side.
+void snapDialog(std::string_view caption, std::string_view text) {
+    const std::string& file = hs().options.dialogSnap;
+    TTF_Font* font = menu_bar::font();
+    if (file.empty() || !font) return;
+    const dialog::Box box = dialog::layoutInFont(caption, text, {dialog::okButton()}, 0, font,
+                                                 {0, menu::kBarHeight, kScreenWidth, kScreenHeight}, 1);
+    SDL_Surface* drawn = dialog::drawBox(box, font);
+    if (!drawn) return;
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < drawn->h; ++y)
+        for (int x = 0; x < drawn->w; ++x) {
+            Uint8 r, g, b;
+            SDL_GetRGB(static_cast<const Uint32*>(drawn->pixels)[y * drawn->pitch / 4 + x],
+                       drawn->format, &r, &g, &b);
+            rgb.insert(rgb.end(), {r, g, b});
+        }
+    if (!writeRgbPng(file, drawn->w, drawn->h, rgb)) trace("snapshot: cannot write %s", file.c_str());
+    SDL_FreeSurface(drawn);
 }
 
 class HeadlessBackend final : public Backend {
@@ -90,6 +118,11 @@ public:
         s.input.clear();
         if (std::string problem = loadGameFont(options.fontFile); !problem.empty())
             return problem;
+        if (!options.dialogSnap.empty()) {
+            const std::string font =
+                options.fontFile.empty() ? menu_bar::kDefaultFontFile : options.fontFile;
+            if (std::string problem = menu_bar::open(font, 1); !problem.empty()) return problem;
+        }
         if (!options.inputFile.empty()) {
             std::ifstream in(options.inputFile);
             if (!in) return options.inputFile + ": cannot read the input script";
@@ -119,7 +152,10 @@ public:
         dispatchPostedMessages(h);
         return 0;
     }
-    void shutdown() override { musicClose(); }
+    void shutdown() override {
+        musicClose();
+        menu_bar::close();
+    }
 
     void present(const uint16_t* bits) override {
         auto& s = hs();
@@ -134,10 +170,15 @@ public:
     void setMenuCheck(int commandId, bool checked) override { hs().checks[commandId] = checked; }
     void setMenuBarShown(bool shown) override { hs().menuBarShown = shown; }
     void setFullScreen(bool fullScreen) override { hs().fullScreen = fullScreen; }
-    void messageBox(std::string_view text, std::string_view caption) override {
+    void messageBox(std::string_view text, std::string_view caption, std::string_view) override {
         hs().dialogs.push_back(std::string(caption) + ": " + std::string(text));
+        snapDialog(caption, text);
     }
-    void showAbout() override { hs().dialogs.push_back("about"); }
+    bool settingsKept() override { return hs().settingsKept; }
+    void showAbout() override {
+        hs().dialogs.push_back("about");
+        snapDialog(dialog::kAboutCaption, dialog::kAboutText);
+    }
     void openHelp() override { hs().dialogs.push_back("help"); }
 
     void playWav(const std::string& file) override {
@@ -201,6 +242,7 @@ std::vector<std::string>& dialogsShown() { return hs().dialogs; }
 bool menuChecked(int commandId) { return hs().checks[commandId]; }
 bool menuBarShown() { return hs().menuBarShown; }
 bool fullScreen() { return hs().fullScreen; }
+void keepSettings(bool kept) { hs().settingsKept = kept; }
 int musicVolume() { return hs().volume; }
 std::vector<std::array<int, 4>>& invalidations() { return hs().invalidations; }
 void setFrameObserver(void (*observer)(long frame)) { hs().frameObserver = observer; }

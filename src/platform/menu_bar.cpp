@@ -7,19 +7,14 @@
 #include <map>
 #include <utility>
 
+#include "platform/ui_colours.h"
+
 namespace platform::menu_bar {
 namespace {
 
 using menu::Rect;
 
-constexpr SDL_Color kText{0, 0, 0, 255};
-constexpr SDL_Color kHotText{255, 255, 255, 255};
-constexpr SDL_Color kFace{192, 192, 192, 255};
-constexpr SDL_Color kLight{255, 255, 255, 255};
-constexpr SDL_Color kInnerLight{223, 223, 223, 255};
-constexpr SDL_Color kShadow{128, 128, 128, 255};
-constexpr SDL_Color kDark{0, 0, 0, 255};
-constexpr SDL_Color kHot{0, 0, 128, 255};
+using namespace ui_colours;
 
 struct MenuBarState {
     menu::MenuBar bar;
@@ -119,13 +114,9 @@ void drawPopup(SDL_Renderer* r) {
     }
 }
 
-}  // namespace
-
-std::string open(const std::string& fontFile, int scale) {
+// The label font at the bar's size for this scale, every label measured in it.
+std::string openFont(const std::string& fontFile, int scale) {
     auto& s = state();
-    close();
-    if (TTF_Init() != 0) return std::string("SDL_ttf: ") + TTF_GetError();
-    s.ttfStarted = true;
     s.font = TTF_OpenFontIndex(fontFile.c_str(), menu::kFontPixels * scale, 0);
     if (!s.font)
         return "font " + fontFile + ": cannot open it (" + TTF_GetError() +
@@ -137,6 +128,24 @@ std::string open(const std::string& fontFile, int scale) {
         for (auto& item : popup.items) item.textWidth = textWidth(item.label.text);
     }
     return {};
+}
+
+}  // namespace
+
+std::string open(const std::string& fontFile, int scale) {
+    auto& s = state();
+    close();
+    if (TTF_Init() != 0) return std::string("SDL_ttf: ") + TTF_GetError();
+    s.ttfStarted = true;
+    return openFont(fontFile, scale);
+}
+
+std::string rescale(const std::string& fontFile, int scale) {
+    auto& s = state();
+    dropLabelCache();
+    if (s.font) TTF_CloseFont(s.font);
+    s.font = nullptr;
+    return openFont(fontFile, scale);
 }
 
 void close() {
@@ -151,6 +160,8 @@ void close() {
 }
 
 menu::MenuBar& model() { return state().bar; }
+
+TTF_Font* font() { return state().font; }
 
 void draw(SDL_Renderer* r, int windowWidth) {
     auto& s = state();

@@ -72,10 +72,12 @@ bool keyStillDown(int vk) { return backend().keyStillDown(vk); }
 void setMenuCheck(int commandId, bool checked) { backend().setMenuCheck(commandId, checked); }
 void setMenuBarShown(bool shown) { backend().setMenuBarShown(shown); }
 void setFullScreen(bool fullScreen) { backend().setFullScreen(fullScreen); }
-void messageBox(std::string_view textUtf8, std::string_view captionUtf8) {
-    backend().messageBox(textUtf8, captionUtf8);
+void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
+                std::string_view englishAscii) {
+    backend().messageBox(textUtf8, captionUtf8, englishAscii);
 }
 void showAbout() { backend().showAbout(); }
+bool settingsKept() { return backend().settingsKept(); }
 void openHelp() { backend().openHelp(); }
 
 void playWav(const std::string& hostFile) { backend().playWav(hostFile); }

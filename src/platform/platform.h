@@ -67,6 +67,7 @@ struct Options {
     int scale = 0;              // 0: pick from the desktop size
     bool uncapped = false;      // no frame limiter
     std::string fontFile;       // empty: find AR PL UMing
+    std::string dialogSnap;     // headless: PNG of each message or About box, as drawn
 };
 
 // ---- start-up and the message loop (CWinApp / CFrameWnd) ----
@@ -129,8 +130,10 @@ bool keyStillDown(int vk);
 void setMenuCheck(int commandId, bool checked);  // CheckMenuItem
 void setMenuBarShown(bool shown);                // SetMenu(menu) / SetMenu(NULL)
 void setFullScreen(bool fullScreen);             // ChangeDisplaySettings + window style
-// MessageBox with an OK button; texts in UTF-8.
-void messageBox(std::string_view textUtf8, std::string_view captionUtf8);
+// MessageBox with an OK button; texts in UTF-8. Before the window exists the message goes to
+// standard error and to a plain box that shows englishAscii (or the text when it is ASCII).
+void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
+                std::string_view englishAscii = {});
 void showAbout();  // the modal About box
 // WinHelp(HELP_FINDER) on the program's help file.
 void openHelp();
@@ -162,6 +165,10 @@ bool writeProfileString(std::string_view section, std::string_view entry,
                         std::string_view value);
 // RegDeleteKey of the whole key (for uninstalling): removes the store's file. False on failure.
 bool deleteProfileKey();
+
+// Whether this run reads and keeps the player's settings (platform/settings.h): a real
+// window does; a headless run does not, so that every test run starts alike.
+bool settingsKept();
 
 // ---- Windows paths ----
 

@@ -54,6 +54,12 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& events,
                 error = "line " + std::to_string(number) + ": unknown key '" + name + "'";
                 return false;
             }
+        } else if (kind == "command") {
+            e.kind = InputEvent::Command;
+            if (!(words >> e.key) || e.key <= 0) {
+                error = "line " + std::to_string(number) + ": command needs a menu command number";
+                return false;
+            }
         } else if (kind == "move") {
             e.kind = InputEvent::Move;
             if (!(words >> e.x >> e.y)) {

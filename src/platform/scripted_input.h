@@ -7,9 +7,9 @@
 namespace platform {
 
 struct InputEvent {
-    enum Kind { Click, RightClick, Key, Move } kind;
+    enum Kind { Click, RightClick, Key, Move, Command } kind;
     long frame;
-    int key = 0;  // virtual-key code for Key
+    int key = 0;  // virtual-key code for Key, command identifier for Command
     int x = 0, y = 0;
 };
 

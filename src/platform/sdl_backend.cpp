@@ -2,12 +2,12 @@
 // loop and the frame limiter.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/backend.h"
 #include "platform/bitmap_upload.h"
 #include "platform/gdi_text.h"
-#include "platform/keymap.h"
 #include "platform/menu_bar.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_dialogs.h"
@@ -21,11 +21,14 @@ namespace platform {
 namespace {
 
 constexpr const char* kWindowTitle = "LumenbrookvaleWindows 9x";
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/arphic/uming.ttc";
+constexpr const char* kHelpCaption = "Lumenbrookvale  Windows 9x";
 constexpr int kTicksPerSecond = 60;
 // While a popup is open the game stands still; the loop only waits for input, waking now
 // and then to answer a second start.
 constexpr int kMenuWaitMs = 50;
+// How long start-up waits for the window manager to frame the new window.
+constexpr int kFrameWaitMs = 500;
+constexpr int kFramePollMs = 10;
 
 }  // namespace
 
@@ -62,6 +65,7 @@ void redraw() {
         SDL_GetWindowSize(s.window, &w, &h);
         menu_bar::draw(s.renderer, w);
     }
+    if (s.overlay) SDL_RenderCopy(s.renderer, s.overlay, nullptr, &s.overlayRect);
     SDL_RenderPresent(s.renderer);
 }
 
@@ -189,6 +193,52 @@ std::string createWindow() {
     return {};
 }
 
+std::string menuFont() {
+    const auto& fontFile = ss().options.fontFile;
+    return fontFile.empty() ? menu_bar::kDefaultFontFile : fontFile;
+}
+
+geometry::Rect usableArea() {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) == 0) return {r.x, r.y, r.w, r.h};
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) return {0, 0, desktop.w, desktop.h};
+    return {0, 0, kScreenWidth, kScreenHeight};
+}
+
+// The window manager's frame, once it has put one around the shown window; none when it
+// does not say within a moment (no window manager, or one that draws no frame).
+geometry::Borders windowBorders() {
+    geometry::Borders b;
+    for (int waited = 0; waited < kFrameWaitMs; waited += kFramePollMs) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(ss().window, &b.top, &b.left, &b.bottom, &b.right) != 0)
+            return {};
+        if (b.top || b.left || b.bottom || b.right) return b;
+        SDL_Delay(kFramePollMs);
+    }
+    return {};
+}
+
+// Lowers the scale when the window with its frame does not fit; an explicit scale that had
+// to give way says so once.
+std::string fitFramedWindow() {
+    auto& s = ss();
+    const geometry::Borders b = windowBorders();
+    const int fits = geometry::chooseScale(s.scale, usableArea(), b, menu::kBarHeight);
+    if (fits != s.scale) {
+        s.scale = fits;
+        if (std::string failure = menu_bar::rescale(menuFont(), s.scale); !failure.empty())
+            return failure;
+        resizeWindowed();
+        SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    if (s.options.scale > s.scale)
+        std::fprintf(stderr, "Velmoranth: --scale %d does not fit the screen; using scale %d\n",
+                     s.options.scale, s.scale);
+    return {};
+}
+
 class SdlBackend final : public Backend {
 public:
     std::string startup(const Options& options) override {
@@ -209,14 +259,13 @@ public:
         } else {
             trace("audio: %s; the game stays silent", SDL_GetError());
         }
-        SDL_DisplayMode desktop{};
-        const int desktopHeight =
-            SDL_GetDesktopDisplayMode(0, &desktop) == 0 ? desktop.h : kScreenHeight;
-        s.scale = options.scale > 0 ? options.scale : geometry::defaultScale(desktopHeight);
-        const std::string font = options.fontFile.empty() ? kDefaultFont : options.fontFile;
-        std::string failure = menu_bar::open(font, s.scale);
+        // The frame is known only once the window is up: a first guess without it, then
+        // the window shrinks if its frame pushes it off the usable area.
+        s.scale = geometry::chooseScale(options.scale, usableArea(), {}, menu::kBarHeight);
+        std::string failure = menu_bar::open(menuFont(), s.scale);
         if (failure.empty()) failure = loadGameFont(options.fontFile);
         if (failure.empty()) failure = createWindow();
+        if (failure.empty()) failure = fitFramedWindow();
         if (!failure.empty()) {
             shutdown();
             return failure;
@@ -247,7 +296,8 @@ public:
             SDL_Event e;
             while (SDL_PollEvent(&e)) sdl_events::handleEvent(e, h);
             if (single_instance::raiseRequested(s.instance)) raiseWindow();
-            sdl_dialogs::reapHelpViewers();
+            if (const std::string failure = sdl_dialogs::reapHelpViewers(); !failure.empty())
+                sdl_dialogs::messageBox(failure, kHelpCaption);
             if (!dispatchPostedMessages(h)) break;
             if (menu_bar::model().open >= 0) {
                 SDL_WaitEventTimeout(nullptr, kMenuWaitMs);
@@ -265,6 +315,7 @@ public:
         // The game's font before the menu's: the last one out stops SDL_ttf.
         unloadGameFont();
         menu_bar::close();
+        if (s.overlay) SDL_DestroyTexture(s.overlay);
         if (s.picture) SDL_DestroyTexture(s.picture);
         if (s.renderer) SDL_DestroyRenderer(s.renderer);
         if (s.window) SDL_DestroyWindow(s.window);
@@ -278,13 +329,7 @@ public:
     uint32_t clockMs() override { return SDL_GetTicks(); }
     void sleepMs(uint32_t ms) override { SDL_Delay(ms); }
 
-    bool keyStillDown(int vk) override {
-        if (vk == kVkLButton) return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
-        if (vk == kVkRButton) return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_RMASK) != 0;
-        int count = 0;
-        const Uint8* keys = SDL_GetKeyboardState(&count);
-        return virtualKeyDown(vk, keys, count);
-    }
+    bool keyStillDown(int vk) override { return sdl_events::downAsOfEvent(vk); }
 
     void setMenuCheck(int commandId, bool checked) override {
         if (menu::setCheck(menu_bar::model(), commandId, checked) && menu_bar::model().open >= 0)
@@ -312,11 +357,16 @@ public:
         invalidate();
     }
 
-    void messageBox(std::string_view text, std::string_view caption) override {
-        sdl_dialogs::messageBox(ss().window, text, caption);
+    void messageBox(std::string_view text, std::string_view caption,
+                    std::string_view english) override {
+        sdl_dialogs::messageBox(text, caption, english);
     }
-    void showAbout() override { sdl_dialogs::about(ss().window); }
-    void openHelp() override { sdl_dialogs::openHelp(); }
+    void showAbout() override { sdl_dialogs::about(); }
+    bool settingsKept() override { return true; }
+    void openHelp() override {
+        if (const std::string failure = sdl_dialogs::openHelp(); !failure.empty())
+            sdl_dialogs::messageBox(failure, kHelpCaption);
+    }
 
     void playWav(const std::string& file) override {
         if (ss().audioStarted) sdl_audio::playWav(file);

@@ -1,4 +1,5 @@
-// The real backend's dialogs: message boxes, the About box and the help viewer.
+// The real backend's dialogs: our own modal boxes drawn in the game window (SDL's X11 boxes
+// draw with core fonts, which have no Chinese), and the help viewer.
 #include "platform/sdl_dialogs.h"
 
 #include <spawn.h>
@@ -8,28 +9,37 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
+#include "platform/dialog_draw.h"
+#include "platform/keymap.h"
+#include "platform/menu_bar.h"
 #include "platform/platform.h"
+#include "platform/sdl_events.h"
+#include "platform/sdl_window.h"
 
 extern char** environ;
 
 namespace platform::sdl_dialogs {
 namespace {
 
-constexpr const char* kAboutCaption = "Lumenbrookvale  Windows 9x";
-constexpr const char* kAboutText =
-    "Lumenbrookvale  for Windows 9x\n"
-    "\n"
-    "Velmoranth：在 Linux 上运行本游戏的引擎。\n"
-    "剧本、图像、音乐与语音均读取自安装媒体。\n"
-    "存档保存在安装文件夹的 SaveData 文件夹中。\n"
-    "祝你在小镇里度过一段愉快的时光。";
+using namespace sdl_window;
 
-std::vector<pid_t>& helpViewers() {
-    static std::vector<pid_t> pids;
-    return pids;
+constexpr const char* kNoViewer = "无法打开帮助文件。请用网页浏览器打开：\n";
+constexpr const char* kNoPage = "找不到帮助文件：\n";
+constexpr const char* kChineseOnly =
+    "The game has a message in Chinese; it is printed on standard error.";
+// While a box is open the loop only waits for input.
+constexpr int kWaitMs = 50;
+
+struct HelpState {
+    std::vector<pid_t> viewers;
+    std::string page;  // the page the viewers were given
+};
+
+HelpState& help() {
+    static HelpState instance;
+    return instance;
 }
 
 // The program's own path: the help page is named after it.
@@ -40,31 +50,98 @@ std::string programPath() {
     return std::string(path, static_cast<size_t>(n));
 }
 
-void showBox(SDL_Window* parent, std::string_view text, std::string_view caption) {
+bool plainAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+void beforeWindow(std::string_view text, std::string_view caption, std::string_view english) {
     const std::string textZ(text), captionZ(caption);
-    const SDL_MessageBoxButtonData button{
-        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"};
-    SDL_MessageBoxData data{};
-    data.flags = SDL_MESSAGEBOX_INFORMATION;
-    data.window = parent;
-    data.title = captionZ.c_str();
-    data.message = textZ.c_str();
-    data.numbuttons = 1;
-    data.buttons = &button;
-    int pressed = 0;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0)
-        std::fprintf(stderr, "%s: %s\n", captionZ.c_str(), textZ.c_str());
+    std::fprintf(stderr, "%s: %s\n", captionZ.c_str(), textZ.c_str());
+    std::string shown(english);
+    if (shown.empty()) shown = plainAscii(text) ? textZ : kChineseOnly;
+    const std::string title = plainAscii(caption) ? captionZ : "Velmoranth";
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), shown.c_str(),
+                                 nullptr) != 0)
+        trace("message box: %s", SDL_GetError());
+}
+
+// Shows the box's picture over the window; null takes it off.
+void setOverlay(const dialog::Box* box, TTF_Font* font) {
+    auto& s = ss();
+    if (s.overlay) SDL_DestroyTexture(s.overlay);
+    s.overlay = nullptr;
+    if (box) {
+        if (SDL_Surface* drawn = dialog::drawBox(*box, font)) {
+            s.overlay = SDL_CreateTextureFromSurface(s.renderer, drawn);
+            SDL_FreeSurface(drawn);
+        }
+        s.overlayRect = {box->frame.x, box->frame.y, box->frame.w, box->frame.h};
+    }
+    redraw();
+}
+
+// The box's own message loop: only the box answers keys and the mouse; other events go on
+// as usual (a window exposed is redrawn, a tune's end is queued for later).
+bool answerEvent(dialog::Box& box, const SDL_Event& e) {
+    sdl_events::trackState(e);
+    switch (e.type) {
+        case SDL_QUIT:
+            closeMainWindow();
+            box.answer = box.cancel;
+            return true;
+        case SDL_KEYDOWN:
+            return dialog::keyDown(box, virtualKeyFor(e.key.keysym.sym));
+        case SDL_MOUSEBUTTONDOWN:
+            return e.button.button == SDL_BUTTON_LEFT &&
+                   dialog::mouseDown(box, e.button.x, e.button.y);
+        case SDL_MOUSEBUTTONUP:
+            return e.button.button == SDL_BUTTON_LEFT &&
+                   dialog::mouseUp(box, e.button.x, e.button.y);
+        case SDL_KEYUP:
+        case SDL_MOUSEMOTION:
+        case SDL_TEXTINPUT:
+            return false;
+        default:
+            sdl_events::handleEvent(e, WindowHandlers{});
+            return false;
+    }
+}
+
+void runBox(std::string_view text, std::string_view caption, std::string_view english) {
+    auto& s = ss();
+    TTF_Font* font = menu_bar::font();
+    if (!s.window || !s.renderer || !font) {
+        beforeWindow(text, caption, english);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(s.window, &w, &h);
+    const int top = barTop();
+    dialog::Box box = dialog::layoutInFont(caption, text, {dialog::okButton()}, 0, font,
+                                           {0, top, w, h - top}, s.scale);
+    trace("message box: %.*s", static_cast<int>(caption.size()), caption.data());
+    setOverlay(&box, font);
+    while (box.answer < 0) {
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, kWaitMs)) continue;
+        if (answerEvent(box, e)) setOverlay(&box, font);
+    }
+    setOverlay(nullptr, nullptr);
+    invalidate();
 }
 
 }  // namespace
 
-void messageBox(SDL_Window* parent, std::string_view textUtf8, std::string_view captionUtf8) {
-    showBox(parent, textUtf8, captionUtf8);
+void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
+                std::string_view englishAscii) {
+    runBox(textUtf8, captionUtf8, englishAscii);
 }
 
-void about(SDL_Window* parent) { showBox(parent, kAboutText, kAboutCaption); }
+void about() { runBox(dialog::kAboutText, dialog::kAboutCaption, {}); }
 
-void openHelp() {
+std::string openHelp() {
     std::string page = programPath();
     const size_t slash = page.rfind('/');
     const size_t dot = page.rfind('.');
@@ -79,7 +156,7 @@ void openHelp() {
     }
     if (access(page.c_str(), R_OK) != 0) {
         trace("help: %s: %s", page.c_str(), std::strerror(errno));
-        return;
+        return kNoPage + page;
     }
     std::string program = "xdg-open";
     char* argv[] = {program.data(), page.data(), nullptr};
@@ -87,21 +164,31 @@ void openHelp() {
     const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
     if (error != 0) {
         trace("help: cannot start xdg-open: %s", std::strerror(error));
-        return;
+        return kNoViewer + page;
     }
-    helpViewers().push_back(pid);
+    help().viewers.push_back(pid);
+    help().page = page;
+    return {};
 }
 
-void reapHelpViewers() {
-    auto& pids = helpViewers();
+std::string reapHelpViewers() {
+    auto& pids = help().viewers;
+    std::string failure;
     for (size_t i = 0; i < pids.size();) {
-        if (waitpid(pids[i], nullptr, WNOHANG) != 0) {
-            pids[i] = pids.back();
-            pids.pop_back();
-        } else {
+        int status = 0;
+        if (waitpid(pids[i], &status, WNOHANG) == 0) {
             ++i;
+            continue;
         }
+        // xdg-open answers with a non-zero status when nothing could show the page.
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            trace("help: xdg-open failed (status %d)", status);
+            failure = kNoViewer + help().page;
+        }
+        pids[i] = pids.back();
+        pids.pop_back();
     }
+    return failure;
 }
 
 }  // namespace platform::sdl_dialogs

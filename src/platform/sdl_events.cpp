@@ -84,7 +84,24 @@ void mouseMotion(const SDL_MouseMotionEvent& m, const WindowHandlers& h) {
 
 }  // namespace
 
+void trackState(const SDL_Event& e) {
+    auto& s = ss();
+    if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.scancode >= 0 &&
+        e.key.keysym.scancode < SDL_NUM_SCANCODES)
+        s.keysDown[e.key.keysym.scancode] = e.type == SDL_KEYDOWN ? 1 : 0;
+    if (e.type == SDL_MOUSEBUTTONDOWN) s.buttonsDown |= SDL_BUTTON(e.button.button);
+    if (e.type == SDL_MOUSEBUTTONUP) s.buttonsDown &= ~SDL_BUTTON(e.button.button);
+}
+
+bool downAsOfEvent(int vk) {
+    const auto& s = ss();
+    if (vk == kVkLButton) return (s.buttonsDown & SDL_BUTTON_LMASK) != 0;
+    if (vk == kVkRButton) return (s.buttonsDown & SDL_BUTTON_RMASK) != 0;
+    return virtualKeyDown(vk, s.keysDown.data(), static_cast<int>(s.keysDown.size()));
+}
+
 void handleEvent(const SDL_Event& e, const WindowHandlers& h) {
+    trackState(e);
     switch (e.type) {
         case SDL_QUIT:
             closeMainWindow();

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <array>
+
 #include "platform/backend.h"
 #include "platform/single_instance.h"
 #include "platform/window_geometry.h"
@@ -21,6 +23,13 @@ struct SdlState {
     bool barShown = true;
     bool audioStarted = false;
     Uint64 nextTick = 0;
+    // Keys and buttons as of the event being handled: SDL's own state already holds the
+    // end of the burst, so a quick click would read as released at its own press.
+    std::array<Uint8, SDL_NUM_SCANCODES> keysDown{};
+    Uint32 buttonsDown = 0;
+    // An open modal box, drawn over everything else.
+    SDL_Texture* overlay = nullptr;
+    SDL_Rect overlayRect{};
     single_instance::Instance instance;
 };
 

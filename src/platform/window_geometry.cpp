@@ -7,9 +7,18 @@
 
 namespace platform::geometry {
 
-int defaultScale(int desktopHeight) {
-    const int fits = desktopHeight * 2 / 3 / kScreenHeight;
-    return std::clamp(fits, 1, kMaxScale);
+int fittingScale(Rect usable, Borders borders, int barHeightPerScale) {
+    for (int scale = kMaxScale; scale > 1; --scale) {
+        const int w = kScreenWidth * scale + borders.left + borders.right;
+        const int h = (kScreenHeight + barHeightPerScale) * scale + borders.top + borders.bottom;
+        if (w <= usable.w && h <= usable.h) return scale;
+    }
+    return 1;
+}
+
+int chooseScale(int requested, Rect usable, Borders borders, int barHeightPerScale) {
+    const int fits = fittingScale(usable, borders, barHeightPerScale);
+    return requested > 0 ? std::min(requested, fits) : fits;
 }
 
 Rect letterbox(Rect area) {

@@ -11,9 +11,17 @@ struct Rect {
 
 constexpr int kMaxScale = 4;
 
-// The largest integer scale (1 to 4) at which the picture's height fits two thirds of the
-// desktop height; 1 when even that does not fit.
-int defaultScale(int desktopHeight);
+// The window manager's frame around the window's client area.
+struct Borders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// The largest integer scale (1 to 4) at which the window (picture, a menu bar of
+// barHeightPerScale pixels per scale step, and the frame) fits the usable desktop area;
+// 1 when even that does not fit.
+int fittingScale(Rect usable, Borders borders, int barHeightPerScale);
+// The scale asked for (0: none) when it fits, otherwise the fitting scale.
+int chooseScale(int requested, Rect usable, Borders borders, int barHeightPerScale);
 // The largest rectangle of the picture's 4:3 aspect centred in the area.
 Rect letterbox(Rect area);
 // A window position in picture coordinates (0..639, 0..479), clamped to the picture so

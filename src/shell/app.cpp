@@ -12,6 +12,7 @@
 #include "shell/frame_tick.h"
 #include "shell/game_init.h"
 #include "shell/input.h"
+#include "shell/kept_settings.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -21,6 +22,8 @@ namespace {
 constexpr const char* kTitleCaption = "Lumenbrookvale  Windows 9x";
 constexpr const char* kDepthMessage =
     "请将萤幕模式调整为全彩模式（３２７６７色以上）才能正常执行游戏";
+constexpr const char* kDepthMessageEnglish =
+    "Please set the display to full colour (32767 colours or more) to run the game.";
 
 void onPaint() { graphics::paintscreen(); }
 
@@ -59,11 +62,11 @@ int runApplication(const CommandLine& cl) {
     platform::selectBackend(cl.platform.headless);
     if (platform::raiseRunningInstance()) return 0;
     if (platform::displayBitsPerPixel() < 16) {
-        platform::messageBox(kDepthMessage, kTitleCaption);
+        platform::messageBox(kDepthMessage, kTitleCaption, kDepthMessageEnglish);
         return 1;
     }
     constructMainWindowObject();
-    const std::string failure = platform::startup(cl.platform);
+    const std::string failure = platform::startup(withKeptSettings(cl.platform));
     if (!failure.empty()) {
         platform::trace("startup: %s", failure.c_str());
         platform::messageBox(failure, kTitleCaption);
@@ -77,6 +80,7 @@ int runApplication(const CommandLine& cl) {
     }
     core::readFolders(sourceOverride, installOverride);
     gameInit();
+    applyKeptSettings();
     if (!cl.runScript.empty()) {
         const std::string error = script::loadSceneFiles(cl.runScript, cl.runMessages);
         if (!error.empty()) {

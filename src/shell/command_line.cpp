@@ -23,6 +23,7 @@ const char* usageText() {
            "  --input FILE               scripted input, one \"FRAME EVENT ARGS\" a line\n"
            "  --trace FILE               write every trace line to FILE\n"
            "  --snap N:FILE.png          write the picture after frame N (repeatable)\n"
+           "  --snap-dialog FILE.png     headless: write each message or About box as drawn\n"
            "  --dump-state FILE          write the game state as JSON at exit\n"
            "  --source-dir DIR           the installation medium folder\n"
            "  --install-dir DIR          the install folder (saves go to DIR/SaveData)\n"
@@ -82,6 +83,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
                 return false;
             }
             out.platform.snaps.emplace_back(n, text.substr(colon + 1));
+        } else if (a == "--snap-dialog") {
+            if (!value(out.platform.dialogSnap)) return false;
         } else if (a == "--dump-state") {
             if (!value(out.dumpStateFile)) return false;
         } else if (a == "--source-dir") {

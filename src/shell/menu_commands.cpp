@@ -1,6 +1,7 @@
 // The menu bar's commands: full screen, the music and sound switches, help, About and exit.
 #include "platform/platform.h"
 #include "shell/input.h"
+#include "shell/kept_settings.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -21,6 +22,7 @@ void switchMusic(int32_t& resumeRow, bool touchCheck) {
         resumeRow = s.currentRow;
         s.musicFlag = 0;
         sound::bgm(-1);
+        keepSettings();
         return;
     }
     if (touchCheck) platform::setMenuCheck(platform::kCmdMusic, true);
@@ -28,6 +30,7 @@ void switchMusic(int32_t& resumeRow, bool touchCheck) {
     sound::bgm(-1);
     s.currentRow = -1;  // so that the row is not taken for one already playing
     sound::bgm(resumeRow);
+    keepSettings();
 }
 
 void switchSound(bool touchCheck) {
@@ -36,10 +39,12 @@ void switchSound(bool touchCheck) {
         s.soundFlag = 0;
         if (touchCheck) platform::setMenuCheck(platform::kCmdSound, false);
         platform::playWav({});
+        keepSettings();
         return;
     }
     if (touchCheck) platform::setMenuCheck(platform::kCmdSound, true);
     s.soundFlag = 1;
+    keepSettings();
 }
 
 }  // namespace
@@ -63,6 +68,7 @@ void toggleFullScreen() {
         showMenuBar(true);
         platform::setFullScreen(false);
     }
+    keepSettings();
 }
 
 void toggleMusic() { switchMusic(inputState().musicResumeOptions, inputState().menuBarShown != 0); }

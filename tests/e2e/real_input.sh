@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real window on a virtual X server: a message page waits for a click, the next one for
-# the Return key, both reaching the game as confirms; the settings popup's music item
-# switches the music off and its check mark follows.
+# The real window on a virtual X server: message pages wait for a click or the Return key,
+# held for a moment or pressed and let go within one frame (as xdotool and a touchpad's tap
+# do), all reaching the game as confirms; the settings popup's music item switches the
+# music off and its check mark follows.
 set -euo pipefail
 game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,7 +18,7 @@ cat > "$work/scene.vms" <<'VMS'
         MSG 0
         EXIT 5
 VMS
-printf '@@ 0\n「早上好。」\n今天的天气很好。\n' > "$work/texts.txt"
+printf '@@ 0\n「早上好。」\n今天的天气很好。\n第三页。\n第四页。\n' > "$work/texts.txt"
 "$vmtool" script asm "$work/scene.vms" "$work/scene.scr"
 "$vmtool" msg build "$work/texts.txt" "$work/scene.msg"
 
@@ -58,11 +59,16 @@ dark = sum(1 for y in rows for x in range(320) if max(before[y][x]) < 96 and bef
 assert dark > 5, "the removed mark was not dark (%d of %d pixels)" % (dark, changed)
 PY
 
-# A left click held for a moment confirms the first page; the Return key the second.
+# A left click held for a moment confirms the first page, a quick click the second, a quick
+# Return the third and a held Return the last.
 xdotool mousemove --window "$window" 320 260 mousedown 1
 sleep 0.2
 xdotool mouseup 1
 wait_until waits_traced 2 || { echo "the click did not reach the game"; exit 1; }
+xdotool click 1
+wait_until waits_traced 3 || { echo "the quick click did not reach the game"; exit 1; }
+xdotool key Return
+wait_until waits_traced 4 || { echo "the quick Return did not reach the game"; exit 1; }
 xdotool keydown Return
 sleep 0.2
 xdotool keyup Return

@@ -1,18 +1,20 @@
-"""Reads the game's --snap PNG files (640 x 480, 8-bit RGB) into rows of RGB bytes."""
+"""Reads the game's PNG files (--snap and --snap-dialog, 8-bit RGB) into rows of RGB bytes."""
 import struct
 import zlib
 
 
 def read_png(path):
     data = open(path, "rb").read()
-    pos, idat = 8, b""
+    pos, idat, width, height = 8, b"", 0, 0
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", data[pos + 8:pos + 16])
         if kind == b"IDAT":
             idat += data[pos + 8:pos + 8 + length]
         pos += 12 + length
-    raw, stride, rows, prev = zlib.decompress(idat), 640 * 3, [], bytearray(640 * 3)
-    for y in range(480):
+    raw, stride, rows, prev = zlib.decompress(idat), width * 3, [], bytearray(width * 3)
+    for y in range(height):
         f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for i in range(stride):
             a = line[i - 3] if i >= 3 else 0

@@ -45,10 +45,15 @@ protected:
     EnvironmentGuard path{"PATH"};
 };
 
+// The player is told the page's path whenever it cannot be shown.
+bool namesPage(const std::string& message, const std::string& page) {
+    return message.find(page) != std::string::npos;
+}
+
 // One test for the whole story: the page lies beside the test program, which every test
 // process shares.
-TEST_F(HelpTest, PageOpensWithXdgOpenOrLeavesATraceLine) {
-    sdl_dialogs::openHelp();
+TEST_F(HelpTest, PageOpensWithXdgOpenOrThePlayerIsToldWhereItIs) {
+    EXPECT_TRUE(namesPage(sdl_dialogs::openHelp(), page));
     EXPECT_NE(testing_support::readFile(folder + "/trace.txt").find("help: " + page + ": No such file"),
               std::string::npos)
         << testing_support::readFile(folder + "/trace.txt");
@@ -59,18 +64,33 @@ TEST_F(HelpTest, PageOpensWithXdgOpenOrLeavesATraceLine) {
         << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"" << folder << "/opened\"\n";
     ASSERT_EQ(chmod((folder + "/xdg-open").c_str(), 0700), 0);
     setenv("PATH", (folder + ":/usr/bin:/bin").c_str(), 1);
-    sdl_dialogs::openHelp();
+    EXPECT_EQ(sdl_dialogs::openHelp(), "");
     std::string opened;
     for (int i = 0; i < 200 && opened.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         opened = testing_support::readFile(folder + "/opened");
     }
     EXPECT_EQ(opened, page + "|1");
-    sdl_dialogs::reapHelpViewers();
+    std::string failure;
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        failure += sdl_dialogs::reapHelpViewers();
+    }
+    EXPECT_EQ(failure, "");
 
-    // Without any xdg-open the game goes on, with a trace line.
+    // An opener that finds nothing to show the page with (xdg-open's status 3).
+    std::ofstream(folder + "/xdg-open") << "#!/bin/sh\nexit 3\n";
+    EXPECT_EQ(sdl_dialogs::openHelp(), "");
+    failure.clear();
+    for (int i = 0; i < 200 && failure.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        failure = sdl_dialogs::reapHelpViewers();
+    }
+    EXPECT_TRUE(namesPage(failure, page)) << failure;
+
+    // Without any xdg-open the game goes on, with a trace line and the page's path.
     setenv("PATH", (folder + "/none").c_str(), 1);
-    sdl_dialogs::openHelp();
+    EXPECT_TRUE(namesPage(sdl_dialogs::openHelp(), page));
     EXPECT_NE(testing_support::readFile(folder + "/trace.txt").find("help: cannot start xdg-open"),
               std::string::npos);
 }
@@ -81,7 +101,7 @@ TEST(MessageBox, WithoutADisplayTheTextGoesToStderr) {
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
     testing::internal::CaptureStderr();
-    sdl_dialogs::messageBox(nullptr, "文件不存在", "Caption");
+    sdl_dialogs::messageBox("文件不存在", "Caption");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Caption: 文件不存在\n");
 }
 

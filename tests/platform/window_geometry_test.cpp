@@ -6,15 +6,31 @@
 namespace platform::geometry {
 namespace {
 
-TEST(WindowGeometry, DefaultScaleFitsTwoThirdsOfTheDesktopHeight) {
+// A window at scale s is 640s wide and (480 + 20) s high inside its frame.
+TEST(WindowGeometry, ScaleIsTheLargestWhoseFramedWindowFitsTheUsableArea) {
+    const Borders none{}, titled{29, 1, 1, 1}, thick{40, 10, 10, 10};
     const struct {
-        int desktopHeight, scale;
+        Rect usable;
+        Borders borders;
+        int requested, scale;
     } cases[] = {
-        {0, 1},    {480, 1},  {719, 1},  {720, 1},  {1080, 1}, {1439, 1},
-        {1440, 2}, {2159, 2}, {2160, 3}, {2880, 4}, {4320, 4},
+        {{0, 0, 0, 0}, none, 0, 1},
+        {{0, 0, 640, 500}, none, 0, 1},
+        {{0, 0, 1280, 1000}, none, 0, 2},
+        {{0, 0, 1280, 1000}, titled, 0, 1},  // the frame does not fit beside the picture
+        // 1280 x 1024 with a 24-pixel panel: scale 2 needs 1029 rows with its title bar.
+        {{0, 24, 1280, 1000}, titled, 2, 1},
+        {{0, 0, 1920, 1050}, titled, 0, 2},
+        {{0, 0, 1920, 1050}, titled, 3, 2},
+        {{0, 0, 1920, 1050}, titled, 1, 1},  // a smaller scale asked for stays
+        {{0, 0, 2560, 1410}, thick, 0, 2},
+        {{0, 0, 2580, 2050}, thick, 0, 4},
+        {{0, 0, 3840, 2100}, titled, 0, 4},
+        {{0, 0, 3840, 2100}, titled, 4, 4},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(defaultScale(c.desktopHeight), c.scale) << c.desktopHeight;
+        EXPECT_EQ(chooseScale(c.requested, c.usable, c.borders, 20), c.scale)
+            << c.usable.w << "x" << c.usable.h << " asked " << c.requested;
 }
 
 TEST(WindowGeometry, LetterboxKeepsTheAspectAndCentres) {

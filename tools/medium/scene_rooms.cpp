@@ -94,7 +94,8 @@ void paintBed(Canvas& c, const Lighting& lt, float x, float y, float w, Rgb cove
 void paintRoomWindow(Canvas& c, Light light, const Lighting& lt, float x0, float y0, float x1,
                      float y1, uint32_t seed) {
     Canvas view(static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
-    paintSky(view, light == Light::Indoor ? Light::Day : light, (y1 - y0) * 0.85f, seed);
+    // The sky runs down to the sill: the hills' lowest dips reach below any higher horizon.
+    paintSky(view, light == Light::Indoor ? Light::Day : light, y1 - y0, seed);
     const Lighting outside{light == Light::Indoor ? Light::Day : light};
     paintHills(view, outside, static_cast<float>(view.height), (y1 - y0) * 0.25f, rgb(0x7FA87A),
                seed + 1);

@@ -53,32 +53,44 @@ Canvas medallionTile(int screenRows) {
 }
 
 // A piece of the glass panel: the blend key, with a thin line inset from the panel's edge
-// on the sides the piece lies on.
+// on the sides the piece lies on. topRow is the stored row of the top line.
 struct PanelEdges {
     bool left, right, top, bottom;
+    int topRow = 1;
 };
 
 Canvas panelTile(int storedRows, PanelEdges edges) {
     Canvas c(kTile, storedRows, palette::kPanelKey);
     const Rgb line = palette::kPanelLine;
-    if (edges.top) c.fill(box(edges.left ? 3 : 0, 1, edges.right ? 9 : kTile, 2), line);
+    if (edges.top)
+        c.fill(box(edges.left ? 3 : 0, edges.topRow, edges.right ? 9 : kTile, edges.topRow + 1),
+               line);
     if (edges.bottom)
         c.fill(box(edges.left ? 3 : 0, storedRows - 2, edges.right ? 9 : kTile, storedRows - 1),
                line);
     if (edges.left)
-        c.fill(box(3, edges.top ? 1 : 0, 4, edges.bottom ? storedRows - 1 : storedRows), line);
+        c.fill(box(3, edges.top ? edges.topRow : 0, 4, edges.bottom ? storedRows - 1 : storedRows),
+               line);
     if (edges.right)
-        c.fill(box(8, edges.top ? 1 : 0, 9, edges.bottom ? storedRows - 1 : storedRows), line);
+        c.fill(box(8, edges.top ? edges.topRow : 0, 9, edges.bottom ? storedRows - 1 : storedRows),
+               line);
     return c;
 }
 
 // One row of panel pieces: left, middle and right, with the line on the given edges.
 enum class PanelRow { Top, Middle, Bottom };
 
-void addPanelRow(std::vector<Canvas>& tiles, int storedRows, PanelRow row) {
+// Where a panel draws its inner line: the menu's runs round inside the panel; the message
+// window's hugs the panel's top and leaves out its bottom, because the message's three
+// text rows fill the panel from its second screen row to its last.
+enum class PanelLine { Inset, ClearOfText };
+
+void addPanelRow(std::vector<Canvas>& tiles, int storedRows, PanelRow row,
+                 PanelLine lineStyle = PanelLine::Inset) {
+    const bool clear = lineStyle == PanelLine::ClearOfText;
     for (int column = 0; column < 3; ++column)
         tiles.push_back(panelTile(storedRows, {column == 0, column == 2, row == PanelRow::Top,
-                                               row == PanelRow::Bottom}));
+                                               row == PanelRow::Bottom && !clear, clear ? 0 : 1}));
 }
 
 // Writes a frame's fifteen tiles as prefix0.bmp to prefix14.bmp.
@@ -101,7 +113,7 @@ bool writeMessageTiles(const std::string& root, std::string& problem) {
                                  corner.flipped(), bandTile(kRows, Band::Vertical),
                                  bandTile(kRows, Band::Horizontal)};
     for (PanelRow row : {PanelRow::Top, PanelRow::Middle, PanelRow::Bottom})
-        addPanelRow(tiles, kRows / 2, row);
+        addPanelRow(tiles, kRows / 2, row, PanelLine::ClearOfText);
     return saveTiles(root, "Mes", tiles, problem);
 }
 

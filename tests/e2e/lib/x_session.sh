@@ -18,6 +18,8 @@ rerun_under_xvfb() {
 # and a window manager that is stopped, with the game, when the script exits.
 start_x_session() {
   export XDG_RUNTIME_DIR="$work/runtime"
+  # The player's kept settings stay inside the run.
+  export XDG_CONFIG_HOME="$work/config"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   "$vmtool" medium "$work/medium" >/dev/null
   cd "$work/medium"

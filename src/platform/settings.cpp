@@ -1,0 +1,48 @@
+// The player's choices, kept in a section of the profile store that the installer never reads.
+#include "platform/settings.h"
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/window_geometry.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kSection = "Velmoranth";
+
+// "0" or "1"; anything else is the default.
+bool switchEntry(const char* entry, bool def) {
+    const std::string value = profileString(kSection, entry, "");
+    if (value == "0" || value == "1") return value == "1";
+    if (!value.empty()) trace("settings: %s=%s is no switch; using %d", entry, value.c_str(), def);
+    return def;
+}
+
+int scaleEntry() {
+    const std::string value = profileString(kSection, "Scale", "");
+    if (value.size() == 1 && value[0] >= '0' && value[0] <= '0' + geometry::kMaxScale)
+        return value[0] - '0';
+    if (!value.empty()) trace("settings: Scale=%s is no scale; choosing one", value.c_str());
+    return 0;
+}
+
+}  // namespace
+
+Settings loadSettings() {
+    Settings s;
+    s.music = switchEntry("Music", s.music);
+    s.sound = switchEntry("Sound", s.sound);
+    s.fullScreen = switchEntry("FullScreen", s.fullScreen);
+    s.scale = scaleEntry();
+    return s;
+}
+
+bool saveSettings(const Settings& s) {
+    return writeProfileString(kSection, "Music", s.music ? "1" : "0") &&
+           writeProfileString(kSection, "Sound", s.sound ? "1" : "0") &&
+           writeProfileString(kSection, "FullScreen", s.fullScreen ? "1" : "0") &&
+           writeProfileString(kSection, "Scale", std::to_string(s.scale));
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The player's settings: read at start-up, applied after the game's initialisation and
+// written whenever a switch or the display mode changes.
+#include "shell/kept_settings.h"
+
+#include "platform/settings.h"
+#include "shell/input.h"
+#include "sound/sound.h"
+
+namespace shell {
+namespace {
+
+struct KeptSettingsState {
+    bool kept = false;
+    platform::Settings settings;
+};
+
+KeptSettingsState& kept() {
+    static KeptSettingsState instance;
+    return instance;
+}
+
+}  // namespace
+
+platform::Options withKeptSettings(const platform::Options& options) {
+    auto& k = kept();
+    platform::Options result = options;
+    if (!platform::settingsKept()) return result;
+    k.kept = true;
+    k.settings = platform::loadSettings();
+    if (options.scale > 0)
+        k.settings.scale = options.scale;
+    else
+        result.scale = k.settings.scale;
+    return result;
+}
+
+void applyKeptSettings() {
+    const auto& k = kept();
+    if (!k.kept) return;
+    auto& s = sound::soundState();
+    s.musicFlag = k.settings.music ? 1 : 0;
+    s.soundFlag = k.settings.sound ? 1 : 0;
+    platform::setMenuCheck(platform::kCmdMusic, k.settings.music);
+    platform::setMenuCheck(platform::kCmdSound, k.settings.sound);
+    if (k.settings.fullScreen && inputState().fullScreen == 0) toggleFullScreen();
+}
+
+void keepSettings() {
+    auto& k = kept();
+    if (!k.kept) return;
+    k.settings.music = sound::soundState().musicFlag != 0;
+    k.settings.sound = sound::soundState().soundFlag != 0;
+    k.settings.fullScreen = inputState().fullScreen != 0;
+    if (!platform::saveSettings(k.settings)) platform::trace("settings: cannot keep them");
+}
+
+void resetKeptSettings() { kept() = KeptSettingsState{}; }
+
+}  // namespace shell

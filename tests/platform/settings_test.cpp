@@ -1,0 +1,49 @@
+// The player's settings: defaults, a round trip beside the installer's values, damaged entries.
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "support/scratch_home.h"
+
+namespace platform {
+namespace {
+
+using testing_support::readFile;
+using testing_support::ScratchHome;
+using testing_support::writeFile;
+
+void expectSettings(const Settings& got, const Settings& want) {
+    EXPECT_EQ(got.music, want.music);
+    EXPECT_EQ(got.sound, want.sound);
+    EXPECT_EQ(got.fullScreen, want.fullScreen);
+    EXPECT_EQ(got.scale, want.scale);
+}
+
+TEST(Settings, WrittenSettingsReadBackAndLeaveTheInstallerValuesAlone) {
+    ScratchHome home;
+    expectSettings(loadSettings(), Settings{});
+    ASSERT_TRUE(writeProfileString("Install Directory", "Directory", "C:\\GAME"));
+    const Settings cases[] = {{false, true, true, 3}, {true, false, false, 0}, {false, false, true, 1}};
+    for (const Settings& s : cases) {
+        ASSERT_TRUE(saveSettings(s));
+        expectSettings(loadSettings(), s);
+    }
+    EXPECT_EQ(profileString("Install Directory", "Directory", "NoData"), "C:\\GAME");
+    EXPECT_NE(readFile(home.config() + "/Quillmarsh/SETUP.ini").find("[Velmoranth]"),
+              std::string::npos);
+}
+
+TEST(Settings, DamagedEntriesFallBackToTheirDefaults) {
+    ScratchHome home;
+    const std::string file = home.config() + "/Quillmarsh/SETUP.ini";
+    writeFile(file, "[Velmoranth]\nMusic=off\nSound=\nFullScreen=2\nScale=9\n");
+    expectSettings(loadSettings(), Settings{});
+    writeFile(file, "[Velmoranth]\nMusic=0\nSound=yes\nFullScreen=1\nScale=-1\n");
+    expectSettings(loadSettings(), {false, true, true, 0});
+    writeFile(file, std::string("[Velmoranth]\nMusic=\x01\xff\nScale=22\n[Install"));
+    expectSettings(loadSettings(), Settings{});
+}
+
+}  // namespace
+}  // namespace platform

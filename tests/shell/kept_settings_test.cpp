@@ -1,0 +1,67 @@
+// The player's settings start the game as they were left and follow the menu's switches.
+#include "shell/kept_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless.h"
+#include "platform/settings.h"
+#include "shell/input.h"
+#include "sound/sound.h"
+#include "support/scratch_home.h"
+
+namespace {
+
+class KeptSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::headless::reset();
+        core::resetGameGlobals();
+        shell::resetInput();
+        sound::resetSound();
+        sound::switchesOn();
+        platform::headless::keepSettings(true);
+    }
+    void TearDown() override {
+        shell::resetKeptSettings();
+        platform::headless::keepSettings(false);
+    }
+    testing_support::ScratchHome home;
+};
+
+TEST_F(KeptSettingsTest, TheGameStartsWithTheKeptSettingsAndKeepsEveryChange) {
+    ASSERT_TRUE(platform::saveSettings({false, true, true, 3}));
+    platform::Options real;
+    EXPECT_EQ(shell::withKeptSettings(real).scale, 3);
+    shell::applyKeptSettings();
+    EXPECT_EQ(sound::soundState().musicFlag, 0);
+    EXPECT_EQ(sound::soundState().soundFlag, 1);
+    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdMusic));
+    EXPECT_TRUE(platform::headless::fullScreen());
+
+    shell::onCommand(platform::kCmdMusic);
+    shell::onCommand(platform::kCmdSound);
+    shell::onCommand(platform::kCmdFullScreen);
+    const platform::Settings now = platform::loadSettings();
+    EXPECT_TRUE(now.music);
+    EXPECT_FALSE(now.sound);
+    EXPECT_FALSE(now.fullScreen);
+    EXPECT_EQ(now.scale, 3);
+}
+
+TEST_F(KeptSettingsTest, AnExplicitScaleIsKeptAndARunThatKeepsNoSettingsLeavesThemAlone) {
+    platform::Options real;
+    real.scale = 2;
+    EXPECT_EQ(shell::withKeptSettings(real).scale, 2);
+    shell::onCommand(platform::kCmdMusic);
+    EXPECT_EQ(platform::loadSettings().scale, 2);
+    EXPECT_FALSE(platform::loadSettings().music);
+
+    shell::resetKeptSettings();
+    platform::headless::keepSettings(false);  // as every headless run
+    ASSERT_TRUE(platform::saveSettings({true, true, false, 4}));
+    EXPECT_EQ(shell::withKeptSettings(platform::Options{}).scale, 0);  // the kept 4 unread
+    shell::onCommand(platform::kCmdSound);
+    EXPECT_TRUE(platform::loadSettings().sound);
+}
+
+}  // namespace
