@@ -29,13 +29,20 @@ std::string xdgFolder(const char* variable, const char* underHome) {
     return home.empty() ? home : home + underHome;
 }
 
+}  // namespace
+
 std::string parentFolder(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-}  // namespace
+void flushFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -154,11 +161,7 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, std:
         error = failure;
         return false;
     }
-    int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        fsync(folderFd);  // makes the rename itself durable
-        close(folderFd);
-    }
+    flushFolder(folder);
     return true;
 }
 

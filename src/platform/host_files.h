@@ -24,6 +24,11 @@ const char* describe(ReadStatus status);
 // Creates a folder and its missing parents. False (with errno set) on failure.
 bool makeFolders(const std::string& path);
 
+// The folder holding a host path ("." for a bare name).
+std::string parentFolder(const std::string& path);
+// Flushes a folder, so that a rename inside it survives a power cut.
+void flushFolder(const std::string& folder);
+
 // Writes all bytes to a file descriptor, going on after partial writes and interrupts.
 bool writeAll(int fd, std::string_view bytes);
 // A new file that replaces path keeps path's permissions; a first file gets the usual ones.

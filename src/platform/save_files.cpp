@@ -16,20 +16,6 @@ namespace platform {
 
 namespace {
 
-std::string folderOf(const std::string& hostFile) {
-    const size_t slash = hostFile.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : hostFile.substr(0, slash);
-}
-
-// The rename itself survives a power cut only once the folder is flushed too.
-void flushFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
 BlockWrite writeBlocks(int fd, const std::vector<std::string_view>& blocks) {
     for (const auto block : blocks)
         if (!writeAll(fd, block)) return BlockWrite::WriteFailed;
@@ -42,7 +28,7 @@ BlockWrite writeFileInBlocks(std::string_view windowsPath, std::string_view temp
                              const std::vector<std::string_view>& blocks) {
     const auto target = hostPath(windowsPath);
     const auto temp = hostPath(tempWindowsPath);
-    if (!target || !temp || folderOf(*target) != folderOf(*temp)) {
+    if (!target || !temp || parentFolder(*target) != parentFolder(*temp)) {
         trace("savefile: no host file for %.*s", int(windowsPath.size()), windowsPath.data());
         return BlockWrite::CannotCreate;
     }
@@ -62,7 +48,7 @@ BlockWrite writeFileInBlocks(std::string_view windowsPath, std::string_view temp
         unlink(temp->c_str());
         return result;
     }
-    flushFolder(folderOf(*target));
+    flushFolder(parentFolder(*target));
     return result;
 }
 
