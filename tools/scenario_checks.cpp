@@ -57,14 +57,17 @@ private:
     CompiledScenario& out_;
     ScenarioProblems& problems_;
     std::set<std::string> provided_;            // base names of every scene
-    std::map<fs::path, CompiledSource> sources_;  // by script file
+    // By script file, and for template copies by their place texts.
+    std::map<std::pair<fs::path, PlaceTexts>, CompiledSource> sources_;
     std::set<std::string> missingDefaults_;     // reported once each
 
     void problem(const fs::path& file, size_t line, std::string what) {
         problems_.push_back({file.string(), line, std::move(what)});
     }
     bool readText(const fs::path& file, std::string& text);
-    const CompiledSource& compile(const SceneFiles& files);
+    void fillTexts(const SceneFiles& files, fs::path& script, std::string& scriptText,
+                   fs::path& messages, std::string& messageText);
+    const CompiledSource& compile(const SceneFiles& original);
     void checkPages(const fs::path& file, size_t line, std::string_view gbk, bool linePerPage);
     void checkCommands(const SceneFiles& files, const CompiledSource& source);
     std::string sceneGap(int letter, int number) const;
@@ -117,13 +120,32 @@ std::string Checker::sceneGap(int letter, int number) const {
     return gap.empty() ? gap : "scenario " + sceneName(letter, number) + ": " + gap;
 }
 
-const CompiledSource& Checker::compile(const SceneFiles& files) {
-    const auto [it, fresh] = sources_.try_emplace(files.script);
+// A template's copy for one place: its texts filled in, its problems named by the place.
+void Checker::fillTexts(const SceneFiles& files, fs::path& script, std::string& scriptText,
+                        fs::path& messages, std::string& messageText) {
+    const auto place = files.texts.find("place");
+    if (place == files.texts.end()) return;
+    const std::string copy = " (the copy for place " + place->second + ")";
+    script += copy;
+    messages += copy;
+    std::vector<SourceProblem> found;
+    scriptText = fillPlaceTexts(scriptText, files.texts, found);
+    for (const auto& p : found) problem(script, p.line, p.what);
+    found.clear();
+    messageText = fillPlaceTexts(messageText, files.texts, found);
+    for (const auto& p : found) problem(messages, p.line, p.what);
+}
+
+const CompiledSource& Checker::compile(const SceneFiles& original) {
+    const auto [it, fresh] = sources_.try_emplace({original.script, original.texts});
     CompiledSource& c = it->second;
     if (!fresh) return c;
     std::string scriptText, messageText;
-    if (!readText(files.script, scriptText) || !readText(files.messages, messageText)) return c;
+    if (!readText(original.script, scriptText) || !readText(original.messages, messageText))
+        return c;
     const size_t before = problems_.size();
+    SceneFiles files = original;
+    fillTexts(original, files.script, scriptText, files.messages, messageText);
     c.assembly = script::assembleScript(scriptText);
     for (const auto& e : c.assembly.errors) problem(files.script, size_t(e.line), e.message);
     SourceProblem p;

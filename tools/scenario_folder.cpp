@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/scenario_state.h"
+#include "file_io.h"
 #include "script/scenario_names.h"
 #include "text_lines.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kScriptExtension = ".vms";
 constexpr const char* kTextExtension = ".txt";
+constexpr const char* kPlaceTextsBase = "places";
 
 // The regular files below a folder, in name order; none when the folder does not exist.
 std::vector<fs::path> filesBelow(const fs::path& folder, bool recursive) {
@@ -32,6 +34,20 @@ std::vector<fs::path> filesBelow(const fs::path& folder, bool recursive) {
         for (const auto& e : fs::directory_iterator(folder, ec)) add(e);
     std::sort(files.begin(), files.end());
     return files;
+}
+
+void readPlaceTexts(const fs::path& file, std::vector<PlaceTexts>& table,
+                    ScenarioProblems& problems) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    std::vector<SourceProblem> found;
+    if (!readFile(file.string(), bytes, why)) {
+        problems.push_back({file.string(), 0, why});
+        return;
+    }
+    parsePlaceTexts(std::string(bytes.begin(), bytes.end()), script::kPlaceScriptCount, table,
+                    found);
+    for (const auto& p : found) problems.push_back({file.string(), p.line, p.what});
 }
 
 void readScenes(const fs::path& folder, ScenarioFolder& out, ScenarioProblems& problems) {
@@ -76,16 +92,22 @@ void readScenes(const fs::path& folder, ScenarioFolder& out, ScenarioProblems& p
 }
 
 // The place default scripts scenes/ leaves out come from templates/day (names ending in A
-// or C) and templates/night (names ending in B).
+// or C) and templates/night (names ending in B), each copy with its place's texts of
+// templates/places.txt.
 void addTemplates(const fs::path& folder, ScenarioFolder& out, ScenarioProblems& problems) {
     std::map<std::string, SceneFiles> templates;
+    std::vector<PlaceTexts> placeTexts(size_t(script::kPlaceScriptCount));
     for (const fs::path& file : filesBelow(folder, false)) {
         const std::string ext = file.extension().string(), base = file.stem().string();
+        if (base == kPlaceTextsBase && ext == kTextExtension) {
+            readPlaceTexts(file, placeTexts, problems);
+            continue;
+        }
         if ((base != "day" && base != "night") ||
             (ext != kScriptExtension && ext != kTextExtension)) {
             problems.push_back({file.string(), 0,
                                 "is not a template: templates/ holds day.vms, day.txt, "
-                                "night.vms and night.txt"});
+                                "night.vms, night.txt and places.txt"});
             continue;
         }
         SceneFiles& t = templates[base];
@@ -101,9 +123,12 @@ void addTemplates(const fs::path& folder, ScenarioFolder& out, ScenarioProblems&
         for (bool night : {false, true}) {
             const std::string base = script::placeScriptName(place, night);
             const auto t = templates.find(base.back() == 'B' ? "night" : "day");
-            if (t != templates.end() && !t->second.script.empty() &&
-                !t->second.messages.empty())
-                out.scenes.try_emplace(base, t->second);
+            if (t == templates.end() || t->second.script.empty() || t->second.messages.empty())
+                continue;
+            SceneFiles copy = t->second;
+            copy.texts = placeTexts[size_t(place)];
+            copy.texts["place"] = std::to_string(place);
+            out.scenes.try_emplace(base, std::move(copy));
         }
 }
 

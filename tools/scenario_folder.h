@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "place_texts.h"
+
 namespace vmtool {
 
 // A problem of a scenario source, naming the file and the line (0: the file as a whole).
@@ -24,6 +26,7 @@ struct SceneFiles {
     std::filesystem::path script;    // NAME.vms
     std::filesystem::path messages;  // NAME.txt
     const char* pack = nullptr;      // as the game names it, "AA:SC_A.DAT"
+    PlaceTexts texts;                // a template's copy: what its {key}s stand for
 };
 
 struct ScenarioFolder {

@@ -173,6 +173,21 @@ TEST(ScenarioCheck, EachProblemNamesFileAndLine) {
          "templates/dusk.vms: is not a template"},
         {"a schedule name without two digits", {{"schedules/DAY5.txt", ""}},
          "schedules/DAY5.txt: is not a schedule"},
+        {"a place text line without its text", {{"templates/places.txt", "# t\n3 look\n"}},
+         "templates/places.txt:2: expected 'PLACE KEY TEXT'"},
+        {"a place past the default scripts' places", {{"templates/places.txt", "46 look x\n"}},
+         "templates/places.txt:1: expected 'PLACE KEY TEXT': PLACE 0 to 45"},
+        {"a place text given twice", {{"templates/places.txt", "* look a\n* look b\n"}},
+         "templates/places.txt:2: gives * look a second time"},
+        {"a template key one place lacks",
+         {{"templates/places.txt", "* look a\n"},
+          {"templates/day.txt", "@@ 0\n{look}\n@@ 1\n{smell}\n"}},
+         "templates/day.txt (the copy for place 0):4: {smell}: templates/places.txt gives "
+         "place 0 no text for 'smell'"},
+        {"a template key in the script as well",
+         {{"templates/night.vms", "IFENT {door} 0 shut\nshut: MSG 0\nWORK 36 = 50\nEXIT 0\n"}},
+         "templates/night.vms (the copy for place 0):1: {door}: templates/places.txt gives "
+         "place 0 no text for 'door'"},
     };
     for (const auto& c : cases) {
         const auto problems = problemsOf(changed(baseFolder(), c.changes));
@@ -197,6 +212,8 @@ TEST(ScenarioCheck, WhatTheGameCanPlayIsNoProblem) {
         {"scenes in subfolders", {{"scenes/a/b/SH001.vms", "EXIT 0\n"}, {"scenes/a/SH001.txt", ""}}},
         {"a place's own script beside the templates",
          {{"scenes/SBG_B03C.vms", "EXIT 0\n"}, {"scenes/SBG_B03C.txt", ""}}},
+        {"braces that name no key stay as written",
+         {{"scenes/SM000.txt", "@@ 0\n{A} {} {x-y}\n"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(joined(problemsOf(changed(baseFolder(), c.changes))), "") << c.name;
@@ -255,6 +272,28 @@ TEST(ScenarioBuild, WritesEveryPackAsTheGameFindsIt) {
     EXPECT_EQ(resources::scheduleSlot(day12, 46, 3), int16_t(0x0B00));
     EXPECT_EQ(resources::scheduleSlot(day12, 15, 9), int16_t(-1));
     EXPECT_EQ(member(system / "SCHEDULE.DAT", "DAY05.SCH").size(), 2400u);
+    fs::remove_all(root);
+}
+
+// Every place's copy of a template says its own texts: a place's line wins over the "*"
+// line, and {place} is the place's number, usable as an operand.
+TEST(ScenarioBuild, FillsEachTemplateCopyWithItsPlaceTexts) {
+    const fs::path root = testing_support::makeScratchFolder("scenario_places");
+    writeFolder(root / "src", changed(baseFolder(), {
+        {"templates/places.txt", "# look: what a look shows\n* look plain\n12 look shop  street\n"},
+        {"templates/day.txt", "@@ 0\n{look}\n"},
+        {"templates/day.vms", "WORK 36 = {place}\nMSG 0\nEXIT 0\n"},
+    }));
+    ASSERT_EQ(vmtool::runScenario({"build", (root / "src").string(), (root / "out").string()}), 0);
+    const fs::path scdef = root / "out" / "SYSTEM" / "SCDEF.DAT";
+    EXPECT_EQ(messageOf(member(scdef, "SBG_B01A.MSG"), 0), "shop  street");  // place 12
+    EXPECT_EQ(messageOf(member(scdef, "SBG_B00A.MSG"), 0), "plain");          // place 10
+    EXPECT_EQ(member(scdef, "SBG_B01A.SCR"),
+              script::assembleScript("WORK 36 = 12\nMSG 0\nEXIT 0\n").bytes);
+    EXPECT_EQ(member(scdef, "SBG_A01C.SCR"),
+              script::assembleScript("WORK 36 = 1\nMSG 0\nEXIT 0\n").bytes);
+    // The night template has no keys and stays as it is.
+    EXPECT_EQ(messageOf(member(scdef, "SBG_B00B.MSG"), 0), "\xD2\xB9\xCD\xED");
     fs::remove_all(root);
 }
 
