@@ -10,6 +10,7 @@
 #include "msgwin/message_window.h"
 #include "resources/byte_order.h"
 #include "schedule_source.h"
+#include "voice_lines.h"
 #include "script/command_table.h"
 #include "script/script_assembler.h"
 #include "script/scenario_names.h"
@@ -42,6 +43,8 @@ struct CompiledSource {
     script::Assembly assembly;
     MessageSources messages;
     std::vector<uint8_t> block;
+    std::vector<VoiceLine> voices;
+    fs::path messageFile;  // as problems name it
 };
 
 class Checker {
@@ -60,6 +63,7 @@ private:
     // By script file, and for template copies by their place texts.
     std::map<std::pair<fs::path, PlaceTexts>, CompiledSource> sources_;
     std::set<std::string> missingDefaults_;     // reported once each
+    std::map<std::string, std::string> voiceWhere_;  // voice file -> "FILE:LINE" of its text
 
     void problem(const fs::path& file, size_t line, std::string what) {
         problems_.push_back({file.string(), line, std::move(what)});
@@ -72,6 +76,7 @@ private:
     void checkCommands(const SceneFiles& files, const CompiledSource& source);
     std::string sceneGap(int letter, int number) const;
     void checkSchedule(int day, const fs::path& file);
+    void addVoices(const CompiledSource& source);
 };
 
 bool Checker::readText(const fs::path& file, std::string& text) {
@@ -153,6 +158,10 @@ const CompiledSource& Checker::compile(const SceneFiles& original) {
         problem(files.messages, p.line, p.what);
     for (const auto& [number, message] : c.messages)
         checkPages(files.messages, message.line + 1, message.gbk, true);
+    std::vector<SourceProblem> voiceProblems;
+    c.voices = voiceLinesOf(messageText, voiceProblems);
+    c.messageFile = files.messages;
+    for (const auto& vp : voiceProblems) problem(files.messages, vp.line, vp.what);
     if (c.assembly.errors.empty()) checkCommands(files, c);
     c.ok = problems_.size() == before;
     return c;
@@ -241,10 +250,25 @@ void Checker::checkSchedule(int day, const fs::path& file) {
     }
 }
 
+// One voice file speaks one text, wherever its marker stands.
+void Checker::addVoices(const CompiledSource& source) {
+    for (const VoiceLine& v : source.voices) {
+        const std::string where = source.messageFile.string() + ":" + std::to_string(v.line);
+        const auto [it, fresh] = out_.voices.try_emplace(v.file, v.text);
+        if (fresh)
+            voiceWhere_[v.file] = where;
+        else if (it->second != v.text)
+            problem(source.messageFile, v.line,
+                    v.file + " speaks another text at " + voiceWhere_[v.file] +
+                        ": give this line a voice number of its own");
+    }
+}
+
 void Checker::run() {
     for (const auto& [base, files] : folder_.scenes) {
         const CompiledSource& c = compile(files);
         if (c.ok) out_.scenes[base] = {files.pack, c.assembly.bytes, c.block};
+        addVoices(c);
     }
     const auto opening = script::specialMessageMember(script::kOpeningLetter,
                                                       script::kOpeningNumber);

@@ -20,13 +20,15 @@ struct CompiledScene {
 struct CompiledScenario {
     std::map<std::string, CompiledScene> scenes;        // by member base name
     std::map<int, std::vector<uint8_t>> schedules;      // by day of the month
+    std::map<std::string, std::string> voices;          // voice file -> the words it speaks
 };
 
 // Assembles every script, builds every message block and schedule, and checks them: a
 // schedule slot or LOADSC naming a scene that no source provides, a place left to a default
 // script that no source provides (places 46 to 49 have none), MSG with a number its message
 // text lacks, a member over its buffer, a text line wider than the message window, a menu
-// item over 31 bytes, a character outside GBK, and the opening scene SM000 missing.
+// item over 31 bytes, a character outside GBK, the opening scene SM000 missing, a malformed
+// voice marker, and one voice file given two different texts.
 void compileScenario(const ScenarioFolder& folder, CompiledScenario& out,
                      ScenarioProblems& problems);
 

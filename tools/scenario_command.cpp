@@ -5,10 +5,12 @@
 #include <system_error>
 
 #include "file_io.h"
+#include "medium/speech.h"
 #include "pack_writer.h"
 #include "resources/pack.h"
 #include "scenario_checks.h"
 #include "script/scenario_names.h"
+#include "sound/sound_tables.h"
 #include "subcommand.h"
 
 namespace vmtool {
@@ -22,7 +24,8 @@ constexpr const char* kUsage =
     "       vmtool scenario check SRCDIR\n"
     "build writes the scenario packs SYSTEM/SCHEDULE.DAT, SCDEF.DAT, SC_A.DAT to SC_G.DAT,\n"
     "SC_HIJKL.DAT and SC_M.DAT below OUTDIR from SRCDIR's scenes/, templates/ and\n"
-    "schedules/ (docs/scenario-folder.md); check only runs the checks. Every problem is\n"
+    "schedules/ (docs/scenario-folder.md), and the voice files of their @P markers below\n"
+    "OUTDIR/WAVE; check only runs the checks. Every problem is\n"
     "printed as FILE:LINE: what, and then nothing is written.\n";
 
 // Every pack the game reads scenes and schedules from, each written even when empty.
@@ -71,6 +74,25 @@ bool compile(const std::string& source, CompiledScenario& scenario) {
     return problems.empty();
 }
 
+// Every voiced line of the scenes, spoken into the voice file its marker plays.
+int speakVoices(const fs::path& folder, const std::map<std::string, std::string>& voices) {
+    if (voices.empty()) return 0;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return fail(folder.string() + ": cannot create the folder: " + ec.message());
+    std::vector<VoiceJob> jobs;
+    for (const auto& [file, text] : voices) {
+        int group = 0;
+        while (size_t(group + 1) < sound::kVoiceGroupNames.size() &&
+               file.rfind(sound::kVoiceGroupNames[size_t(group)], 0) != 0)
+            ++group;
+        jobs.push_back({spokenText(text), folder / file, group});
+    }
+    std::string problem;
+    if (!speakVoices(jobs, "scene voices", problem)) return fail(problem);
+    return 0;
+}
+
 int build(const std::string& source, const fs::path& medium) {
     CompiledScenario scenario;
     if (!compile(source, scenario)) return 1;
@@ -88,7 +110,7 @@ int build(const std::string& source, const fs::path& medium) {
         if (!writeFile(packFile(medium, pack.c_str()).string(), bytes, problem))
             return fail(problem);
     }
-    return 0;
+    return speakVoices(medium / "WAVE", scenario.voices);
 }
 
 int check(const std::string& source) {

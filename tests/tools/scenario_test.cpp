@@ -2,6 +2,7 @@
 // the packs that build writes as the game's pack reader finds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +18,7 @@
 #include "scenario_checks.h"
 #include "script/script_assembler.h"
 #include "subcommand.h"
+#include "support/environment_guard.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -184,6 +186,14 @@ TEST(ScenarioCheck, EachProblemNamesFileAndLine) {
           {"templates/day.txt", "@@ 0\n{look}\n@@ 1\n{smell}\n"}},
          "templates/day.txt (the copy for place 0):4: {smell}: templates/places.txt gives "
          "place 0 no text for 'smell'"},
+        {"a voice marker naming no group", {{"scenes/SM000.txt", "@@ 0\n@P(Z,500)hi\n"}},
+         "scenes/SM000.txt:2: a voice marker is @P(g,nnn)"},
+        {"a voice marker with nothing to speak", {{"scenes/SM000.txt", "@@ 0\nhi@P(A,500)~\n"}},
+         "scenes/SM000.txt:2: @P(A,500) has no words after it to speak"},
+        {"one voice file for two texts",
+         {{"scenes/SM000.txt", "@@ 0\n@P(C,500)one\n"},
+          {"scenes/SL000.txt", "@@ 0\n@P(C,500)two\n"}},
+         "scenes/SM000.txt:2: MS500.WAV speaks another text at "},
         {"a template key in the script as well",
          {{"templates/night.vms", "IFENT {door} 0 shut\nshut: MSG 0\nWORK 36 = 50\nEXIT 0\n"}},
          "templates/night.vms (the copy for place 0):1: {door}: templates/places.txt gives "
@@ -295,6 +305,31 @@ TEST(ScenarioBuild, FillsEachTemplateCopyWithItsPlaceTexts) {
     // The night template has no keys and stays as it is.
     EXPECT_EQ(messageOf(member(scdef, "SBG_B00B.MSG"), 0), "\xD2\xB9\xCD\xED");
     fs::remove_all(root);
+}
+
+// Each voiced line is spoken into the file its marker plays; without the synthesizer a tone
+// stands in, so the line still has its voice file.
+TEST(ScenarioBuild, SpeaksEveryVoicedLineIntoItsFile) {
+    const fs::path root = testing_support::makeScratchFolder("scenario_voices");
+    const fs::path emptyBin = testing_support::makeScratchFolder("scenario_nobin");
+    writeFolder(root / "src", changed(baseFolder(), {
+        {"scenes/SM000.txt", "@@ 0\n@P(C,501)one@E(3)two\n@@ 1\n@P(A,502)three~\n"},
+        {"scenes/SL000.txt", "@@ 0\n@P(C,501)one\n"},
+    }));
+    testing_support::EnvironmentGuard path("PATH");
+    setenv("PATH", emptyBin.c_str(), 1);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(vmtool::runScenario({"build", (root / "src").string(), (root / "out").string()}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "espeak-ng is not installed: the scene voices are plain tones\n");
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(root / "out" / "WAVE"))
+        files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"KA502.WAV", "MS501.WAV"}));
+    EXPECT_GT(fs::file_size(root / "out" / "WAVE" / "MS501.WAV"), 1000u);
+    fs::remove_all(root);
+    fs::remove_all(emptyBin);
 }
 
 TEST(ScenarioBuild, WritesNothingWhenACheckFails) {

@@ -1,0 +1,24 @@
+// The voiced lines of a message text: each "@P(g,nnn)" marker and the words that follow it,
+// which the scenario build speaks into the voice file the marker plays.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text_lines.h"
+
+namespace vmtool {
+
+struct VoiceLine {
+    size_t line = 0;   // of the message text
+    std::string file;  // the voice file the game plays, "MS105.WAV"
+    std::string text;  // UTF-8: what follows the marker up to the next marker or line end
+};
+
+// Every voice marker of a message text in UTF-8. A marker naming no group A to L or no
+// number 0 to 999, or with no words after it, is a problem on its line.
+std::vector<VoiceLine> voiceLinesOf(std::string_view messageText,
+                                    std::vector<SourceProblem>& problems);
+
+}  // namespace vmtool
