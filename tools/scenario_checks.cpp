@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "file_io.h"
 #include "msg_source.h"
@@ -60,8 +61,8 @@ private:
     CompiledScenario& out_;
     ScenarioProblems& problems_;
     std::set<std::string> provided_;            // base names of every scene
-    // By script file, and for template copies by their place texts.
-    std::map<std::pair<fs::path, PlaceTexts>, CompiledSource> sources_;
+    // By script and message file, and for template copies by their place texts.
+    std::map<std::tuple<fs::path, fs::path, PlaceTexts>, CompiledSource> sources_;
     std::set<std::string> missingDefaults_;     // reported once each
     std::map<std::string, std::string> voiceWhere_;  // voice file -> "FILE:LINE" of its text
 
@@ -142,7 +143,7 @@ void Checker::fillTexts(const SceneFiles& files, fs::path& script, std::string& 
 }
 
 const CompiledSource& Checker::compile(const SceneFiles& original) {
-    const auto [it, fresh] = sources_.try_emplace({original.script, original.texts});
+    const auto [it, fresh] = sources_.try_emplace({original.script, original.messages, original.texts});
     CompiledSource& c = it->second;
     if (!fresh) return c;
     std::string scriptText, messageText;

@@ -114,6 +114,11 @@ void addTemplates(const fs::path& folder, ScenarioFolder& out, ScenarioProblems&
         t.pack = script::kDefaultScriptPack;
         (ext == kScriptExtension ? t.script : t.messages) = file;
     }
+    // The night may keep the day's commands and say only its own texts.
+    const auto dayT = templates.find("day"), nightT = templates.find("night");
+    if (dayT != templates.end() && nightT != templates.end() && nightT->second.script.empty() &&
+        !nightT->second.messages.empty())
+        nightT->second.script = dayT->second.script;
     for (const auto& [name, t] : templates)
         if (t.script.empty() || t.messages.empty())
             problems.push_back({(folder / name).string(), 0,

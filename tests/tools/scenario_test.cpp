@@ -307,6 +307,18 @@ TEST(ScenarioBuild, FillsEachTemplateCopyWithItsPlaceTexts) {
     fs::remove_all(root);
 }
 
+// A night message text without a script of its own goes with the day's script.
+TEST(ScenarioBuild, TheNightTextAloneTakesTheDayScript) {
+    const fs::path root = testing_support::makeScratchFolder("scenario_night");
+    writeFolder(root / "src", changed(baseFolder(), {{"templates/night.vms", std::nullopt},
+                                                     {"templates/day.vms", "MSG 0\nEXIT 0\n"}}));
+    ASSERT_EQ(vmtool::runScenario({"build", (root / "src").string(), (root / "out").string()}), 0);
+    const fs::path scdef = root / "out" / "SYSTEM" / "SCDEF.DAT";
+    EXPECT_EQ(member(scdef, "SBG_A00B.SCR"), script::assembleScript("MSG 0\nEXIT 0\n").bytes);
+    EXPECT_EQ(messageOf(member(scdef, "SBG_A00B.MSG"), 0), "\xD2\xB9\xCD\xED");
+    fs::remove_all(root);
+}
+
 // Each voiced line is spoken into the file its marker plays; without the synthesizer a tone
 // stands in, so the line still has its voice file.
 TEST(ScenarioBuild, SpeaksEveryVoicedLineIntoItsFile) {
