@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game, its installer and the demo medium, installs the
-# game on the first run, and plays.
+# Installs what is missing, builds the game, its installer and the demo medium with the demo
+# story, installs the game on the first run, and plays.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -10,7 +10,7 @@ data="${XDG_DATA_HOME:-$HOME/.local/share}/velmoranth"
 store="${XDG_CONFIG_HOME:-$HOME/.config}/Quillmarsh/SETUP.ini"
 medium="$data/medium"
 ./build/vmtool medium "$medium"
-./build/vmtool scenario build content/town "$medium"
+./build/vmtool scenario build content/story "$medium"
 build="$PWD/build"
 cd "$medium"
 # The first run installs from the medium, as a player would with setup; later runs find
