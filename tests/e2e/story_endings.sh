@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The demo story of content/story played from the logo, one recorded playthrough per way out
 # (tests/e2e/story/*.txt, written by hand): the summer running out (EXIT -2, with a save and
-# a load on day 5), the man on the bridge (EXIT -4), C's and A's promises kept at the
+# a load on day 5), the man on the bridge (EXIT -4, a shop's shut door on the way), C's and A's promises kept at the
 # festival (EXIT -3, credits and finale), the last one on into the test mode. The medium is
 # built once; each run is judged by its dumped state and its trace, and a few key screens are
 # kept in the work folder as snapshots.
@@ -27,7 +27,8 @@ play() {
 }
 cd "$work"
 play summer_over 2700 --snap 450:../room.png --snap 535:../save_question.png
-play bridge 1800 --snap 1275:../area_menu.png --snap 1420:../bridge_note.png --snap 1700:../closing.png
+play bridge 2100 --snap 1420:../shut_door.png --snap 1585:../area_menu.png \
+  --snap 1740:../bridge_note.png --snap 2080:../closing.png
 play festival_c 15200 --snap 1180:../shrine_c.png --snap 3330:../fireworks.png --snap 3380:../confession.png
 play festival_a_test_mode 15400 --snap 15390:../test_menu.png
 
@@ -65,8 +66,12 @@ assert played.count("SH001") == 6 and played.count("SM002") == 6, played
 assert "SH002" in played and played[-1] == "SM001", played[-3:]
 assert state["work"][33] == 13, state["work"][32:36]
 
-# The bridge: the note by day, the man at 20:00, the chain to his question; the closing picture.
+# The bridge: on the way, a bar's door shut by day says so; the note by day, the man at
+# 20:00, the chain to his question; the closing picture.
 lines, state, played = check("bridge", 18, 7, "SCR_EXIT(-4)")
+shut = lines.index("IFENT (19) (0) (13)")
+assert [l for l in lines[shut:] if l.startswith("MSG")][0] == "MSG (2)", "the shut door"
+assert "SBG_C02A" in played, played
 assert played[-4:] == ["SJ002", "SM000", "SJ000", "SJ001"], played[-4:]
 assert state["work"][33:36] == [8, 20, 0], state["work"][33:36]
 assert "男人" in lines and any(l.startswith("dispcg(") and "CH_M0" in l for l in lines)
@@ -86,7 +91,7 @@ for name, guide, level_word, flag, ending, final_mode in (
     letter = "ABCDEFGH"[ending]
     assert "edcg(ED_%s00X.BMP, EDC_00X.BMP)" % letter in lines, name
 
-for picture in ("room", "save_question", "area_menu", "bridge_note", "closing", "shrine_c",
+for picture in ("room", "save_question", "shut_door", "area_menu", "bridge_note", "closing", "shrine_c",
                 "fireworks", "confession", "test_menu"):
     rows = read_png(picture + ".png")
     assert len(set(bytes(r) for r in rows[::40])) > 3, (picture, "blank")
