@@ -75,6 +75,7 @@ private:
     const CompiledSource& compile(const SceneFiles& original);
     void checkPages(const fs::path& file, size_t line, std::string_view gbk, bool linePerPage);
     void checkCommands(const SceneFiles& files, const CompiledSource& source);
+    void checkTargets(const SceneFiles& files, const CompiledSource& source);
     std::string sceneGap(int letter, int number) const;
     void checkSchedule(int day, const fs::path& file);
     void addVoices(const CompiledSource& source);
@@ -163,7 +164,10 @@ const CompiledSource& Checker::compile(const SceneFiles& original) {
     c.voices = voiceLinesOf(messageText, voiceProblems);
     c.messageFile = files.messages;
     for (const auto& vp : voiceProblems) problem(files.messages, vp.line, vp.what);
-    if (c.assembly.errors.empty()) checkCommands(files, c);
+    if (c.assembly.errors.empty()) {
+        checkCommands(files, c);
+        checkTargets(files, c);
+    }
     c.ok = problems_.size() == before;
     return c;
 }
@@ -200,6 +204,56 @@ void Checker::checkCommands(const SceneFiles& files, const CompiledSource& sourc
             const std::string gap = sceneGap(code >> 8, code & 0xFF);
             if (!gap.empty()) problem(files.script, line, "LOADSC " + std::to_string(code) +
                                                               ": " + gap);
+        }
+    }
+}
+
+// Every jump, and every item of a menu a command opens, leads to a command: one that leads
+// into a menu block, an item or a text runs its bytes as commands.
+void Checker::checkTargets(const SceneFiles& files, const CompiledSource& source) {
+    const auto& bytes = source.assembly.bytes;
+    std::set<int> commands;
+    std::map<int, int> lines;  // statement position -> source line
+    for (const auto& st : source.assembly.statements) {
+        if (st.command) commands.insert(st.pos);
+        lines[st.pos] = st.line;
+    }
+    const auto word = [&](int at) {
+        return at >= 0 && size_t(at) + 2 <= bytes.size()
+                   ? int(static_cast<int16_t>(resources::readLe16(bytes.data() + at)))
+                   : 0;
+    };
+    const auto intoData = [&](int target, size_t line, const std::string& what) {
+        if (!commands.count(target))
+            problem(files.script, line, what + " leads to no command (a menu block, an item or "
+                                               "a text is no code): name a label of a command");
+    };
+    std::set<int> menus;
+    for (const auto& st : source.assembly.statements) {
+        if (!st.command) continue;
+        const script::CommandInfo* info = script::commandInfo(bytes[size_t(st.pos)]);
+        if (!info) continue;
+        const int next = st.pos + 1 + 2 * info->operandCount;
+        for (int i = 0; i < info->operandCount; ++i) {
+            const int target = next + word(st.pos + 1 + 2 * i);
+            if (info->kinds[size_t(i)] == script::OperandKind::Code)
+                intoData(target, size_t(st.line), info->keyword);
+            else if (info->kinds[size_t(i)] == script::OperandKind::Block)
+                menus.insert(target);
+        }
+    }
+    // A menu block: its item count, its parent, then each item's shown flag, its target
+    // (from the end of the flag) and its text.
+    for (const int menu : menus) {
+        if (menu < 0 || size_t(menu) >= bytes.size() || commands.count(menu)) continue;
+        int item = menu + 3;
+        for (int n = 0; n < bytes[size_t(menu)] && size_t(item) + 4 < bytes.size(); ++n) {
+            const auto at = lines.find(item);
+            intoData(item + 2 + word(item + 2), at == lines.end() ? 0 : size_t(at->second),
+                     "the item");
+            item += 4;
+            while (size_t(item) < bytes.size() && bytes[size_t(item)]) ++item;
+            ++item;
         }
     }
 }

@@ -194,6 +194,12 @@ TEST(ScenarioCheck, EachProblemNamesFileAndLine) {
          {{"scenes/SM000.txt", "@@ 0\n@P(C,500)one\n"},
           {"scenes/SL000.txt", "@@ 0\n@P(C,500)two\n"}},
          "scenes/SM000.txt:2: MS500.WAV speaks another text at "},
+        {"a menu item leading to a menu block",
+         {{"scenes/SM000.vms",
+           "CMDENT m\nMENU\nm: .menu\n.item 1 sub \"a\"\nsub: .menu m\n.item 1 x \"b\"\nx: EXIT 0\n"}},
+         "scenes/SM000.vms:4: the item leads to no command"},
+        {"a jump to a text", {{"scenes/SM000.vms", "JMP t\nEXIT 0\nt: .text \"a\"\n"}},
+         "scenes/SM000.vms:1: JMP leads to no command"},
         {"a template key in the script as well",
          {{"templates/night.vms", "IFENT {door} 0 shut\nshut: MSG 0\nWORK 36 = 50\nEXIT 0\n"}},
          "templates/night.vms (the copy for place 0):1: {door}: templates/places.txt gives "
