@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The demo story of content/story played from the logo, one recorded playthrough per way out
 # (tests/e2e/story/*.txt, written by hand): the summer running out (EXIT -2, with a save and
-# a load on day 5), the man on the bridge (EXIT -4, a shop's shut door on the way), C's and A's promises kept at the
-# festival (EXIT -3, credits and finale), the last one on into the test mode. The medium is
+# a load on day 5), the man on the bridge (EXIT -4, a shop's shut door on the way), C's
+# (the explorer's rumour on the way) and A's promises kept at the festival (EXIT -3,
+# credits and finale), the last one on into the test mode. The medium is
 # built once; each run is judged by its dumped state and its trace, and a few key screens are
 # kept in the work folder as snapshots.
 set -euo pipefail
@@ -29,7 +30,8 @@ cd "$work"
 play summer_over 2700 --snap 450:../room.png --snap 535:../save_question.png
 play bridge 2100 --snap 1420:../shut_door.png --snap 1585:../area_menu.png \
   --snap 1740:../bridge_note.png --snap 2080:../closing.png
-play festival_c 15200 --snap 1180:../shrine_c.png --snap 3330:../fireworks.png --snap 3380:../confession.png
+play festival_c 15500 --snap 1180:../shrine_c.png --snap 1880:../rumour.png \
+  --snap 3540:../fireworks.png --snap 3590:../confession.png
 play festival_a_test_mode 15400 --snap 15390:../test_menu.png
 
 python3 - "$here" <<'PY'
@@ -87,12 +89,15 @@ for name, guide, level_word, flag, ending, final_mode in (
     assert played[-3:] == ["SH002", "SM000", "SI000"], played[-3:]
     assert "EVENT" in lines and "SCROLL (179) (0)" in lines, name
     assert len([l for l in lines if l.startswith("edcg(")]) == 16, name
+    if guide == "C":  # on the way, the explorer's rumour: a chain into the street's commands
+        at = played.index("SH003")
+        assert played[at:at + 3] == ["SH003", "SH004", "SBG_B02A"], played[at:at + 3]
     assert "opcg(OSHIMAI.BMP)" in lines, name
     letter = "ABCDEFGH"[ending]
     assert "edcg(ED_%s00X.BMP, EDC_00X.BMP)" % letter in lines, name
 
 for picture in ("room", "save_question", "shut_door", "area_menu", "bridge_note", "closing", "shrine_c",
-                "fireworks", "confession", "test_menu"):
+                "rumour", "fireworks", "confession", "test_menu"):
     rows = read_png(picture + ".png")
     assert len(set(bytes(r) for r in rows[::40])) > 3, (picture, "blank")
 PY
