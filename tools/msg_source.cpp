@@ -7,6 +7,7 @@
 #include "platform/gbk_text.h"
 #include "resources/byte_order.h"
 #include "resources/msgblock.h"
+#include "source_text.h"
 #include "text_lines.h"
 
 namespace vmtool {
@@ -22,6 +23,15 @@ std::optional<long> headerNumber(std::string_view line) {
     const auto words = splitWords(line.substr(3));
     if (words.size() != 1) return std::nullopt;
     return parseNumber(words[0], 0, 9999999);
+}
+
+// A line that starts like a header and is not one ("@@1", "@@ 2x", "@@ 3 # note"): meant as
+// one, it would otherwise become text of the message before it.
+bool looksLikeHeader(std::string_view line) {
+    if (line.substr(0, 2) != "@@") return false;
+    line.remove_prefix(2);
+    while (!line.empty() && (line[0] == ' ' || line[0] == '\t')) line.remove_prefix(1);
+    return !line.empty() && line[0] >= '0' && line[0] <= '9';
 }
 
 }  // namespace
@@ -54,12 +64,21 @@ bool parseMessages(std::string_view source, MessageSources& messages, SourceProb
             if (line.empty() || line[0] == '#') continue;
             return bad("text before the first '@@ N' line");
         }
+        if (looksLikeHeader(line))
+            return bad("'" + std::string(line) +
+                       "' looks like a mistyped '@@ N' header (write '@@ N' alone on its line, "
+                       "or start a text line with '\\')");
         // A leading backslash lets a text line begin like a header or with a backslash.
         const std::string_view text = line.substr(!line.empty() && line[0] == '\\' ? 1 : 0);
         const std::string message = "message " + std::to_string(currentNumber) + ": ";
         if (text.find('\0') != std::string_view::npos) return bad(message + "contains a NUL byte");
         const auto gbk = platform::utf8ToGbk(text);
-        if (!gbk) return bad(message + "has a character that is not UTF-8 or has no GBK form");
+        if (!gbk) {
+            auto p = gbkProblem(line, lineNumber).value_or(SourceProblem{lineNumber, "no GBK form"});
+            p.what = message + p.what;
+            problem = std::move(p);
+            return false;
+        }
         if (!firstLine) current->gbk += '\n';
         firstLine = false;
         current->gbk += *gbk;
@@ -100,12 +119,9 @@ bool layOutMessageBlock(const MessageSources& messages, std::vector<uint8_t>& bl
 }
 
 bool buildMessageBlock(std::string_view source, std::vector<uint8_t>& block,
-                       std::string& problem) {
+                       SourceProblem& problem) {
     MessageSources messages;
-    SourceProblem p;
-    if (parseMessages(source, messages, p) && layOutMessageBlock(messages, block, p)) return true;
-    problem = p.text();
-    return false;
+    return parseMessages(source, messages, problem) && layOutMessageBlock(messages, block, problem);
 }
 
 bool dumpMessageBlock(std::span<const uint8_t> block, std::string& source, std::string& problem) {
@@ -129,7 +145,7 @@ bool dumpMessageBlock(std::span<const uint8_t> block, std::string& source, std::
         }
         source += "@@ " + std::to_string(n) + "\n";
         for (std::string_view line : splitOn(*utf8, '\n')) {
-            if (headerNumber(line) || (!line.empty() && line[0] == '\\')) source += '\\';
+            if (looksLikeHeader(line) || (!line.empty() && line[0] == '\\')) source += '\\';
             source.append(line);
             source += '\n';
         }

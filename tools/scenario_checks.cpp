@@ -7,9 +7,10 @@
 
 #include "file_io.h"
 #include "msg_source.h"
-#include "msgwin/message_window.h"
 #include "resources/byte_order.h"
+#include "scene_lint.h"
 #include "schedule_source.h"
+#include "source_text.h"
 #include "script/command_table.h"
 #include "script/script_assembler.h"
 #include "script/scenario_names.h"
@@ -29,21 +30,6 @@ std::string sceneName(int letter, int number) {
 
 std::string baseOf(const std::string& member) { return member.substr(0, member.rfind('.')); }
 
-// True when the page (one line of a text, no line feed) stays on one line of the window.
-bool fitsOneLine(const std::string& page) {
-    static msgwin::TextBuffer laidOut;
-    msgwin::layOutText(page.c_str(), laidOut);
-    return !std::memchr(laidOut.data(), '\n', strnlen(laidOut.data(), laidOut.size()));
-}
-
-// One scene source compiled; templates serve several names with one source.
-struct CompiledSource {
-    bool ok = false;
-    script::Assembly assembly;
-    MessageSources messages;
-    std::vector<uint8_t> block;
-};
-
 class Checker {
 public:
     Checker(const ScenarioFolder& folder, CompiledScenario& out, ScenarioProblems& problems)
@@ -57,44 +43,17 @@ private:
     CompiledScenario& out_;
     ScenarioProblems& problems_;
     std::set<std::string> provided_;            // base names of every scene
-    std::map<fs::path, CompiledSource> sources_;  // by script file
+    std::map<fs::path, CheckedScene> sources_;  // by script file
     std::set<std::string> missingDefaults_;     // reported once each
 
     void problem(const fs::path& file, size_t line, std::string what) {
         problems_.push_back({file.string(), line, std::move(what)});
     }
-    bool readText(const fs::path& file, std::string& text);
-    const CompiledSource& compile(const SceneFiles& files);
-    void checkPages(const fs::path& file, size_t line, std::string_view gbk, bool linePerPage);
-    void checkCommands(const SceneFiles& files, const CompiledSource& source);
+    const CheckedScene& compile(const SceneFiles& files);
+    void checkLoads(const SceneFiles& files, const CheckedScene& source);
     std::string sceneGap(int letter, int number) const;
     void checkSchedule(int day, const fs::path& file);
 };
-
-bool Checker::readText(const fs::path& file, std::string& text) {
-    std::vector<uint8_t> bytes;
-    std::string why;
-    if (!readFile(file.string(), bytes, why)) {
-        const std::string prefix = file.string() + ": ";
-        problem(file, 0, why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why);
-        return false;
-    }
-    text.assign(bytes.begin(), bytes.end());
-    return true;
-}
-
-// Every page of a GBK text, each on its own source line or all on one.
-void Checker::checkPages(const fs::path& file, size_t line, std::string_view gbk,
-                         bool linePerPage) {
-    size_t k = 0;
-    for (std::string_view page : splitOn(gbk, '\n')) {
-        if (!fitsOneLine(std::string(page)))
-            problem(file, line + (linePerPage ? k : 0),
-                    "the text is wider than the message window's 32 columns (16 Chinese "
-                    "characters; markers and blanks take none): break it into pages");
-        ++k;
-    }
-}
 
 // Why a scenario cannot be loaded: the message members it needs that no source provides.
 std::string Checker::sceneGap(int letter, int number) const {
@@ -117,68 +76,43 @@ std::string Checker::sceneGap(int letter, int number) const {
     return gap.empty() ? gap : "scenario " + sceneName(letter, number) + ": " + gap;
 }
 
-const CompiledSource& Checker::compile(const SceneFiles& files) {
+const CheckedScene& Checker::compile(const SceneFiles& files) {
     const auto [it, fresh] = sources_.try_emplace(files.script);
-    CompiledSource& c = it->second;
+    CheckedScene& c = it->second;
     if (!fresh) return c;
-    std::string scriptText, messageText;
-    if (!readText(files.script, scriptText) || !readText(files.messages, messageText)) return c;
-    const size_t before = problems_.size();
-    c.assembly = script::assembleScript(scriptText);
-    for (const auto& e : c.assembly.errors) problem(files.script, size_t(e.line), e.message);
-    SourceProblem p;
-    if (!parseMessages(messageText, c.messages, p) || !layOutMessageBlock(c.messages, c.block, p))
-        problem(files.messages, p.line, p.what);
-    for (const auto& [number, message] : c.messages)
-        checkPages(files.messages, message.line + 1, message.gbk, true);
-    if (c.assembly.errors.empty()) checkCommands(files, c);
-    c.ok = problems_.size() == before;
+    checkScene(files.script.string(), files.messages.string(), true, c, problems_);
+    if (c.assembly.errors.empty() && !c.assembly.bytes.empty()) {
+        const size_t before = problems_.size();
+        checkLoads(files, c);
+        c.ok = c.ok && problems_.size() == before;
+    }
     return c;
 }
 
-void Checker::checkCommands(const SceneFiles& files, const CompiledSource& source) {
-    const auto& bytes = source.assembly.bytes;
-    std::map<int, int> dataLines;  // where each menu, item, text or bytes statement starts
-    for (const auto& st : source.assembly.statements)
-        if (!st.command) dataLines[st.pos] = st.line;
-    std::set<int> textsChecked;
-    for (const auto& st : source.assembly.statements) {
-        if (!st.command) continue;
-        const int opcode = bytes[st.pos];
-        const auto operand = [&](int i) {
-            return static_cast<int16_t>(resources::readLe16(bytes.data() + st.pos + 1 + 2 * i));
-        };
-        const size_t line = size_t(st.line);
-        if (opcode == script::op::MSG && !source.messages.count(operand(0))) {
-            problem(files.script, line,
-                    "MSG " + std::to_string(operand(0)) + ": " +
-                        files.messages.filename().string() + " has no message " +
-                        std::to_string(operand(0)));
-        } else if (opcode == script::op::MSG2) {
-            const int text = st.pos + 3 + operand(0);
-            if (text < 0 || size_t(text) >= bytes.size() || !textsChecked.insert(text).second)
-                continue;
-            const auto* start = reinterpret_cast<const char*>(bytes.data() + text);
-            const auto at = dataLines.find(text);
-            checkPages(files.script, at == dataLines.end() ? line : size_t(at->second),
-                       {start, strnlen(start, bytes.size() - size_t(text))}, false);
-        } else if (opcode == script::op::LOADSC) {
-            const auto code = static_cast<uint16_t>(operand(0));
-            if ((code & 0xFF) == script::kDefaultScriptNumber) continue;  // the place's own
-            const std::string gap = sceneGap(code >> 8, code & 0xFF);
-            if (!gap.empty()) problem(files.script, line, "LOADSC " + std::to_string(code) +
-                                                              ": " + gap);
-        }
+// LOADSC naming a scene that no source provides.
+void Checker::checkLoads(const SceneFiles& files, const CheckedScene& source) {
+    const ScriptView view = viewOf(files.script.string(), source.assembly);
+    for (const auto& [pos, st] : view.statements) {
+        if (!st.command || source.assembly.bytes[pos] != script::op::LOADSC) continue;
+        const auto code = static_cast<uint16_t>(view.operand(pos, 0));
+        if ((code & 0xFF) == script::kDefaultScriptNumber) continue;  // the place's own
+        const std::string gap = sceneGap(code >> 8, code & 0xFF);
+        if (!gap.empty())
+            problem(files.script, size_t(st.line), "LOADSC " + std::to_string(code) + ": " + gap);
     }
 }
 
 void Checker::checkSchedule(int day, const fs::path& file) {
     std::string text;
-    if (!readText(file, text)) return;
+    Diagnostic d;
+    if (!readSourceFile(file.string(), text, d)) {
+        problems_.push_back(std::move(d));
+        return;
+    }
     ScheduleText schedule;
     SourceProblem p;
     if (!parseSchedule(text, schedule, p)) {
-        problem(file, p.line, p.what);
+        problems_.push_back({file.string(), p.line, p.what, p.column});
         return;
     }
     out_.schedules[day] = scheduleBytes(schedule);
@@ -221,7 +155,7 @@ void Checker::checkSchedule(int day, const fs::path& file) {
 
 void Checker::run() {
     for (const auto& [base, files] : folder_.scenes) {
-        const CompiledSource& c = compile(files);
+        const CheckedScene& c = compile(files);
         if (c.ok) out_.scenes[base] = {files.pack, c.assembly.bytes, c.block};
     }
     const auto opening = script::specialMessageMember(script::kOpeningLetter,
@@ -238,6 +172,13 @@ void compileScenario(const ScenarioFolder& folder, CompiledScenario& out,
                      ScenarioProblems& problems) {
     out = CompiledScenario{};
     Checker(folder, out, problems).run();
+}
+
+void checkScenarioFolder(const std::filesystem::path& root, CompiledScenario& out,
+                         ScenarioProblems& problems) {
+    ScenarioFolder folder;
+    readScenarioFolder(root, folder, problems);
+    compileScenario(folder, out, problems);
 }
 
 }  // namespace vmtool

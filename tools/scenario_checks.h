@@ -26,8 +26,12 @@ struct CompiledScenario {
 // schedule slot or LOADSC naming a scene that no source provides, a place left to a default
 // script that no source provides (places 46 to 49 have none), MSG with a number its message
 // text lacks, a member over its buffer, a text line wider than the message window, a menu
-// item over 31 bytes, a character outside GBK, and the opening scene SM000 missing.
+// item over 31 bytes, a character outside GBK, the opening scene SM000 missing, and every
+// check of a scene's own (scene_lint.h).
 void compileScenario(const ScenarioFolder& folder, CompiledScenario& out,
                      ScenarioProblems& problems);
+// Reads a scenario source folder and compiles it, with every problem found on the way.
+void checkScenarioFolder(const std::filesystem::path& root, CompiledScenario& out,
+                         ScenarioProblems& problems);
 
 }  // namespace vmtool
