@@ -86,7 +86,11 @@ void checkOperands(const ScriptView& s, const MessageSources* messages,
                           " (the game has " + rangeText(r) + ")");
         } else if (opcode == op::MSG) {
             if (messages && !messages->count(n))
-                s.add(out, st.line, head + messageName + " has no message " + std::to_string(n));
+                s.add(out, st.line,
+                      head + (std::filesystem::exists(messageFile)
+                                  ? messageName + " has no message " + std::to_string(n)
+                                  : "there is no message text " + messageName + " beside the "
+                                                                                "script"));
         } else if (opcode == op::BGM && !bgmKnown(n)) {
             s.add(out, st.line,
                   head + "there is no music row " + std::to_string(n) + " (rows 0 to " +

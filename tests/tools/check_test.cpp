@@ -212,8 +212,9 @@ TEST(Check, SeveralFilesAndMistakesAtOnce) {
                             {{"a.vms", "MSG 3\nFLAG 900 1\n"},
                              {"a.txt", "@@ 0\nhi\n"},
                              {"b.txt", "@@ 0\nok\n@@1\n"},
-                             {"c.bin", ""}},
-                            {"a.vms", "a.txt", "b.txt", "c.bin"});
+                             {"c.bin", ""},
+                             {"d.vms", "MSG 0\nEXIT 0\n"}},
+                            {"a.vms", "a.txt", "b.txt", "c.bin", "d.vms"});
     EXPECT_EQ(run.lines, (std::vector<std::string>{
                              "a.vms:1:1: error: MSG 3: a.txt has no message 3",
                              "a.vms:2:1: error: FLAG 900: there is no flag 900 (the game has 0 to 511)",
@@ -223,6 +224,8 @@ TEST(Check, SeveralFilesAndMistakesAtOnce) {
                              "'@@ N' alone on its line, or start a text line with '\\')",
                              "c.bin: error: is neither a scene script (.vms), a message text "
                              "(.txt) nor a scenario folder",
+                             "d.vms:1:1: error: MSG 0: there is no message text d.txt beside the "
+                             "script",
                          }));
     EXPECT_EQ(run.status, 1);
 }

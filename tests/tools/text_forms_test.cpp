@@ -61,6 +61,7 @@ TEST(MsgSource, BuildsTheTextsByNumberInGbk) {
         {"gaps are empty texts", "@@ 2\nc\n@@ 0\na\n", {"a", "", "c"}},
         {"CR before line feeds dropped", "@@ 0\r\na\r\nb\r\n", {"a\nb"}},
         {"backslash escapes a header", "@@ 0\n\\@@ 5\n\\\\x\n", {"@@ 5\n\\x"}},
+        {"\\xHH is a byte as written", "@@ 0\nA\\xA1\\x75B\\x4\n\\x41\n", {"A\xA1\x75" "B\\x4\nA"}},
         {"a header's mark before a word is text", "@@ 0\n@@ apples 5\n", {"@@ apples 5"}},
         {"UTF-8 becomes GBK", "@@ 0\n\xE4\xBD\xA0\xE5\xA5\xBD\n", {"\xC4\xE3\xBA\xC3"}},
         {"nothing at all", "", {}},
@@ -110,6 +111,7 @@ TEST(MsgSource, DumpBuildsBackToTheSameBlock) {
     const char* sources[] = {
         "@@ 0\n\xE4\xBD\xA0\n\n@@ 1\n\\@@ 3\n\\\\\n@@ 4\n\n\n\n",
         "@@ 0\n@PCM(A,1)\xE3\x80\x8C\xE5\xA5\xBD\xE3\x80\x8D~\n",
+        "@@ 0\n\\xA1\\x75\xE4\xBD\xA0\\x81\\x75 \\x5Cx41\n\\x5C\n",
         "",
     };
     for (const char* s : sources) {
