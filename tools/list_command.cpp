@@ -51,8 +51,12 @@ void listAreas() {
         std::string places;
         for (uint8_t p : script::areaPlaces(a))
             places += (places.empty() ? "" : " ") + std::to_string(p);
-        std::printf("%3d  %-12s %-16s %s\n", a, script::areaNameUtf8(a),
-                    sv(graphics::areaName(a)).c_str(), places.c_str());
+        // Areas 6 and 7 show a day and a night picture of their own.
+        const std::string map = a == 6   ? sv(graphics::kArea6Day) + "/" + sv(graphics::kArea6Night)
+                                : a == 7 ? sv(graphics::kArea7Day) + "/" + sv(graphics::kArea7Night)
+                                         : sv(graphics::areaName(a));
+        std::printf("%3d  %-12s %-26s %s\n", a, script::areaNameUtf8(a), map.c_str(),
+                    places.c_str());
     }
 }
 
