@@ -1,11 +1,15 @@
 // vmtool check: every mistake of scenes, message texts and scenario folders that can be
 // known before play, all at once.
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 
 #include "scenario_checks.h"
 #include "scene_lint.h"
+#include "schedule_source.h"
+#include "source_text.h"
 #include "subcommand.h"
 
 namespace vmtool {
@@ -17,8 +21,26 @@ namespace {
 constexpr const char* kUsage =
     "Usage: vmtool check FILE...\n"
     "Checks scene scripts (NAME.vms, with the message text NAME.txt beside it), message\n"
-    "texts (.txt) and scenario source folders, and prints every problem as\n"
+    "texts (.txt), day schedules (DAYnn.txt) and scenario source folders, and prints\n"
+    "every problem as "
     "FILE:LINE:COLUMN: error|warning: what. The exit status is 1 when one is an error.\n";
+
+// DAYnn, the name of a day schedule's text form.
+bool isScheduleName(const std::string& stem) {
+    return stem.size() == 5 && stem.rfind("DAY", 0) == 0 && std::isdigit(uint8_t(stem[3])) &&
+           std::isdigit(uint8_t(stem[4]));
+}
+
+void checkScheduleText(const std::string& file, Diagnostics& out) {
+    std::string text;
+    Diagnostic d;
+    ScheduleText schedule;
+    SourceProblem p;
+    if (!readSourceFile(file, text, d))
+        out.push_back(d);
+    else if (!parseSchedule(text, schedule, p))
+        out.push_back({file, p.line, p.what, p.column});
+}
 
 void checkOne(const fs::path& path, const std::set<fs::path>& scripts, Diagnostics& out) {
     std::error_code ec;
@@ -28,11 +50,14 @@ void checkOne(const fs::path& path, const std::set<fs::path>& scripts, Diagnosti
         checkScenarioFolder(path, scenario, out);
     } else if (ext == ".vms") {
         CheckedScene scene;
-        checkScene(path.string(), fs::path(path).replace_extension(".txt").string(), false,
-                   scene, out);
+        checkScene(path.string(), fs::path(path).replace_extension(".txt").string(), false, scene,
+                   out);
+    } else if (ext == ".txt" && isScheduleName(path.stem().string())) {
+        checkScheduleText(path.string(), out);
     } else if (ext == ".txt") {
         // A message text named with its script is checked with it.
-        if (!scripts.count(fs::path(path).replace_extension(".vms"))) checkMessageText(path.string(), out);
+        if (!scripts.count(fs::path(path).replace_extension(".vms")))
+            checkMessageText(path.string(), out);
     } else {
         out.push_back({path.string(), 0,
                        "is neither a scene script (.vms), a message text (.txt) nor a scenario "

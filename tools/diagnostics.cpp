@@ -20,16 +20,13 @@ bool hasError(const Diagnostics& diagnostics) {
 }
 
 Diagnostics sortedUnique(Diagnostics diagnostics) {
-    const auto key = [](const Diagnostic& d) {
-        return std::tie(d.file, d.line, d.column, d.what);
-    };
+    const auto key = [](const Diagnostic& d) { return std::tie(d.file, d.line, d.column, d.what); };
     std::stable_sort(diagnostics.begin(), diagnostics.end(),
                      [&](const Diagnostic& a, const Diagnostic& b) { return key(a) < key(b); });
-    diagnostics.erase(std::unique(diagnostics.begin(), diagnostics.end(),
-                                  [&](const Diagnostic& a, const Diagnostic& b) {
-                                      return key(a) == key(b);
-                                  }),
-                      diagnostics.end());
+    diagnostics.erase(
+        std::unique(diagnostics.begin(), diagnostics.end(),
+                    [&](const Diagnostic& a, const Diagnostic& b) { return key(a) == key(b); }),
+        diagnostics.end());
     return diagnostics;
 }
 

@@ -30,15 +30,14 @@ std::string sv(std::string_view s) { return std::string(s); }
 void listBackgrounds() {
     std::puts("# BG n    day picture                night picture");
     for (int n = 0; n < graphics::kBackgroundCount; ++n)
-        std::printf("%3d  %-26s %s\n", n,
-                    graphics::pictureFile(graphics::dayBgKey(n), graphics::kBackgroundSuffix).c_str(),
-                    graphics::pictureFile(graphics::nightBgKey(n), graphics::kBackgroundSuffix)
-                        .c_str());
+        std::printf(
+            "%3d  %-26s %s\n", n,
+            graphics::pictureFile(graphics::dayBgKey(n), graphics::kBackgroundSuffix).c_str(),
+            graphics::pictureFile(graphics::nightBgKey(n), graphics::kBackgroundSuffix).c_str());
     std::puts("# a negative n shows the background of the current place (W36)");
 }
 
-void listKeys(int count, std::string_view (*key)(int), std::string_view suffix,
-              const char* head) {
+void listKeys(int count, std::string_view (*key)(int), std::string_view suffix, const char* head) {
     std::puts(head);
     for (int n = 0; n < count; ++n)
         std::printf("%3d  %-12s %s\n", n, sv(key(n)).c_str(),

@@ -134,7 +134,8 @@ bool parseMessages(std::string_view source, MessageSources& messages, SourceProb
         if (text.find('\0') != std::string_view::npos) return bad(message + "contains a NUL byte");
         const auto gbk = lineToGbk(text);
         if (!gbk) {
-            auto p = gbkProblem(line, lineNumber).value_or(SourceProblem{lineNumber, "no GBK form"});
+            auto p =
+                gbkProblem(line, lineNumber).value_or(SourceProblem{lineNumber, "no GBK form"});
             p.what = message + p.what;
             problem = std::move(p);
             return false;

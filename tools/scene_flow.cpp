@@ -107,8 +107,9 @@ void Course::step(const State& st) {
         case op::CALL:
             if (st.depth >= kCallDepth) {
                 s_.add(out_, line,
-                       "CALL nests " + std::to_string(st.depth + 1) + " deep here; the game keeps " +
-                           std::to_string(kCallDepth) + " return places");
+                       "CALL nests " + std::to_string(st.depth + 1) +
+                           " deep here; the game keeps " + std::to_string(kCallDepth) +
+                           " return places");
             } else {
                 go(code, st.depth + 1, st.menu);
             }

@@ -78,7 +78,6 @@ void checkMessageText(const std::string& messageFile, Diagnostics& out);
 void lintScene(const std::string& scriptFile, const script::Assembly& assembly,
                const std::string& messageFile, const MessageSources* messages, Diagnostics& out);
 // The page checks of every message of a message text.
-void lintMessages(const std::string& messageFile, const MessageSources& messages,
-                  Diagnostics& out);
+void lintMessages(const std::string& messageFile, const MessageSources& messages, Diagnostics& out);
 
 }  // namespace vmtool

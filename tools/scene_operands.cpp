@@ -76,21 +76,22 @@ void checkOperands(const ScriptView& s, const MessageSources* messages,
         if (!st.command) continue;
         const int opcode = s.assembly->bytes[pos];
         const int n = s.operand(pos, 0);
-        const std::string head = std::string(commandInfo(opcode)->keyword) + " " +
-                                 std::to_string(n) + ": ";
+        const std::string head =
+            std::string(commandInfo(opcode)->keyword) + " " + std::to_string(n) + ": ";
         if (const auto range = rangeOf(opcode)) {
             const auto& [r, negativeAllowed] = *range;
             if ((n < 0 && !negativeAllowed) || n > r.high)
                 s.add(out, st.line,
-                      head + "there is no " + r.what + " " + std::to_string(n) +
-                          " (the game has " + rangeText(r) + ")");
+                      head + "there is no " + r.what + " " + std::to_string(n) + " (the game has " +
+                          rangeText(r) + ")");
         } else if (opcode == op::MSG) {
             if (messages && !messages->count(n))
                 s.add(out, st.line,
                       head + (std::filesystem::exists(messageFile)
                                   ? messageName + " has no message " + std::to_string(n)
-                                  : "there is no message text " + messageName + " beside the "
-                                                                                "script"));
+                                  : "there is no message text " + messageName +
+                                        " beside the "
+                                        "script"));
         } else if (opcode == op::BGM && !bgmKnown(n)) {
             s.add(out, st.line,
                   head + "there is no music row " + std::to_string(n) + " (rows 0 to " +

@@ -27,8 +27,8 @@ std::optional<size_t> firstBadUtf8(std::string_view text) {
 
 // A file of UTF-16 text: a byte-order mark, or zero bytes in every other place of its start.
 bool looksUtf16(std::span<const uint8_t> bytes) {
-    if (bytes.size() >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) ||
-                              (bytes[0] == 0xFE && bytes[1] == 0xFF)))
+    if (bytes.size() >= 2 &&
+        ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF)))
         return true;
     size_t zeros = 0;
     const size_t n = std::min<size_t>(bytes.size(), 64);
@@ -83,8 +83,9 @@ bool decodeSource(std::span<const uint8_t> bytes, std::string& text, SourceProbl
         const bool gbk = platform::gbkToUtf8(text).has_value();
         problem = {line,
                    gbk ? "the file is GBK text, not UTF-8; save it as UTF-8"
-                       : platform::describeCharacter(text, *bad) + " is not UTF-8; save the file "
-                                                                   "as UTF-8",
+                       : platform::describeCharacter(text, *bad) +
+                             " is not UTF-8; save the file "
+                             "as UTF-8",
                    columnOf(lineText, lineText.size())};
         return false;
     }

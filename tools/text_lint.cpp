@@ -153,8 +153,10 @@ void checkPage(const std::string& file, size_t line, std::string_view gbk, bool 
                               ": the window runs nothing for it and waits for a click");
             wellFormed = false;
         } else if (!knownName(nameOf(m.text))) {
-            add(m.column, "the marker " + m.text + " is not one the window knows (Scroll, "
-                          "WaitPad, P, E, CLS, END, PAD) and does nothing",
+            add(m.column,
+                "the marker " + m.text +
+                    " is not one the window knows (Scroll, "
+                    "WaitPad, P, E, CLS, END, PAD) and does nothing",
                 Severity::Warning);
         } else if (const auto bad = argumentFault(m.text)) {
             add(m.column, "the marker " + m.text + ": " + *bad);
@@ -169,14 +171,16 @@ void checkPage(const std::string& file, size_t line, std::string_view gbk, bool 
     for (size_t k = 0; k < starts.size(); ++k) {
         if (std::find(reached.begin(), reached.end(), starts[k]) != reached.end()) continue;
         if (k < markers.size())
-            add(markers[k].column, "the marker " + markers[k].text + " is never run: an odd "
-                                   "number of one-byte characters (a blank, a Latin letter, a "
-                                   "digit) before it on the page puts it off the window's "
-                                   "two-byte steps, and it shows as text");
+            add(markers[k].column, "the marker " + markers[k].text +
+                                       " is never run: an odd "
+                                       "number of one-byte characters (a blank, a Latin letter, a "
+                                       "digit) before it on the page puts it off the window's "
+                                       "two-byte steps, and it shows as text");
         else
-            add(0, "an odd number of one-byte characters (blanks, Latin letters, digits) on "
-                   "the line puts its end off the window's two-byte steps: the page's wait is "
-                   "lost and the rest of the text shows at once");
+            add(0,
+                "an odd number of one-byte characters (blanks, Latin letters, digits) on "
+                "the line puts its end off the window's two-byte steps: the page's wait is "
+                "lost and the rest of the text shows at once");
         return;
     }
     for (size_t k = 0; k < markers.size() && k + 1 < starts.size(); ++k) {
@@ -184,9 +188,10 @@ void checkPage(const std::string& file, size_t line, std::string_view gbk, bool 
         const bool beforeWait = laid.substr(starts[k] + markers[k].text.size(), 10) == "@WaitPad()";
         if ((name == "P" || name == "E") && beforeWait)
             add(markers[k].column,
-                "the marker " + markers[k].text + " ends the line: the window goes on at once "
-                "to an empty page, and the line is gone before it can be read; put the marker "
-                "at the start of the line",
+                "the marker " + markers[k].text +
+                    " ends the line: the window goes on at once "
+                    "to an empty page, and the line is gone before it can be read; put the marker "
+                    "at the start of the line",
                 Severity::Warning);
     }
     // Lines of each stretch of text between two markers, as the window splits them.
@@ -198,12 +203,15 @@ void checkPage(const std::string& file, size_t line, std::string_view gbk, bool 
     }
     if (longest > size_t(msgwin::kPageLines))
         add(0, "the page takes " + std::to_string(longest) + " lines of the window, more than " +
-                   "the " + std::to_string(msgwin::kPageLines) + " it can hold: break it into "
+                   "the " + std::to_string(msgwin::kPageLines) +
+                   " it can hold: break it into "
                    "pages");
     else if (longest > 1)
-        add(0, "the text is wider than the message window's 32 columns (16 Chinese characters; "
-               "markers and blanks take none) and wraps onto " + std::to_string(longest) +
-               " lines: break it into pages", Severity::Warning);
+        add(0,
+            "the text is wider than the message window's 32 columns (16 Chinese characters; "
+            "markers and blanks take none) and wraps onto " +
+                std::to_string(longest) + " lines: break it into pages",
+            Severity::Warning);
 }
 
 void checkScriptTexts(const ScriptView& s, Diagnostics& out) {
@@ -223,9 +231,9 @@ void checkScriptTexts(const ScriptView& s, Diagnostics& out) {
     }
     // The columns of a row the script menus' list shows: the clip cuts into the last one only
     // where a glyph leaves its cell blank.
-    constexpr int kShownColumns =
-        (platform::kColumnWidth * msgwin::kStyle0Columns + msgwin::kListClipMargin +
-         platform::kColumnWidth - 1) / platform::kColumnWidth;
+    constexpr int kShownColumns = (platform::kColumnWidth * msgwin::kStyle0Columns +
+                                   msgwin::kListClipMargin + platform::kColumnWidth - 1) /
+                                  platform::kColumnWidth;
     for (const auto& [pos, menu] : s.menus)
         for (const auto& item : menu.items)
             if (int(item.gbk.size()) > kShownColumns)

@@ -27,8 +27,8 @@ TEST(List, PrintsEveryEntryOfTheEnginesTables) {
     const struct {
         const char* table;
         size_t rows;
-        size_t row;             // a row to look at
-        const char* contains;   // what that row names
+        size_t row;            // a row to look at
+        const char* contains;  // what that row names
     } cases[] = {
         {"bg", graphics::kBackgroundCount, 50, "SYSTEM\\BG_BLCKs.BMP"},
         {"cg", graphics::kCharacterPictureCount, 102, "CH_M010.GNA"},
@@ -44,7 +44,8 @@ TEST(List, PrintsEveryEntryOfTheEnginesTables) {
         const auto rows = rowsOf(c.table, status);
         EXPECT_EQ(status, 0) << c.table;
         ASSERT_EQ(rows.size(), c.rows) << c.table;
-        EXPECT_NE(rows[c.row].find(c.contains), std::string::npos) << c.table << ": " << rows[c.row];
+        EXPECT_NE(rows[c.row].find(c.contains), std::string::npos)
+            << c.table << ": " << rows[c.row];
     }
     int status = 0;
     testing::internal::CaptureStderr();
