@@ -1,12 +1,15 @@
 // The text form of message blocks, in both directions.
 #include "msg_source.h"
 
+#include <cctype>
+#include <cstdio>
 #include <map>
 #include <optional>
 
 #include "platform/gbk_text.h"
 #include "resources/byte_order.h"
 #include "resources/msgblock.h"
+#include "source_text.h"
 #include "text_lines.h"
 
 namespace vmtool {
@@ -22,6 +25,71 @@ std::optional<long> headerNumber(std::string_view line) {
     const auto words = splitWords(line.substr(3));
     if (words.size() != 1) return std::nullopt;
     return parseNumber(words[0], 0, 9999999);
+}
+
+// A line that starts like a header and is not one ("@@1", "@@ 2x", "@@ 3 # note"): meant as
+// one, it would otherwise become text of the message before it.
+bool looksLikeHeader(std::string_view line) {
+    if (line.substr(0, 2) != "@@") return false;
+    line.remove_prefix(2);
+    while (!line.empty() && (line[0] == ' ' || line[0] == '\t')) line.remove_prefix(1);
+    return !line.empty() && line[0] >= '0' && line[0] <= '9';
+}
+
+bool hexPair(std::string_view text, size_t at) {
+    return at + 2 <= text.size() && std::isxdigit(static_cast<unsigned char>(text[at])) &&
+           std::isxdigit(static_cast<unsigned char>(text[at + 1]));
+}
+
+// "\xHH" at a position of a text line: a byte written as it is.
+bool escapeAt(std::string_view text, size_t at) {
+    return text.substr(at, 2) == "\\x" && hexPair(text, at + 2);
+}
+
+// A text line in GBK: UTF-8 converted, each "\xHH" one byte as written (the speaker's bracket
+// codes of the window have no UTF-8 form). nullopt when a character has no GBK form.
+std::optional<std::string> lineToGbk(std::string_view text) {
+    std::string gbk;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !escapeAt(text, i)) continue;
+        const auto converted = platform::utf8ToGbk(text.substr(start, i - start));
+        if (!converted) return std::nullopt;
+        gbk += *converted;
+        if (i == text.size()) break;
+        gbk += static_cast<char>(std::stoi(std::string(text.substr(i + 2, 2)), nullptr, 16));
+        i += 3;
+        start = i + 1;
+    }
+    return gbk;
+}
+
+// A GBK text line in the text form: UTF-8, a double-byte code without a UTF-8 form as
+// "\xHH\xHH", a backslash that would read as an escape as "\x5C". nullopt for bytes that are
+// no GBK character at all.
+std::optional<std::string> gbkToLine(std::string_view gbk) {
+    std::string line;
+    char hex[12];
+    for (size_t i = 0; i < gbk.size();) {
+        const auto lead = static_cast<unsigned char>(gbk[i]);
+        if (lead < 0x80) {
+            line += escapeAt(gbk, i) ? std::string("\\x5C") : std::string(1, gbk[i]);
+            ++i;
+            continue;
+        }
+        if (!platform::isGbkLeadByte(lead) || i + 1 >= gbk.size() ||
+            !platform::isGbkTrailByte(static_cast<unsigned char>(gbk[i + 1])))
+            return std::nullopt;
+        if (const auto utf8 = platform::gbkToUtf8(gbk.substr(i, 2))) {
+            line += *utf8;
+        } else {
+            std::snprintf(hex, sizeof hex, "\\x%02X\\x%02X", lead,
+                          static_cast<unsigned char>(gbk[i + 1]));
+            line += hex;
+        }
+        i += 2;
+    }
+    return line;
 }
 
 }  // namespace
@@ -54,12 +122,24 @@ bool parseMessages(std::string_view source, MessageSources& messages, SourceProb
             if (line.empty() || line[0] == '#') continue;
             return bad("text before the first '@@ N' line");
         }
-        // A leading backslash lets a text line begin like a header or with a backslash.
-        const std::string_view text = line.substr(!line.empty() && line[0] == '\\' ? 1 : 0);
+        if (looksLikeHeader(line))
+            return bad("'" + std::string(line) +
+                       "' looks like a mistyped '@@ N' header (write '@@ N' alone on its line, "
+                       "or start a text line with '\\')");
+        // A leading backslash (not one of an escape) lets a text line begin like a header or
+        // with a backslash.
+        const bool escaped = !line.empty() && line[0] == '\\' && !escapeAt(line, 0);
+        const std::string_view text = line.substr(escaped ? 1 : 0);
         const std::string message = "message " + std::to_string(currentNumber) + ": ";
         if (text.find('\0') != std::string_view::npos) return bad(message + "contains a NUL byte");
-        const auto gbk = platform::utf8ToGbk(text);
-        if (!gbk) return bad(message + "has a character that is not UTF-8 or has no GBK form");
+        const auto gbk = lineToGbk(text);
+        if (!gbk) {
+            auto p =
+                gbkProblem(line, lineNumber).value_or(SourceProblem{lineNumber, "no GBK form"});
+            p.what = message + p.what;
+            problem = std::move(p);
+            return false;
+        }
         if (!firstLine) current->gbk += '\n';
         firstLine = false;
         current->gbk += *gbk;
@@ -100,12 +180,9 @@ bool layOutMessageBlock(const MessageSources& messages, std::vector<uint8_t>& bl
 }
 
 bool buildMessageBlock(std::string_view source, std::vector<uint8_t>& block,
-                       std::string& problem) {
+                       SourceProblem& problem) {
     MessageSources messages;
-    SourceProblem p;
-    if (parseMessages(source, messages, p) && layOutMessageBlock(messages, block, p)) return true;
-    problem = p.text();
-    return false;
+    return parseMessages(source, messages, problem) && layOutMessageBlock(messages, block, problem);
 }
 
 bool dumpMessageBlock(std::span<const uint8_t> block, std::string& source, std::string& problem) {
@@ -122,15 +199,15 @@ bool dumpMessageBlock(std::span<const uint8_t> block, std::string& source, std::
             problem = "message " + std::to_string(n) + ": " + why;
             return false;
         }
-        const auto utf8 = platform::gbkToUtf8(*gbk);
-        if (!utf8) {
-            problem = "message " + std::to_string(n) + ": the text is not GBK";
-            return false;
-        }
         source += "@@ " + std::to_string(n) + "\n";
-        for (std::string_view line : splitOn(*utf8, '\n')) {
-            if (headerNumber(line) || (!line.empty() && line[0] == '\\')) source += '\\';
-            source.append(line);
+        for (std::string_view gbkLine : splitOn(*gbk, '\n')) {
+            const auto line = gbkToLine(gbkLine);
+            if (!line) {
+                problem = "message " + std::to_string(n) + ": the text is not GBK";
+                return false;
+            }
+            if (looksLikeHeader(*line) || (!line->empty() && (*line)[0] == '\\')) source += '\\';
+            source += *line;
             source += '\n';
         }
     }

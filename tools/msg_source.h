@@ -26,9 +26,9 @@ bool parseMessages(std::string_view source, MessageSources& messages, SourceProb
 // the problem names the message with which it passes the limit.
 bool layOutMessageBlock(const MessageSources& messages, std::vector<uint8_t>& block,
                         SourceProblem& problem);
-// Both steps. False with problem ("line N: ...") on any of their failures.
+// Both steps. False with problem on any of their failures.
 bool buildMessageBlock(std::string_view source, std::vector<uint8_t>& block,
-                       std::string& problem);
+                       SourceProblem& problem);
 // Writes the text form of a block, which builds back to the same texts.
 bool dumpMessageBlock(std::span<const uint8_t> block, std::string& source, std::string& problem);
 

@@ -15,7 +15,7 @@ namespace vmtool {
 namespace {
 
 int create(const Args& args) {
-    if (args.size() < 2) return fail("pack create: expected OUT.DAT FILE...");
+    if (args.size() < 3) return fail("pack create: expected OUT.DAT and at least one FILE");
     std::vector<PackInput> members;
     std::string problem;
     for (size_t i = 2; i < args.size(); ++i) {

@@ -8,9 +8,10 @@
 
 #include "file_io.h"
 #include "msg_source.h"
-#include "msgwin/message_window.h"
 #include "resources/byte_order.h"
+#include "scene_lint.h"
 #include "schedule_source.h"
+#include "source_text.h"
 #include "voice_lines.h"
 #include "script/command_table.h"
 #include "script/script_assembler.h"
@@ -31,19 +32,9 @@ std::string sceneName(int letter, int number) {
 
 std::string baseOf(const std::string& member) { return member.substr(0, member.rfind('.')); }
 
-// True when the page (one line of a text, no line feed) stays on one line of the window.
-bool fitsOneLine(const std::string& page) {
-    static msgwin::TextBuffer laidOut;
-    msgwin::layOutText(page.c_str(), laidOut);
-    return !std::memchr(laidOut.data(), '\n', strnlen(laidOut.data(), laidOut.size()));
-}
-
 // One scene source compiled; templates serve several names with one source.
 struct CompiledSource {
-    bool ok = false;
-    script::Assembly assembly;
-    MessageSources messages;
-    std::vector<uint8_t> block;
+    CheckedScene scene;
     std::vector<VoiceLine> voices;
     fs::path messageFile;  // as problems name it
 };
@@ -73,38 +64,11 @@ private:
     void fillTexts(const SceneFiles& files, fs::path& script, std::string& scriptText,
                    fs::path& messages, std::string& messageText);
     const CompiledSource& compile(const SceneFiles& original);
-    void checkPages(const fs::path& file, size_t line, std::string_view gbk, bool linePerPage);
-    void checkCommands(const SceneFiles& files, const CompiledSource& source);
-    void checkTargets(const SceneFiles& files, const CompiledSource& source);
+    void checkLoads(const fs::path& script, const CheckedScene& source);
     std::string sceneGap(int letter, int number) const;
     void checkSchedule(int day, const fs::path& file);
     void addVoices(const CompiledSource& source);
 };
-
-bool Checker::readText(const fs::path& file, std::string& text) {
-    std::vector<uint8_t> bytes;
-    std::string why;
-    if (!readFile(file.string(), bytes, why)) {
-        const std::string prefix = file.string() + ": ";
-        problem(file, 0, why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why);
-        return false;
-    }
-    text.assign(bytes.begin(), bytes.end());
-    return true;
-}
-
-// Every page of a GBK text, each on its own source line or all on one.
-void Checker::checkPages(const fs::path& file, size_t line, std::string_view gbk,
-                         bool linePerPage) {
-    size_t k = 0;
-    for (std::string_view page : splitOn(gbk, '\n')) {
-        if (!fitsOneLine(std::string(page)))
-            problem(file, line + (linePerPage ? k : 0),
-                    "the text is wider than the message window's 32 columns (16 Chinese "
-                    "characters; markers and blanks take none): break it into pages");
-        ++k;
-    }
-}
 
 // Why a scenario cannot be loaded: the message members it needs that no source provides.
 std::string Checker::sceneGap(int letter, int number) const {
@@ -127,6 +91,13 @@ std::string Checker::sceneGap(int letter, int number) const {
     return gap.empty() ? gap : "scenario " + sceneName(letter, number) + ": " + gap;
 }
 
+bool Checker::readText(const fs::path& file, std::string& text) {
+    Diagnostic d;
+    if (readSourceFile(file.string(), text, d)) return true;
+    problems_.push_back(std::move(d));
+    return false;
+}
+
 // A template's copy for one place: its texts filled in, its problems named by the place.
 void Checker::fillTexts(const SceneFiles& files, fs::path& script, std::string& scriptText,
                         fs::path& messages, std::string& messageText) {
@@ -144,7 +115,8 @@ void Checker::fillTexts(const SceneFiles& files, fs::path& script, std::string& 
 }
 
 const CompiledSource& Checker::compile(const SceneFiles& original) {
-    const auto [it, fresh] = sources_.try_emplace({original.script, original.messages, original.texts});
+    const auto [it, fresh] =
+        sources_.try_emplace({original.script, original.messages, original.texts});
     CompiledSource& c = it->second;
     if (!fresh) return c;
     std::string scriptText, messageText;
@@ -153,118 +125,43 @@ const CompiledSource& Checker::compile(const SceneFiles& original) {
     const size_t before = problems_.size();
     SceneFiles files = original;
     fillTexts(original, files.script, scriptText, files.messages, messageText);
-    c.assembly = script::assembleScript(scriptText);
-    for (const auto& e : c.assembly.errors) problem(files.script, size_t(e.line), e.message);
-    SourceProblem p;
-    if (!parseMessages(messageText, c.messages, p) || !layOutMessageBlock(c.messages, c.block, p))
-        problem(files.messages, p.line, p.what);
-    for (const auto& [number, message] : c.messages)
-        checkPages(files.messages, message.line + 1, message.gbk, true);
+    checkSceneTexts(files.script.string(), scriptText, files.messages.string(), &messageText,
+                    true, c.scene, problems_);
     std::vector<SourceProblem> voiceProblems;
     c.voices = voiceLinesOf(messageText, voiceProblems);
     c.messageFile = files.messages;
     for (const auto& vp : voiceProblems) problem(files.messages, vp.line, vp.what);
-    if (c.assembly.errors.empty()) {
-        checkCommands(files, c);
-        checkTargets(files, c);
-    }
-    c.ok = problems_.size() == before;
+    if (c.scene.assembly.errors.empty() && !c.scene.assembly.bytes.empty())
+        checkLoads(files.script, c.scene);
+    Diagnostics added(problems_.begin() + std::ptrdiff_t(before), problems_.end());
+    c.scene.ok = c.scene.ok && !hasError(added);
     return c;
 }
 
-void Checker::checkCommands(const SceneFiles& files, const CompiledSource& source) {
-    const auto& bytes = source.assembly.bytes;
-    std::map<int, int> dataLines;  // where each menu, item, text or bytes statement starts
-    for (const auto& st : source.assembly.statements)
-        if (!st.command) dataLines[st.pos] = st.line;
-    std::set<int> textsChecked;
-    for (const auto& st : source.assembly.statements) {
-        if (!st.command) continue;
-        const int opcode = bytes[st.pos];
-        const auto operand = [&](int i) {
-            return static_cast<int16_t>(resources::readLe16(bytes.data() + st.pos + 1 + 2 * i));
-        };
-        const size_t line = size_t(st.line);
-        if (opcode == script::op::MSG && !source.messages.count(operand(0))) {
-            problem(files.script, line,
-                    "MSG " + std::to_string(operand(0)) + ": " +
-                        files.messages.filename().string() + " has no message " +
-                        std::to_string(operand(0)));
-        } else if (opcode == script::op::MSG2) {
-            const int text = st.pos + 3 + operand(0);
-            if (text < 0 || size_t(text) >= bytes.size() || !textsChecked.insert(text).second)
-                continue;
-            const auto* start = reinterpret_cast<const char*>(bytes.data() + text);
-            const auto at = dataLines.find(text);
-            checkPages(files.script, at == dataLines.end() ? line : size_t(at->second),
-                       {start, strnlen(start, bytes.size() - size_t(text))}, false);
-        } else if (opcode == script::op::LOADSC) {
-            const auto code = static_cast<uint16_t>(operand(0));
-            if ((code & 0xFF) == script::kDefaultScriptNumber) continue;  // the place's own
-            const std::string gap = sceneGap(code >> 8, code & 0xFF);
-            if (!gap.empty()) problem(files.script, line, "LOADSC " + std::to_string(code) +
-                                                              ": " + gap);
-        }
-    }
-}
-
-// Every jump, and every item of a menu a command opens, leads to a command: one that leads
-// into a menu block, an item or a text runs its bytes as commands.
-void Checker::checkTargets(const SceneFiles& files, const CompiledSource& source) {
-    const auto& bytes = source.assembly.bytes;
-    std::set<int> commands;
-    std::map<int, int> lines;  // statement position -> source line
-    for (const auto& st : source.assembly.statements) {
-        if (st.command) commands.insert(st.pos);
-        lines[st.pos] = st.line;
-    }
-    const auto word = [&](int at) {
-        return at >= 0 && size_t(at) + 2 <= bytes.size()
-                   ? int(static_cast<int16_t>(resources::readLe16(bytes.data() + at)))
-                   : 0;
-    };
-    const auto intoData = [&](int target, size_t line, const std::string& what) {
-        if (!commands.count(target))
-            problem(files.script, line, what + " leads to no command (a menu block, an item or "
-                                               "a text is no code): name a label of a command");
-    };
-    std::set<int> menus;
-    for (const auto& st : source.assembly.statements) {
-        if (!st.command) continue;
-        const script::CommandInfo* info = script::commandInfo(bytes[size_t(st.pos)]);
-        if (!info) continue;
-        const int next = st.pos + 1 + 2 * info->operandCount;
-        for (int i = 0; i < info->operandCount; ++i) {
-            const int target = next + word(st.pos + 1 + 2 * i);
-            if (info->kinds[size_t(i)] == script::OperandKind::Code)
-                intoData(target, size_t(st.line), info->keyword);
-            else if (info->kinds[size_t(i)] == script::OperandKind::Block)
-                menus.insert(target);
-        }
-    }
-    // A menu block: its item count, its parent, then each item's shown flag, its target
-    // (from the end of the flag) and its text.
-    for (const int menu : menus) {
-        if (menu < 0 || size_t(menu) >= bytes.size() || commands.count(menu)) continue;
-        int item = menu + 3;
-        for (int n = 0; n < bytes[size_t(menu)] && size_t(item) + 4 < bytes.size(); ++n) {
-            const auto at = lines.find(item);
-            intoData(item + 2 + word(item + 2), at == lines.end() ? 0 : size_t(at->second),
-                     "the item");
-            item += 4;
-            while (size_t(item) < bytes.size() && bytes[size_t(item)]) ++item;
-            ++item;
-        }
+// LOADSC naming a scene that no source provides.
+void Checker::checkLoads(const fs::path& script, const CheckedScene& source) {
+    const ScriptView view = viewOf(script.string(), source.assembly);
+    for (const auto& [pos, st] : view.statements) {
+        if (!st.command || source.assembly.bytes[pos] != script::op::LOADSC) continue;
+        const auto code = static_cast<uint16_t>(view.operand(pos, 0));
+        if ((code & 0xFF) == script::kDefaultScriptNumber) continue;  // the place's own
+        const std::string gap = sceneGap(code >> 8, code & 0xFF);
+        if (!gap.empty())
+            problem(script, size_t(st.line), "LOADSC " + std::to_string(code) + ": " + gap);
     }
 }
 
 void Checker::checkSchedule(int day, const fs::path& file) {
     std::string text;
-    if (!readText(file, text)) return;
+    Diagnostic d;
+    if (!readSourceFile(file.string(), text, d)) {
+        problems_.push_back(std::move(d));
+        return;
+    }
     ScheduleText schedule;
     SourceProblem p;
     if (!parseSchedule(text, schedule, p)) {
-        problem(file, p.line, p.what);
+        problems_.push_back({file.string(), p.line, p.what, p.column});
         return;
     }
     out_.schedules[day] = scheduleBytes(schedule);
@@ -322,7 +219,7 @@ void Checker::addVoices(const CompiledSource& source) {
 void Checker::run() {
     for (const auto& [base, files] : folder_.scenes) {
         const CompiledSource& c = compile(files);
-        if (c.ok) out_.scenes[base] = {files.pack, c.assembly.bytes, c.block};
+        if (c.scene.ok) out_.scenes[base] = {files.pack, c.scene.assembly.bytes, c.scene.block};
         addVoices(c);
     }
     const auto opening = script::specialMessageMember(script::kOpeningLetter,
@@ -339,6 +236,13 @@ void compileScenario(const ScenarioFolder& folder, CompiledScenario& out,
                      ScenarioProblems& problems) {
     out = CompiledScenario{};
     Checker(folder, out, problems).run();
+}
+
+void checkScenarioFolder(const std::filesystem::path& root, CompiledScenario& out,
+                         ScenarioProblems& problems) {
+    ScenarioFolder folder;
+    readScenarioFolder(root, folder, problems);
+    compileScenario(folder, out, problems);
 }
 
 }  // namespace vmtool

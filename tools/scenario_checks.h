@@ -28,8 +28,12 @@ struct CompiledScenario {
 // script that no source provides (places 46 to 49 have none), MSG with a number its message
 // text lacks, a member over its buffer, a text line wider than the message window, a menu
 // item over 31 bytes, a character outside GBK, the opening scene SM000 missing, a malformed
-// voice marker, and one voice file given two different texts.
+// voice marker, one voice file given two different texts, and every check of a scene's own
+// (scene_lint.h).
 void compileScenario(const ScenarioFolder& folder, CompiledScenario& out,
                      ScenarioProblems& problems);
+// Reads a scenario source folder and compiles it, with every problem found on the way.
+void checkScenarioFolder(const std::filesystem::path& root, CompiledScenario& out,
+                         ScenarioProblems& problems);
 
 }  // namespace vmtool

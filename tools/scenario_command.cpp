@@ -25,8 +25,8 @@ constexpr const char* kUsage =
     "build writes the scenario packs SYSTEM/SCHEDULE.DAT, SCDEF.DAT, SC_A.DAT to SC_G.DAT,\n"
     "SC_HIJKL.DAT and SC_M.DAT below OUTDIR from SRCDIR's scenes/, templates/ and\n"
     "schedules/ (docs/scenario-folder.md), and the voice files of their @P markers below\n"
-    "OUTDIR/WAVE; check only runs the checks. Every problem is\n"
-    "printed as FILE:LINE: what, and then nothing is written.\n";
+    "OUTDIR/WAVE; check only runs the checks. Every problem is printed as\n"
+    "FILE:LINE:COLUMN: error|warning: what; after an error nothing is written.\n";
 
 // Every pack the game reads scenes and schedules from, each written even when empty.
 std::vector<const char*> packNames() {
@@ -66,12 +66,9 @@ bool buildPacks(const CompiledScenario& scenario, std::map<std::string, std::vec
 
 // Reads and compiles the folder; prints every problem. True when there were none.
 bool compile(const std::string& source, CompiledScenario& scenario) {
-    ScenarioFolder folder;
     ScenarioProblems problems;
-    readScenarioFolder(source, folder, problems);
-    compileScenario(folder, scenario, problems);
-    for (const auto& p : problems) std::fprintf(stderr, "vmtool: %s\n", p.text().c_str());
-    return problems.empty();
+    checkScenarioFolder(source, scenario, problems);
+    return report(problems) == 0;
 }
 
 // Every voiced line of the scenes, spoken into the voice file its marker plays.
@@ -98,10 +95,7 @@ int build(const std::string& source, const fs::path& medium) {
     if (!compile(source, scenario)) return 1;
     std::map<std::string, std::vector<uint8_t>> packs;
     ScenarioProblems problems;
-    if (!buildPacks(scenario, packs, problems)) {
-        for (const auto& p : problems) std::fprintf(stderr, "vmtool: %s\n", p.text().c_str());
-        return 1;
-    }
+    if (!buildPacks(scenario, packs, problems)) return report(problems);
     std::error_code ec;
     fs::create_directories(packFile(medium, script::kSchedulePack).parent_path(), ec);
     if (ec) return fail(medium.string() + ": cannot create its SYSTEM folder: " + ec.message());
@@ -116,7 +110,7 @@ int build(const std::string& source, const fs::path& medium) {
 int check(const std::string& source) {
     CompiledScenario scenario;
     if (!compile(source, scenario)) return 1;
-    std::printf("%s: %zu scenes, %zu schedules, no problems\n", source.c_str(),
+    std::printf("%s: %zu scenes, %zu schedules, no errors\n", source.c_str(),
                 scenario.scenes.size(), scenario.schedules.size());
     return 0;
 }

@@ -163,10 +163,6 @@ void readSchedules(const fs::path& folder, ScenarioFolder& out, ScenarioProblems
 
 }  // namespace
 
-std::string ScenarioProblem::text() const {
-    return file + (line ? ":" + std::to_string(line) : std::string()) + ": " + what;
-}
-
 const char* packOfScene(const std::string& base) {
     const std::string member = base + ".MSG";
     for (int place = 0; place < script::kPlaceScriptCount; ++place)

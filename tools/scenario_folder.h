@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "place_texts.h"
+#include "diagnostics.h"
 
 namespace vmtool {
 
 // A problem of a scenario source, naming the file and the line (0: the file as a whole).
-struct ScenarioProblem {
-    std::string file;
-    size_t line = 0;
-    std::string what;
-    // "FILE:LINE: what", or "FILE: what" for the file as a whole.
-    std::string text() const;
-};
-using ScenarioProblems = std::vector<ScenarioProblem>;
+using ScenarioProblem = Diagnostic;
+using ScenarioProblems = Diagnostics;
 
 // A scene: its two source files and the pack its members go to.
 struct SceneFiles {

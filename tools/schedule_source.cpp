@@ -106,13 +106,9 @@ std::vector<uint8_t> scheduleBytes(const ScheduleText& schedule) {
 }
 
 bool buildSchedule(std::string_view source, std::vector<uint8_t>& schedule,
-                   std::string& problem) {
+                   SourceProblem& problem) {
     ScheduleText text;
-    SourceProblem p;
-    if (!parseSchedule(source, text, p)) {
-        problem = p.text();
-        return false;
-    }
+    if (!parseSchedule(source, text, problem)) return false;
     schedule = scheduleBytes(text);
     return true;
 }

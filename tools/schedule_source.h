@@ -32,9 +32,9 @@ bool parseSchedule(std::string_view source, ScheduleText& schedule, SourceProble
 // The schedule's bytes: every slot not listed holds the default word.
 std::vector<uint8_t> scheduleBytes(const ScheduleText& schedule);
 
-// Both steps; false with problem ("line N: ...") when the text form is refused.
+// Both steps; false with problem when the text form is refused.
 bool buildSchedule(std::string_view source, std::vector<uint8_t>& schedule,
-                   std::string& problem);
+                   SourceProblem& problem);
 // Writes the text form of a schedule, which builds back to the same bytes.
 bool dumpSchedule(std::span<const uint8_t> schedule, std::string& source, std::string& problem);
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "file_io.h"
+#include "resources/msgblock.h"
+#include "scene_lint.h"
+#include "source_text.h"
 #include "script/interpreter.h"
 #include "script/script_assembler.h"
 #include "subcommand.h"
@@ -20,15 +23,12 @@ constexpr const char* kUsage =
 constexpr size_t kSourceLimit = 16u << 20;
 
 int assemble(const std::string& in, const std::string& outPath) {
-    std::vector<uint8_t> source;
-    std::string problem;
-    if (!readFile(in, source, problem)) return fail(problem);
-    if (source.size() > kSourceLimit) return fail(in + ": the source is over 16 MB");
-    const script::Assembly result = script::assembleScript(
-        {reinterpret_cast<const char*>(source.data()), source.size()});
-    for (const auto& e : result.errors)
-        std::fprintf(stderr, "vmtool: %s:%d: %s\n", in.c_str(), e.line, e.message.c_str());
-    if (!result.errors.empty()) return 1;
+    std::string source, problem;
+    Diagnostic d;
+    if (!readSourceFile(in, source, d)) return report({d});
+    if (source.size() > kSourceLimit) return report({{in, 0, "the source is over 16 MB"}});
+    const script::Assembly result = script::assembleScript(source);
+    if (!result.errors.empty()) return report(assemblyDiagnostics(in, result));
     if (!writeFile(outPath, result.bytes, problem)) return fail(problem);
     return 0;
 }
@@ -37,6 +37,8 @@ int disassemble(const std::string& in, const std::string& outPath) {
     std::vector<uint8_t> bytes;
     std::string problem;
     if (!readFile(in, bytes, problem)) return fail(problem);
+    if (resources::hasMsgTag(bytes))
+        return report({{in, 0, "is a message block, not a script (vmtool msg dump reads it)"}});
     if (bytes.size() > static_cast<size_t>(script::kScriptBufferSize))
         return fail(in + ": the script is over " + std::to_string(script::kScriptBufferSize) +
                     " bytes");

@@ -26,5 +26,7 @@ int runPack(const Args& args);
 int runMsg(const Args& args);
 int runSchedule(const Args& args);
 int runScenario(const Args& args);
+int runCheck(const Args& args);
+int runList(const Args& args);
 
 }  // namespace vmtool

@@ -5,6 +5,7 @@
 #include "msg_source.h"
 #include "prs_file.h"
 #include "schedule_source.h"
+#include "source_text.h"
 #include "subcommand.h"
 
 namespace vmtool {
@@ -15,7 +16,7 @@ struct TextForm {
     const char* name;
     const char* help;
     const char* expected;
-    bool (*build)(std::string_view source, std::vector<uint8_t>& out, std::string& problem);
+    bool (*build)(std::string_view source, std::vector<uint8_t>& out, SourceProblem& problem);
     bool (*dump)(std::span<const uint8_t> in, std::string& source, std::string& problem);
 };
 
@@ -27,9 +28,10 @@ int runTextForm(const TextForm& form, const Args& args) {
     std::vector<uint8_t> in, out;
     std::string problem, text;
     if (args.size() == 3 && args[0] == "build") {
-        if (!readFile(args[1], in, problem)) return fail(problem);
-        if (!form.build({reinterpret_cast<const char*>(in.data()), in.size()}, out, problem))
-            return fail(args[1] + ": " + problem);
+        Diagnostic d;
+        if (!readSourceFile(args[1], text, d)) return report({d});
+        SourceProblem p;
+        if (!form.build(text, out, p)) return report({{args[1], p.line, p.what, p.column}});
         if (!writeFile(args[2], out, problem)) return fail(problem);
         return 0;
     }

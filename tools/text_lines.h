@@ -12,6 +12,7 @@ namespace vmtool {
 struct SourceProblem {
     size_t line = 0;
     std::string what;
+    size_t column = 0;  // 1-based in characters; 0 when only the line is known
     // "line N: what", or what alone for the file as a whole.
     std::string text() const;
 };

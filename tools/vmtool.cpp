@@ -20,6 +20,10 @@ const Subcommand kSubcommands[] = {
      runSchedule},
     {"scenario", "scenario build SRCDIR OUTDIR | check SRCDIR: the scenario packs from sources",
      runScenario},
+    {"check", "check FILE...: every mistake of scenes, message texts and scenario folders",
+     runCheck},
+    {"list", "list bg|cg|event|area|bgm|effect|voice|place: the game's tables of numbers",
+     runList},
 };
 
 void usage(FILE* out) {

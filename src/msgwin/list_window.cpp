@@ -19,7 +19,7 @@ constexpr int kTextColumns = 14, kTextRows = 7;
 
 void computeRectangles(ListWindow& l) {
     const int right = 2 * (l.x + 8 * l.n);
-    l.clip = {2 * l.x, 2 * l.y - 22, right + 12, 2 * l.y + 128};
+    l.clip = {2 * l.x, 2 * l.y - 22, right + kListClipMargin, 2 * l.y + 128};
     l.window = {2 * l.x - 12, 2 * l.y - 34, right + 24, 2 * l.y + 140};
 }
 
@@ -65,7 +65,7 @@ void listinit() {
 void liststyle(int style) {
     auto& l = listWindow();
     l.x = style == 1 ? 208 : 232;
-    l.n = style == 1 ? 12 : 9;
+    l.n = style == 1 ? kListMaxColumns : kStyle0Columns;
     l.y = 44;
 }
 

@@ -15,6 +15,9 @@ constexpr int kListItemCapacity = 26;  // the sound test's 26 effects; the save 
 constexpr int kListItemBytes = 127;    // 126 bytes of text and the NUL
 constexpr int kNotDrawn = -7;          // highlighted before the list was first drawn
 constexpr int kListMaxColumns = 12;    // the widest style
+constexpr int kStyle0Columns = 9;      // the script menus' style, set before the day loop
+// The rows' text is clipped this many pixels beyond a list's n columns.
+constexpr int kListClipMargin = 12;
 
 // The window rectangle is at most 16 n + 36 pixels wide and 174 rows high.
 constexpr int kListBackgroundPixels = (16 * kListMaxColumns + 36) * 174;

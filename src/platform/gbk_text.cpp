@@ -3,6 +3,10 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
 namespace platform {
 namespace {
 
@@ -39,6 +43,36 @@ std::optional<std::string> gbkToUtf8(std::string_view gbk) {
 
 std::optional<std::string> utf8ToGbk(std::string_view utf8) {
     return convert(converters().toGbk, utf8);
+}
+
+size_t utf8Length(unsigned char lead) {
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+std::optional<size_t> firstWithoutGbk(std::string_view utf8) {
+    if (utf8ToGbk(utf8)) return std::nullopt;
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t length = std::min(utf8Length(static_cast<unsigned char>(utf8[i])),
+                                       utf8.size() - i);
+        if (!utf8ToGbk(utf8.substr(i, length))) return i;
+        i += length;
+    }
+    return utf8.size();
+}
+
+std::string describeCharacter(std::string_view utf8, size_t offset) {
+    const auto lead = static_cast<unsigned char>(offset < utf8.size() ? utf8[offset] : 0);
+    const size_t length = utf8Length(lead);
+    char hex[16];
+    if (lead < 0x80 || length == 1 || offset + length > utf8.size()) {
+        std::snprintf(hex, sizeof hex, "byte 0x%02X", lead);
+        return hex;
+    }
+    uint32_t code = lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k)
+        code = (code << 6) | (static_cast<unsigned char>(utf8[offset + k]) & 0x3F);
+    std::snprintf(hex, sizeof hex, "U+%04X", code);
+    return "'" + std::string(utf8.substr(offset, length)) + "' (" + hex + ")";
 }
 
 std::string gameTextToUtf8(std::string_view gbk) {

@@ -100,7 +100,9 @@ private:
     Assembly result_;
     int line_ = 0;
 
-    void error(std::string message) { result_.errors.push_back({line_, std::move(message)}); }
+    void error(std::string message, int column = 0) {
+        result_.errors.push_back({line_, std::move(message), column});
+    }
     bool tokenize(std::string_view text, std::vector<Token>& tokens);
     bool readString(std::string_view text, size_t& i, std::string& gbk);
     void parseLine(std::string_view text);
@@ -116,7 +118,11 @@ bool Assembler::readString(std::string_view text, size_t& i, std::string& gbk) {
         if (pending.empty()) return true;
         auto converted = platform::utf8ToGbk(pending);
         if (!converted) {
-            error("text \"" + pending + "\" has a character with no GBK form");
+            // Escapes only ever add plain bytes, so the character is found in the line itself.
+            const size_t at = platform::firstWithoutGbk(text).value_or(0);
+            int column = 1;
+            for (size_t k = 0; k < at; k += platform::utf8Length(uint8_t(text[k]))) ++column;
+            error(platform::describeCharacter(text, at) + " in a text has no GBK form", column);
             return false;
         }
         gbk += *converted;
@@ -385,7 +391,8 @@ Assembly Assembler::run(std::string_view source) {
         result_.bytes.clear();
     } else {
         for (const Statement& st : statements_)
-            result_.statements.push_back({st.pos, st.line, st.kind == StatementKind::Command});
+            result_.statements.push_back({st.pos, st.line, st.kind == StatementKind::Command,
+                                          st.kind == StatementKind::Menu});
     }
     return std::move(result_);
 }

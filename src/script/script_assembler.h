@@ -12,6 +12,7 @@ namespace script {
 struct AssemblyError {
     int line = 0;  // 1-based source line
     std::string message;
+    int column = 0;  // 1-based in characters; 0 when the line as a whole is meant
 };
 
 // Where a statement's bytes begin and the line it was written on.
@@ -19,6 +20,7 @@ struct StatementSource {
     int pos = 0;
     int line = 0;
     bool command = false;  // a command, not a menu, an item, a text or bytes
+    bool menu = false;     // the head of a menu block
 };
 
 struct Assembly {

@@ -12,8 +12,6 @@ namespace sound {
 
 namespace {
 
-constexpr int kFirstPausedBgm = 100;
-constexpr int kLastPausedBgm = 112;  // 101 + the last special sound (11)
 constexpr uint32_t kJinglePauseMs = 5000;
 
 }  // namespace

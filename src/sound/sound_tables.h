@@ -15,6 +15,9 @@ struct MusicRow {
 constexpr int kFirstOnceRow = 21;
 constexpr int kTelephoneRow = 21;  // the silence while a telephone rings
 constexpr int kFirstJingleRow = 22;
+// BGM numbers from kFirstPausedBgm on play special sound n - 101 (100: none) over a pause.
+constexpr int kFirstPausedBgm = 100;
+constexpr int kLastPausedBgm = 112;  // 101 + the last special sound (11)
 
 inline constexpr std::array<MusicRow, 26> kMusicRows = {{
     {"Opening", 1},   {"Opening", 1},  {"梦", 16},       {"平时", 12},     {"JazzBar", 6},
@@ -33,7 +36,9 @@ inline constexpr std::array<const char*, 25> kMidiFileNames = {
     "TENKAN", "WELLDONE", "SHIPPAI", "SHOCK",
 };
 
-// Voice groups: the capital letter of a message marker is 'A' + group.
+// Voice groups: the capital letter of a message marker is 'A' + group; each has voice lines
+// 0 to kLastVoiceNumber.
+constexpr int kLastVoiceNumber = 999;
 inline constexpr std::array<const char*, 12> kVoiceGroupNames = {
     "KA", "SN", "MS", "YT", "MY", "MN", "YM", "RT", "MK", "MI", "SI", "SS",
 };

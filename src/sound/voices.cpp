@@ -10,7 +10,6 @@ namespace sound {
 
 namespace {
 
-constexpr int kLastVoiceNumber = 999;
 constexpr int kLastJingleK = 3;
 constexpr int kSilenceK = -1;  // bgm(100): row 21, silence
 

@@ -49,7 +49,7 @@ python3 -c 'import json,sys; s=json.load(open("bad.json")); assert s["script"]["
 # Errors of the tools and of the command line name the file and the line.
 printf 'EXIT 0\nJMP nowhere\n' > broken.vms
 if "$vmtool" script asm broken.vms broken.scr 2>err.txt; then exit 1; fi
-grep -qx "vmtool: broken.vms:2: label 'nowhere' is not defined" err.txt
+grep -qx "broken.vms:2:1: error: label 'nowhere' is not defined" err.txt
 if "$game" --headless --run-script missing.scr 2>err.txt; then exit 1; fi
 grep -q "missing.scr: cannot open the file" err.txt
 if "$game" --headless --messages x.msg 2>err.txt; then exit 1; fi

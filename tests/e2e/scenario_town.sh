@@ -9,7 +9,7 @@ town="$here/../../content/town"
 . "$here/lib/scene_medium.sh"
 fresh_medium
 "$vmtool" scenario check "$town" > "$work/check.txt"
-grep -q 'no problems' "$work/check.txt"
+grep -q 'no errors' "$work/check.txt"
 "$vmtool" scenario build "$town" "$work/medium"
 system="$work/medium/SYSTEM"
 for pack in SCHEDULE SCDEF SC_A SC_B SC_C SC_D SC_E SC_F SC_G SC_HIJKL SC_M; do

@@ -37,12 +37,12 @@ grep -Eq '^DAY05\.SCH +[0-9]+ +2400$' list.txt
 "$vmtool" prs compress dumped.txt d.prs
 "$vmtool" prs decompress d.prs d.out && cmp dumped.txt d.out
 
-fails_with "missing.txt: cannot open" msg build missing.txt x.MSG
+fails_with "missing.txt: error: cannot open" msg build missing.txt x.MSG
 printf '@@ 0\nok\n@@ 0\nagain\n' >twice.txt
-fails_with "twice.txt: line 3: message 0 was already given at line 1" msg build twice.txt x.MSG
+fails_with "twice.txt:3:1: error: message 0 was already given at line 1" msg build twice.txt x.MSG
 fails_with "SCHEDULE.DAT: no msg tag" msg dump SCHEDULE.DAT
 printf '1 25 A 0\n' >bad.txt
-fails_with "bad.txt: line 1: hour '25'" schedule build bad.txt x.SCH
+fails_with "bad.txt:1:1: error: hour '25'" schedule build bad.txt x.SCH
 fails_with "SCHEDULE.DAT: no member named day05.sch" pack extract SCHEDULE.DAT day05.sch
 fails_with "dumped.txt: no pack tag" pack list dumped.txt
 fails_with "dumped.txt: no prs tag" prs decompress dumped.txt x

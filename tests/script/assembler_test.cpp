@@ -83,7 +83,7 @@ TEST(Assembler, ErrorsNameTheLine) {
         {".text \"a\\qb\"", 1, "unknown escape \\q in a text"},
         {".text \"a\\x00b\"", 1, "a text cannot hold \\x00"},
         {".text \"\xF0\x9F\x98\x80\"", 1,
-         "text \"\xF0\x9F\x98\x80\" has a character with no GBK form"},
+         "'\xF0\x9F\x98\x80' (U+1F600) in a text has no GBK form"},
         {".bytes 1 256", 1, "'256' is not a byte from 0 to 255"},
         {"9x: EXIT 0", 1, "'9x' is not a label name"},
     };

@@ -105,104 +105,104 @@ TEST(ScenarioCheck, EachProblemNamesFileAndLine) {
     } cases[] = {
         {"slot naming a character scene no source provides",
          {{"schedules/DAY05.txt", "12 10 A 3\n" + kEvents}},
-         "schedules/DAY05.txt:1: place 12 at hour 10: scenario A 3: no scene source provides "
+         "schedules/DAY05.txt:1:1: error: place 12 at hour 10: scenario A 3: no scene source provides "
          "SA003A (the variant A every level falls back to); no scene source provides SA000A "
          "(what level 0 plays)"},
         {"slot naming a special scene no source provides",
          {{"schedules/DAY05.txt", kEvents + "12 10-11 J 3\n"}},
-         "schedules/DAY05.txt:5: place 12 at hour 10: scenario J 3: no scene source provides "
+         "schedules/DAY05.txt:5:1: error: place 12 at hour 10: scenario J 3: no scene source provides "
          "SJ003 (the scene)"},
         {"slot naming a letter past M", {{"schedules/DAY05.txt", "12 10 N 1\n" + kEvents}},
-         "schedules/DAY05.txt:1: place 12 at hour 10: letter 13 has no pack"},
+         "schedules/DAY05.txt:1:1: error: place 12 at hour 10: letter 13 has no pack"},
         {"LOADSC naming a scene no source provides",
          {{"scenes/SM000.vms", "LOADSC 0x0803\n"}},
-         "scenes/SM000.vms:1: LOADSC 2051: scenario I 3: no scene source provides SI003"},
+         "scenes/SM000.vms:1:1: error: LOADSC 2051: scenario I 3: no scene source provides SI003"},
         {"place default missing at an hour no line lists",
          {{"templates/night.vms", std::nullopt}, {"templates/night.txt", std::nullopt}},
-         "schedules/DAY05.txt:4: place 0 at hour 0 (no line lists it) runs its night default "
+         "schedules/DAY05.txt:4:1: error: place 0 at hour 0 (no line lists it) runs its night default "
          "script SBG_A00B, and no scene source or template provides it"},
         {"place default missing at an hour a line leaves to it",
          {{"templates/day.vms", std::nullopt},
           {"templates/day.txt", std::nullopt},
           {"schedules/DAY05.txt", "0 6 default\n" + kEvents}},
-         "schedules/DAY05.txt:1: place 0 at hour 6 runs its day default script SBG_A00A"},
+         "schedules/DAY05.txt:1:1: error: place 0 at hour 6 runs its day default script SBG_A00A"},
         {"event place left to a default script",
          {{"schedules/DAY05.txt", "46 0-23 L 0\n47 0-22 L 0\n48 0-23 L 0\n49 0-23 L 0\n"}},
-         "schedules/DAY05.txt:4: place 47 at hour 23 (no line lists it) is left to a default "
+         "schedules/DAY05.txt:4:1: error: place 47 at hour 23 (no line lists it) is left to a default "
          "script, and places 46 to 49 have none"},
         {"MSG with a number the message text lacks",
          {{"scenes/SM000.vms", "MSG 0\nMSG 2\nEXIT 0\n"}, {"scenes/SM000.txt", "@@ 0\na\n@@ 3\nb\n"}},
-         "scenes/SM000.vms:2: MSG 2: SM000.txt has no message 2"},
+         "scenes/SM000.vms:2:1: error: MSG 2: SM000.txt has no message 2"},
         {"script over its buffer",
          {{"scenes/SM000.vms", "EXIT 0\n" + bigText + bigText + bigText + bigText + bigText}},
-         "scenes/SM000.vms:6: the script is 35008 bytes, more than the 32768 of the script buffer"},
+         "scenes/SM000.vms:6:1: error: the script is 35008 bytes, more than the 32768 of the script buffer"},
         {"message block over its buffer",
          {{"scenes/SM000.txt", "@@ 0\na\n@@ 1\n" + std::string(32760, 'x') + "\n"}},
-         "scenes/SM000.txt:3: the block would be"},
+         "scenes/SM000.txt:3:1: error: the block would be"},
         {"schedule over its buffer", {{"schedules/DAY05.txt", "places 171\n"}},
-         "schedules/DAY05.txt:1: expected 'places N' with N from 1 to 170"},
+         "schedules/DAY05.txt:1:1: error: expected 'places N' with N from 1 to 170"},
         {"message text line wider than the window",
          {{"scenes/SM000.txt", "# notes\n@@ 0\n" + chinese(16) + "\n" + seventeen + "\n"}},
-         "scenes/SM000.txt:4: the text is wider than the message window's 32 columns"},
+         "scenes/SM000.txt:4:1: warning: the text is wider than the message window's 32 columns"},
         {"inline text wider than the window",
          {{"scenes/SM000.vms", "MSG2 t\nEXIT 0\nt: .text \"" + chinese(3) + "\\n" + seventeen + "\"\n"}},
-         "scenes/SM000.vms:3: the text is wider than the message window's 32 columns"},
+         "scenes/SM000.vms:3:1: warning: the text is wider than the message window's 32 columns"},
         {"menu item over 31 bytes",
          {{"scenes/SM000.vms",
            "CMDENT m\nMENU\nm: .menu\n.item 1 x \"" + chinese(16) + "\"\nx: EXIT 0\n"}},
-         "scenes/SM000.vms:4: item text is 32 bytes in GBK (at most 31)"},
+         "scenes/SM000.vms:4:1: error: item text is 32 bytes in GBK (at most 31)"},
         {"message text character outside GBK",
          {{"scenes/SM000.txt", "@@ 0\nok\n\xF0\x9F\x98\x80\n"}},
-         "scenes/SM000.txt:3: message 0: has a character that is not UTF-8 or has no GBK form"},
+         "scenes/SM000.txt:3:1: error: message 0: '\xF0\x9F\x98\x80' (U+1F600) has no GBK form"},
         {"script text character outside GBK",
          {{"scenes/SM000.vms", "MSG2 t\nEXIT 0\nt: .text \"\xF0\x9F\x98\x80\"\n"}},
-         "scenes/SM000.vms:3: text \"\xF0\x9F\x98\x80\" has a character with no GBK form"},
+         "scenes/SM000.vms:3:11: error: '\xF0\x9F\x98\x80' (U+1F600) in a text has no GBK form"},
         {"no schedule for the first day of a new game",
          {{"schedules/DAY05.txt", std::nullopt}, {"schedules/DAY06.txt", kEvents}},
-         "schedules: has no DAY05.txt"},
+         "schedules: error: has no DAY05.txt"},
         {"no opening scene", {{"scenes/SM000.vms", std::nullopt}, {"scenes/SM000.txt", std::nullopt}},
-         "scenes: has no SM000, the opening scene"},
+         "scenes: error: has no SM000, the opening scene"},
         {"a variant the game never loads", {{"scenes/SA003B.vms", ""}},
-         "scenes/SA003B.vms: 'SA003B' is no member name"},
+         "scenes/SA003B.vms: error: 'SA003B' is no member name"},
         {"number 255, the place default's", {{"scenes/sub/SM255.txt", ""}},
-         "scenes/sub/SM255.txt: 'SM255' is no member name"},
+         "scenes/sub/SM255.txt: error: 'SM255' is no member name"},
         {"a place default name outside the tables", {{"scenes/SBG_A00C.vms", ""}},
-         "scenes/SBG_A00C.vms: 'SBG_A00C' is no member name"},
-        {"lower case", {{"scenes/sm001.vms", ""}}, "scenes/sm001.vms: 'sm001' is no member name"},
+         "scenes/SBG_A00C.vms: error: 'SBG_A00C' is no member name"},
+        {"lower case", {{"scenes/sm001.vms", ""}}, "scenes/sm001.vms: error: 'sm001' is no member name"},
         {"half a scene", {{"scenes/SH001.vms", "EXIT 0\n"}},
-         "scenes/SH001.vms: has no message text SH001.txt"},
+         "scenes/SH001.vms: error: has no message text SH001.txt"},
         {"a file that is no template", {{"templates/dusk.vms", ""}},
-         "templates/dusk.vms: is not a template"},
+         "templates/dusk.vms: error: is not a template"},
         {"a schedule name without two digits", {{"schedules/DAY5.txt", ""}},
-         "schedules/DAY5.txt: is not a schedule"},
+         "schedules/DAY5.txt: error: is not a schedule"},
         {"a place text line without its text", {{"templates/places.txt", "# t\n3 look\n"}},
-         "templates/places.txt:2: expected 'PLACE KEY TEXT'"},
+         "templates/places.txt:2:1: error: expected 'PLACE KEY TEXT'"},
         {"a place past the default scripts' places", {{"templates/places.txt", "46 look x\n"}},
-         "templates/places.txt:1: expected 'PLACE KEY TEXT': PLACE 0 to 45"},
+         "templates/places.txt:1:1: error: expected 'PLACE KEY TEXT': PLACE 0 to 45"},
         {"a place text given twice", {{"templates/places.txt", "* look a\n* look b\n"}},
-         "templates/places.txt:2: gives * look a second time"},
+         "templates/places.txt:2:1: error: gives * look a second time"},
         {"a template key one place lacks",
          {{"templates/places.txt", "* look a\n"},
           {"templates/day.txt", "@@ 0\n{look}\n@@ 1\n{smell}\n"}},
-         "templates/day.txt (the copy for place 0):4: {smell}: templates/places.txt gives "
+         "templates/day.txt (the copy for place 0):4:1: error: {smell}: templates/places.txt gives "
          "place 0 no text for 'smell'"},
         {"a voice marker naming no group", {{"scenes/SM000.txt", "@@ 0\n@P(Z,500)hi\n"}},
-         "scenes/SM000.txt:2: a voice marker is @P(g,nnn)"},
+         "scenes/SM000.txt:2:1: error: a voice marker is @P(g,nnn)"},
         {"a voice marker with nothing to speak", {{"scenes/SM000.txt", "@@ 0\nhi@P(A,500)~\n"}},
-         "scenes/SM000.txt:2: @P(A,500) has no words after it to speak"},
+         "scenes/SM000.txt:2:1: error: @P(A,500) has no words after it to speak"},
         {"one voice file for two texts",
          {{"scenes/SM000.txt", "@@ 0\n@P(C,500)one\n"},
           {"scenes/SL000.txt", "@@ 0\n@P(C,500)two\n"}},
-         "scenes/SM000.txt:2: MS500.WAV speaks another text at "},
+         "scenes/SM000.txt:2:1: error: MS500.WAV speaks another text at "},
         {"a menu item leading to a menu block",
          {{"scenes/SM000.vms",
            "CMDENT m\nMENU\nm: .menu\n.item 1 sub \"a\"\nsub: .menu m\n.item 1 x \"b\"\nx: EXIT 0\n"}},
-         "scenes/SM000.vms:4: the item leads to no command"},
+         "scenes/SM000.vms:4:1: error: the item leads to the menu block on line 5, not to a command"},
         {"a jump to a text", {{"scenes/SM000.vms", "JMP t\nEXIT 0\nt: .text \"a\"\n"}},
-         "scenes/SM000.vms:1: JMP leads to no command"},
+         "scenes/SM000.vms:1:1: error: JMP points at the data on line 3, not at a command"},
         {"a template key in the script as well",
          {{"templates/night.vms", "IFENT {door} 0 shut\nshut: MSG 0\nWORK 36 = 50\nEXIT 0\n"}},
-         "templates/night.vms (the copy for place 0):1: {door}: templates/places.txt gives "
+         "templates/night.vms (the copy for place 0):1:1: error: {door}: templates/places.txt gives "
          "place 0 no text for 'door'"},
     };
     for (const auto& c : cases) {
@@ -296,14 +296,14 @@ TEST(ScenarioBuild, WritesEveryPackAsTheGameFindsIt) {
 TEST(ScenarioBuild, FillsEachTemplateCopyWithItsPlaceTexts) {
     const fs::path root = testing_support::makeScratchFolder("scenario_places");
     writeFolder(root / "src", changed(baseFolder(), {
-        {"templates/places.txt", "# look: what a look shows\n* look plain\n12 look shop  street\n"},
+        {"templates/places.txt", "# look: what a look shows\n* look flat\n12 look shop  street\n"},
         {"templates/day.txt", "@@ 0\n{look}\n"},
         {"templates/day.vms", "WORK 36 = {place}\nMSG 0\nEXIT 0\n"},
     }));
     ASSERT_EQ(vmtool::runScenario({"build", (root / "src").string(), (root / "out").string()}), 0);
     const fs::path scdef = root / "out" / "SYSTEM" / "SCDEF.DAT";
     EXPECT_EQ(messageOf(member(scdef, "SBG_B01A.MSG"), 0), "shop  street");  // place 12
-    EXPECT_EQ(messageOf(member(scdef, "SBG_B00A.MSG"), 0), "plain");          // place 10
+    EXPECT_EQ(messageOf(member(scdef, "SBG_B00A.MSG"), 0), "flat");          // place 10
     EXPECT_EQ(member(scdef, "SBG_B01A.SCR"),
               script::assembleScript("WORK 36 = 12\nMSG 0\nEXIT 0\n").bytes);
     EXPECT_EQ(member(scdef, "SBG_A01C.SCR"),
@@ -331,8 +331,8 @@ TEST(ScenarioBuild, SpeaksEveryVoicedLineIntoItsFile) {
     const fs::path root = testing_support::makeScratchFolder("scenario_voices");
     const fs::path emptyBin = testing_support::makeScratchFolder("scenario_nobin");
     writeFolder(root / "src", changed(baseFolder(), {
-        {"scenes/SM000.txt", "@@ 0\n@P(C,501)one@E(3)two\n@@ 1\n@P(A,502)three~\n"},
-        {"scenes/SL000.txt", "@@ 0\n@P(C,501)one\n"},
+        {"scenes/SM000.txt", "@@ 0\n@P(C,501)ones@E(3)twos\n@@ 1\n@P(A,502)three~\n"},
+        {"scenes/SL000.txt", "@@ 0\n@P(C,501)ones\n"},
     }));
     testing_support::EnvironmentGuard path("PATH");
     setenv("PATH", emptyBin.c_str(), 1);

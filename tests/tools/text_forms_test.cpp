@@ -18,9 +18,9 @@ using Bytes = std::vector<uint8_t>;
 template <auto Build>
 Bytes build(const std::string& source, std::string* problem) {
     Bytes out;
-    std::string p;
+    vmtool::SourceProblem p;
     if (!Build(source, out, p)) {
-        if (problem) *problem = p;
+        if (problem) *problem = p.text();
         return {};
     }
     return out;
@@ -61,7 +61,8 @@ TEST(MsgSource, BuildsTheTextsByNumberInGbk) {
         {"gaps are empty texts", "@@ 2\nc\n@@ 0\na\n", {"a", "", "c"}},
         {"CR before line feeds dropped", "@@ 0\r\na\r\nb\r\n", {"a\nb"}},
         {"backslash escapes a header", "@@ 0\n\\@@ 5\n\\\\x\n", {"@@ 5\n\\x"}},
-        {"a marker line is text", "@@ 0\n@@ 5 apples\n", {"@@ 5 apples"}},
+        {"\\xHH is a byte as written", "@@ 0\nA\\xA1\\x75B\\x4\n\\x41\n", {"A\xA1\x75" "B\\x4\nA"}},
+        {"a header's mark before a word is text", "@@ 0\n@@ apples 5\n", {"@@ apples 5"}},
         {"UTF-8 becomes GBK", "@@ 0\n\xE4\xBD\xA0\xE5\xA5\xBD\n", {"\xC4\xE3\xBA\xC3"}},
         {"nothing at all", "", {}},
     };
@@ -90,8 +91,8 @@ TEST(MsgSource, NamesTheLineOfEachError) {
          "line 1: text before the first '@@ N' line"},
         {"repeated number", "@@ 0\na\n@@ 0\nb\n", "line 3: message 0 was already given at line 1"},
         {"number too large", "@@ 32768\na\n", "line 1: message number 32768 is above 32767"},
-        {"no GBK form", "@@ 0\nok\n@@ 1\n\xF0\x9F\x98\x80\n", "line 4: message 1: has a character that is not UTF-8 or has no GBK form"},
-        {"invalid UTF-8", "@@ 0\n\xFF\n", "line 2: message 0: has a character that is not UTF-8"},
+        {"no GBK form", "@@ 0\nok\n@@ 1\n\xF0\x9F\x98\x80\n", "line 4: message 1: '\xF0\x9F\x98\x80' (U+1F600) has no GBK form"},
+        {"invalid UTF-8", "@@ 0\n\xFF\n", "line 2: message 0: byte 0xFF has no GBK form"},
         {"NUL byte", std::string("@@ 0\na\0b\n", 9), "line 2: message 0: contains a NUL byte"},
         {"too large for the message buffer", "@@ 0\n" + std::string(32760, 'x') + "\n",
          "line 1: the block would be 32779 bytes or more, larger than the game's 32768-byte"},
@@ -110,6 +111,7 @@ TEST(MsgSource, DumpBuildsBackToTheSameBlock) {
     const char* sources[] = {
         "@@ 0\n\xE4\xBD\xA0\n\n@@ 1\n\\@@ 3\n\\\\\n@@ 4\n\n\n\n",
         "@@ 0\n@PCM(A,1)\xE3\x80\x8C\xE5\xA5\xBD\xE3\x80\x8D~\n",
+        "@@ 0\n\\xA1\\x75\xE4\xBD\xA0\\x81\\x75 \\x5Cx41\n\\x5C\n",
         "",
     };
     for (const char* s : sources) {

@@ -1,0 +1,88 @@
+// The checks of one scene, its script and its message text, for what the game would meet only
+// in play: each a diagnostic naming file, line and column.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagnostics.h"
+#include "msg_source.h"
+#include "script/script_assembler.h"
+
+namespace vmtool {
+
+// The assembled script as the checks read it: commands and menu blocks by position.
+struct ScriptView {
+    std::string file;
+    const script::Assembly* assembly = nullptr;
+    std::map<int, script::StatementSource> statements;  // by position
+
+    int16_t operand(int pos, int i) const;
+    // Where an offset operand i of the command at pos points.
+    int target(int pos, int i) const;
+    int size() const { return int(assembly->bytes.size()); }
+    // The menu blocks' items: positions of each item's code, by menu position.
+    struct Item {
+        int line = 0;
+        int code = 0;
+        std::string gbk;
+    };
+    struct Menu {
+        int line = 0;
+        int parent = -1;  // position of the parent menu, -1 for none
+        std::vector<Item> items;
+    };
+    std::map<int, Menu> menus;
+
+    void add(Diagnostics& out, int line, std::string what,
+             Severity severity = Severity::Error) const;
+};
+ScriptView viewOf(const std::string& file, const script::Assembly& assembly);
+
+// The assembler's errors as diagnostics of the file.
+Diagnostics assemblyDiagnostics(const std::string& file, const script::Assembly& assembly);
+
+// Jump, call and menu targets; running off the end or into data; RET without CALL; CALL
+// deeper than the game keeps; MENU with no menu named; empty menus.
+void checkFlow(const ScriptView& script, Diagnostics& out);
+// Numbers against the game's tables: messages (unless messages is null: a text that did not
+// build), flags, words, locals, pictures, music, effects.
+void checkOperands(const ScriptView& script, const MessageSources* messages,
+                   const std::string& messageFile, Diagnostics& out);
+// One page of text in GBK (a source line of a message, or a line of an inline text): markers
+// well formed and reached, the lines it takes in the window. Columns are named when the page
+// is its source line as written.
+void checkPage(const std::string& file, size_t line, std::string_view gbk, bool columnsKnown,
+               Diagnostics& out);
+// Inline texts and menu items of the script.
+void checkScriptTexts(const ScriptView& script, Diagnostics& out);
+
+// A scene read, built and checked: its script, its messages and their block.
+struct CheckedScene {
+    bool ok = false;  // read and built without an error
+    script::Assembly assembly;
+    MessageSources messages;
+    std::vector<uint8_t> block;
+};
+// Reads both source files, assembles the script, builds the message block and runs every
+// check; a missing message text is an error only when required (the script's MSG commands
+// then say what is missing).
+void checkScene(const std::string& scriptFile, const std::string& messageFile,
+                bool messagesRequired, CheckedScene& scene, Diagnostics& out);
+// The same for texts already read (a template's copy with its place texts filled in);
+// messageText is null when the scene has no message text or it could not be read.
+void checkSceneTexts(const std::string& scriptFile, const std::string& scriptText,
+                     const std::string& messageFile, const std::string* messageText,
+                     bool messagesRequired, CheckedScene& scene, Diagnostics& out);
+// Reads, builds and checks a message text alone.
+void checkMessageText(const std::string& messageFile, Diagnostics& out);
+
+// Every check of a scene that assembled; messages is null when its message text did not build.
+void lintScene(const std::string& scriptFile, const script::Assembly& assembly,
+               const std::string& messageFile, const MessageSources* messages, Diagnostics& out);
+// The page checks of every message of a message text.
+void lintMessages(const std::string& messageFile, const MessageSources& messages, Diagnostics& out);
+
+}  // namespace vmtool
