@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
 . "$here/lib/scene_medium.sh"
 fresh_medium
-"$vmtool" scenario check "$here/../../content/story" | grep -q 'no problems'
+"$vmtool" scenario check "$here/../../content/story" | grep -q 'no errors'
 "$vmtool" scenario build "$here/../../content/story" "$work/medium" >/dev/null
 # Every voiced line has its voice file.
 for voice in KA502 MS590 RT501 MI501; do test -s "$work/medium/WAVE/$voice.WAV"; done
