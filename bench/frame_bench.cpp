@@ -56,9 +56,10 @@ const Situation kSituations[] = {
      "  .item 1 b \"\u544a\u8f9e\"\na: EXIT 0\nb: EXIT 0\n",
      "100 click\n", 300, kFrames},
     {"fades", "  BG -1\n  CG 0 0\nloop: FADEOUT 1 0\n  FADEIN 1\n  JMP loop\n", "", 2, kFrames},
-    // A new game goes to the map at once; the click takes the first area, whose place menu
-    // opens over the area map with the first place's marker pulsing.
-    {"place_menu_with_pulsing_marker", nullptr, "40 click\n", 200, kFrames},
+    // A new game: the first click ends the first morning's wait, and the game goes to the
+    // map; the second takes the first area, whose place menu opens over the area map with
+    // the first place's marker pulsing.
+    {"place_menu_with_pulsing_marker", nullptr, "40 click\n80 click\n", 200, kFrames},
     {"picture_changes", "  BG -1\nloop: CG 0 0\n  WAIT 1\n  CG 1 0\n  WAIT 1\n  JMP loop\n", "", 2,
      kFrames},
 };
@@ -141,6 +142,8 @@ std::vector<double> frameTimes(const Situation& s, std::string& error) {
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
+        // The game reads its packs from the folder it runs in, as from its own.
+        if (chdir((stage().folder + "/medium").c_str()) != 0) _exit(2);
         setenv("HOME", stage().folder.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         shell::CommandLine cl;

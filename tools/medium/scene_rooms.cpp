@@ -270,9 +270,12 @@ void furnish(Canvas& c, Light light, const Lighting& lt, const RoomScene& s, uin
 void paintRoom(Canvas& c, Light light, const RoomScene& s, uint32_t seed) {
     const Lighting lt{light == Light::Night ? Light::Dusk : Light::Indoor};
     const bool dark = s.furnishing == Furnishing::DanceHall || s.furnishing == Furnishing::Bar;
+    // Even a light room's wall is painted in a muted shade: the choice menu's brighter middle
+    // rows let half of the wall through, and white text must still read on them.
+    const float wallShade = dark ? 0.55f : 0.76f;
     c.fill(box(0, 0, kW, kFloor), [&](float x, float y) {
         const float n = valueNoise(x / 40, y / 40, seed) * 0.04f;
-        return lt(scale(s.wall, (dark ? 0.55f : 1.0f) * (0.88f + 0.14f * y / kFloor + n)));
+        return lt(scale(s.wall, wallShade * (0.88f + 0.14f * y / kFloor + n)));
     });
     c.fill(box(0, kFloor - 10, kW, kFloor), lt(scale(s.wall, 0.6f)));  // skirting
     const bool boards = s.furnishing != Furnishing::Tatami;
