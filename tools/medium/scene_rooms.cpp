@@ -219,7 +219,7 @@ void furnish(Canvas& c, Light light, const Lighting& lt, const RoomScene& s, uin
                 c.fill(box(x + 4, 44, x + 74, kFloor - 4), [&](float px, float py) {
                     return lt(std::fmod(px - x, 23.0f) < 1.5f || std::fmod(py, 28.0f) < 1.5f
                                   ? rgb(0x9A7454)
-                                  : rgb(0xF6F0DC));
+                                  : rgb(0xC4BCA8));  // muted, as the walls
                 });
             }
             c.fill(box(150, 250, 362, 270, 3), lt(rgb(0x5A3422)));
