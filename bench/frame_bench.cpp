@@ -1,6 +1,7 @@
 // Processor time of whole frames of the game on the headless backend, in situations a player
 // meets on the demo medium: a page waiting for its click, a page being typed, a choice menu
-// open, fades to black and back, and a character picture changing. Each situation runs in a
+// open, the map's place menu with its pulsing marker, fades to black and back, and a
+// character picture changing. Each situation runs in a
 // child process (a fresh game), whose every pass of the message loop is timed; the benchmark
 // reports the median and the worst frame, in milliseconds and as a share of a 60-Hz frame
 // (16.7 ms), over the frames of the situation.
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_files.h"
@@ -29,7 +31,7 @@ constexpr long kFrames = 600;
 
 struct Situation {
     const char* name;
-    const char* scene;  // script source
+    const char* scene;  // script source; null: a new game of the map scenario instead
     const char* input;  // headless input script
     long from, to;      // the frames measured
 };
@@ -54,11 +56,38 @@ const Situation kSituations[] = {
      "  .item 1 b \"\u544a\u8f9e\"\na: EXIT 0\nb: EXIT 0\n",
      "100 click\n", 300, kFrames},
     {"fades", "  BG -1\n  CG 0 0\nloop: FADEOUT 1 0\n  FADEIN 1\n  JMP loop\n", "", 2, kFrames},
+    // A new game: the first click ends the first morning's wait, and the game goes to the
+    // map; the second takes the first area, whose place menu opens over the area map with
+    // the first place's marker pulsing.
+    {"place_menu_with_pulsing_marker", nullptr, "40 click\n80 click\n", 200, kFrames},
     {"picture_changes", "  BG -1\nloop: CG 0 0\n  WAIT 1\n  CG 1 0\n  WAIT 1\n  JMP loop\n", "", 2,
      kFrames},
 };
 
 bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+// The map scenario: an opening scene that ends at once, and a first morning whose scene at
+// the start place sends the player to the map.
+bool buildMapScenario(const std::string& folder) {
+    const std::string tool = besideThisProgram("vmtool"), system = folder + "/medium/SYSTEM/";
+    const std::pair<const char*, const char*> scenes[] = {{"SM000", "  EXIT 0\n"},
+                                                          {"SH001", "  WORK 36 = 50\n  EXIT 0\n"}};
+    for (const auto& [name, source] : scenes) {
+        const std::string base = folder + "/" + name;
+        std::ofstream(base + ".vms") << source;
+        std::ofstream(base + ".txt");
+        if (!run(tool + " script asm " + base + ".vms " + base + ".SCR") ||
+            !run(tool + " msg build " + base + ".txt " + base + ".MSG"))
+            return false;
+    }
+    std::ofstream(folder + "/day05.txt") << "15 8 H 1\n";
+    return run(tool + " schedule build " + folder + "/day05.txt " + folder + "/DAY05.SCH") &&
+           run(tool + " pack create " + system + "SC_M.DAT " + folder + "/SM000.SCR " + folder +
+               "/SM000.MSG") &&
+           run(tool + " pack create " + system + "SC_HIJKL.DAT " + folder + "/SH001.SCR " +
+               folder + "/SH001.MSG") &&
+           run(tool + " pack create " + system + "SCHEDULE.DAT " + folder + "/DAY05.SCH");
+}
 
 // One demo medium and scratch folder for the whole run.
 struct Stage {
@@ -71,6 +100,8 @@ struct Stage {
             !run(besideThisProgram("vmtool") + " msg build " + folder + "/texts.txt " + folder +
                  "/texts.msg"))
             error = "vmtool could not make the demo medium and messages";
+        else if (!buildMapScenario(folder))
+            error = "vmtool could not build the map scenario";
     }
     ~Stage() {
         if (!folder.empty()) run("rm -rf " + folder);
@@ -98,34 +129,39 @@ void stampFrame(long) { stamps().push_back(processorMs()); }
 // Runs the game on a situation in a child process; returns the milliseconds of each frame.
 std::vector<double> frameTimes(const Situation& s, std::string& error) {
     const std::string base = stage().folder + "/" + s.name;
-    std::ofstream(base + ".vms") << s.scene;
     std::ofstream(base + ".input") << s.input;
-    if (!run(besideThisProgram("vmtool") + " script asm " + base + ".vms " + base + ".scr")) {
-        error = std::string("vmtool could not assemble the ") + s.name + " scene";
-        return {};
+    if (s.scene) {
+        std::ofstream(base + ".vms") << s.scene;
+        if (!run(besideThisProgram("vmtool") + " script asm " + base + ".vms " + base + ".scr")) {
+            error = std::string("vmtool could not assemble the ") + s.name + " scene";
+            return {};
+        }
     }
     int fds[2];
     if (pipe(fds) != 0) return {};
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
+        // The game reads its packs from the folder it runs in, as from its own.
+        if (chdir((stage().folder + "/medium").c_str()) != 0) _exit(2);
         setenv("HOME", stage().folder.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         shell::CommandLine cl;
         std::string problem;
-        const std::vector<std::string> args = {"--headless",
-                                               "--frames",
-                                               std::to_string(kFrames),
-                                               "--input",
-                                               base + ".input",
-                                               "--source-dir",
-                                               stage().folder + "/medium",
-                                               "--install-dir",
-                                               stage().folder + "/install",
-                                               "--run-script",
-                                               base + ".scr",
-                                               "--messages",
-                                               stage().folder + "/texts.msg"};
+        std::vector<std::string> args = {"--headless",
+                                         "--frames",
+                                         std::to_string(kFrames),
+                                         "--input",
+                                         base + ".input",
+                                         "--source-dir",
+                                         stage().folder + "/medium",
+                                         "--install-dir",
+                                         stage().folder + "/install"};
+        if (s.scene)
+            args.insert(args.end(), {"--run-script", base + ".scr", "--messages",
+                                     stage().folder + "/texts.msg"});
+        else
+            args.insert(args.end(), {"--new-game", "3"});
         if (!shell::parseCommandLine(args, cl, problem)) _exit(2);
         platform::headless::setFrameObserver(stampFrame);
         const int status = shell::runApplication(cl);

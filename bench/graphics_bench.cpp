@@ -1,6 +1,7 @@
 // Full-screen drawing of the graphics core against a memcpy of the same 614,400 bytes
 // measured first in the same run ("vs_memcpy" counter): the opaque copy of a full-screen
-// picture, the keyed line-doubled copy and the screen-wide halving.
+// picture, the keyed line-doubled copy, the menu picture and tile copies and the screen-wide
+// halving.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,6 +71,25 @@ void BM_PutimageKeyedDoubledBlended(benchmark::State& state) {
     graphics::setblend(0);
 }
 BENCHMARK(BM_PutimageKeyedDoubledBlended);
+
+// The menu picture copy and the tile copy, full screen, in the blend mode that mixes their key.
+void BM_Putimage2xBlendedFullScreen(benchmark::State& state) {
+    fillWorkImage();
+    graphics::setblend(1);
+    reportRatio(state, timedLoop(state, [] { graphics::putimage2x(0, 0, 640, 240); }));
+    graphics::setblend(0);
+}
+BENCHMARK(BM_Putimage2xBlendedFullScreen);
+
+void BM_PuttileBlendedFullScreen(benchmark::State& state) {
+    fillWorkImage();
+    const auto& work = graphics::bitmapState().workImage;
+    const std::vector<uint16_t> tile(work.begin(), work.begin() + 640 * 240);
+    graphics::setblend(2);
+    reportRatio(state, timedLoop(state, [&tile] { graphics::puttile(tile, 0, 0, 640, 240); }));
+    graphics::setblend(0);
+}
+BENCHMARK(BM_PuttileBlendedFullScreen);
 
 void BM_HalveScreen(benchmark::State& state) {
     uint16_t* screen = platform::screenBits();

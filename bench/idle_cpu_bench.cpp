@@ -3,7 +3,7 @@
 // baseline); at a message page whose wait icon turns, drawn by SDL's software renderer and
 // by the one SDL picks; and (software renderer) at that page with music playing through
 // FluidSynth, against the same page with no soundfont (silent music), whose difference is the
-// synthesizer's share.
+// synthesizer's share; that share is also read directly from the time of SDL's audio threads.
 // Runs Velmoranth from this program's folder on a private virtual X server and reads its
 // processor times from /proc once start-up has settled and 5 s later.
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -35,12 +36,14 @@ constexpr int kSettleSeconds = 1;
 constexpr const char* kPageText =
     "\u300c\u65e9\u4e0a\u597d\u3002\u300d\n\u4eca\u5929\u7684\u5929\u6c14\u5f88\u597d\u3002";
 
-// User plus system time of a process so far, in seconds; -1 if it cannot be read.
-double processorSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+// User plus system time so far, in seconds, from a /proc stat file of a process or thread;
+// -1 if it cannot be read. name receives the command or thread name.
+double processorSeconds(const std::string& statFile, std::string* name = nullptr) {
+    std::ifstream in(statFile);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t close = text.rfind(')');
-    if (close == std::string::npos) return -1;
+    const size_t open = text.find('('), close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) return -1;
+    if (name) *name = text.substr(open + 1, close - open - 1);
     // Fields after the command name, starting with the state (field 3): utime is 14, stime 15.
     std::istringstream fields(text.substr(close + 2));
     std::string field;
@@ -49,6 +52,30 @@ double processorSeconds(pid_t pid) {
         if (i >= 14) ticks += std::stod(field);
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
+
+double processorSeconds(pid_t pid) {
+    return processorSeconds("/proc/" + std::to_string(pid) + "/stat");
+}
+
+// The time of the process's audio threads, where SDL_mixer runs the synthesizer: the threads
+// SDL names SDLAudio*.
+double audioThreadSeconds(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double total = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        std::string name;
+        const double seconds = processorSeconds(task.path().string() + "/stat", &name);
+        if (seconds > 0 && name.rfind("SDLAudio", 0) == 0) total += seconds;
+    }
+    return total;
+}
+
+// Processor seconds of the whole game and of its audio threads.
+struct Usage {
+    double all = -1, audio = 0;
+};
+Usage usage(pid_t pid) { return {processorSeconds(pid), audioThreadSeconds(pid)}; }
 
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
             const std::string& folder) {
@@ -149,12 +176,13 @@ struct Situation {
     bool silentMusic = false;  // no soundfont, so the synthesizer never runs
 };
 
-// Seconds of processor time (user + system) the game used over the wait, or -1.
-double runGame(const Situation& situation, std::string& error) {
+// Processor time (user + system) the game and its audio threads used over the wait; all is
+// -1 on failure.
+Usage runGame(const Situation& situation, std::string& error) {
     Stage& s = stage();
     if (!s.error.empty()) {
         error = s.error;
-        return -1;
+        return {};
     }
     std::vector<std::string> args = {besideThisProgram("Velmoranth"), "--source-dir", s.medium,
                                      "--install-dir", s.folder + "/install"};
@@ -175,20 +203,20 @@ double runGame(const Situation& situation, std::string& error) {
     const pid_t game = spawn(args, env, s.medium);
     if (game < 0) {
         error = "cannot start Velmoranth";
-        return -1;
+        return {};
     }
     std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
-    const double before = processorSeconds(game);
+    const Usage before = usage(game);
     std::this_thread::sleep_for(std::chrono::seconds(kWaitSeconds));
-    const double after = processorSeconds(game);
+    const Usage after = usage(game);
     kill(game, SIGTERM);
     int status = 0;
     if (waitpid(game, &status, 0) != game || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        before < 0 || after < 0) {
+        before.all < 0 || after.all < 0) {
         error = "Velmoranth did not run and close cleanly";
-        return -1;
+        return {};
     }
-    return after - before;
+    return {after.all - before.all, after.audio - before.audio};
 }
 
 // Processor use of the situations measured so far, by name, for the ratios of later ones.
@@ -203,13 +231,17 @@ void report(benchmark::State& state, const char* name, const Situation& situatio
             const char* baseline = nullptr) {
     for (auto _ : state) {
         std::string error;
-        const double cpu = runGame(situation, error);
-        if (cpu < 0) {
+        const Usage used = runGame(situation, error);
+        if (used.all < 0) {
             state.SkipWithError(error.c_str());
             return;
         }
+        const double cpu = used.all;
         state.SetIterationTime(kWaitSeconds);
         state.counters["cpu_percent_of_core"] = cpu / kWaitSeconds * 100;
+        // The synthesizer's share, measured on its own thread, and the rest of the game.
+        state.counters["audio_thread_percent"] = used.audio / kWaitSeconds * 100;
+        state.counters["without_audio_percent"] = (cpu - used.audio) / kWaitSeconds * 100;
         measured()[name] = cpu;
         const auto base = baseline ? measured().find(baseline) : measured().end();
         if (base != measured().end() && base->second > 0) {

@@ -17,5 +17,9 @@ struct PackInput {
 // format, or a pack larger than the game's pack buffer.
 bool buildPack(const std::vector<PackInput>& members, std::vector<uint8_t>& pack,
                std::string& problem);
+// Several packs at once, the members of all of them compressed together on every processor.
+// Returns a problem for each pack, empty where packs[i] was built.
+std::vector<std::string> buildPacks(const std::vector<std::vector<PackInput>>& inputs,
+                                    std::vector<std::vector<uint8_t>>& packs);
 
 }  // namespace vmtool

@@ -56,10 +56,19 @@ bool buildPacks(const CompiledScenario& scenario, std::map<std::string, std::vec
     }
     for (const auto& [day, bytes] : scenario.schedules)
         members[script::kSchedulePack].push_back({*script::scheduleMember(day), bytes});
-    for (const auto& [pack, inputs] : members) {
-        std::string problem;
-        if (!buildPack(inputs, out[pack], problem))
-            problems.push_back({resources::packPath(pack), 0, problem});
+    std::vector<std::string> names;
+    std::vector<std::vector<PackInput>> inputs;
+    for (auto& [pack, packMembers] : members) {
+        names.push_back(pack);
+        inputs.push_back(std::move(packMembers));
+    }
+    std::vector<std::vector<uint8_t>> built;
+    const auto packProblems = buildPacks(inputs, built);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (packProblems[i].empty())
+            out[names[i]] = std::move(built[i]);
+        else
+            problems.push_back({resources::packPath(names[i]), 0, packProblems[i]});
     }
     return problems.empty();
 }

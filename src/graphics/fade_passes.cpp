@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(VM_PLAIN_FADE_PASSES)
 #define VM_WIDE_PASS __attribute__((target_clones("avx2", "default")))
 #else
 #define VM_WIDE_PASS

@@ -30,31 +30,6 @@ struct ColumnSpan {
 
 ColumnSpan visibleColumns(int x, int w) { return {std::max(0, -x), std::min(w, kWidth - x)}; }
 
-// Runs blend(s, d) for every non-skipped pixel of a keyed copy; blend returns what the
-// first row and (when doubled) the second row receive, or leaves a row alone.
-template <class PixelRule>
-void keyedCopy(const uint16_t* src, int x, int y, int w, int h, bool doubled, PixelRule rule) {
-    const ColumnSpan cols = visibleColumns(x, w);
-    for (int i = 0; i < h; ++i, src += w) {
-        const RowPair rows = rowPair(doubled ? y + 2 * i : y + i, doubled);
-        if (!rows.first && !rows.second) continue;
-        for (int j = cols.begin; j < cols.end; ++j) {
-            const uint16_t s = src[j];
-            uint16_t* d1 = rows.first ? rows.first + x + j : nullptr;
-            uint16_t* d2 = rows.second ? rows.second + x + j : nullptr;
-            rule(s, d1, d2);
-        }
-    }
-}
-
-void write(uint16_t* d1, uint16_t* d2, uint16_t value) {
-    if (d1) *d1 = value;
-    if (d2) *d2 = value;
-}
-
-// The pixel below a blended one: the first row's, or the second's when the first is cut off.
-uint16_t below(const uint16_t* d1, const uint16_t* d2) { return d1 ? *d1 : *d2; }
-
 // The keyed copy without a blend, the one every character picture takes: each row is
 // rewritten whole, a wide word at a time, with the source where it is not transparent.
 void selectRow(uint16_t* dst, const uint16_t* src, int n) {
@@ -115,6 +90,32 @@ void rowCopy(const uint16_t* src, int x, int y, int w, int h, bool doubled, RowR
     }
 }
 
+// A doubled copy of one source row onto its two bitmap rows (either may be null, not both):
+// a transparent pixel leaves both alone, the key colour becomes mix(source, the pixel below:
+// the first row's, or the second's when the first is cut off), any other colour is copied.
+// A key of kTransparent keys nothing.
+template <class Mix>
+void doubledRow(uint16_t* d1, uint16_t* d2, const uint16_t* src, int n, uint16_t key, Mix mix) {
+    using namespace lanes;
+    const uint16_t* below = d1 ? d1 : d2;
+    const Lanes keyLanes = splat(key);
+    int j = 0;
+    for (; j + kCount <= n; j += kCount) {
+        const Lanes s = load(src + j);
+        const Lanes opaque = where(s != 0);
+        const Lanes shown = select(where(s == keyLanes), mix(s, load(below + j)), s);
+        if (d1) store(d1 + j, select(opaque, shown, load(d1 + j)));
+        if (d2) store(d2 + j, select(opaque, shown, load(d2 + j)));
+    }
+    for (; j < n; ++j) {
+        const uint16_t s = src[j];
+        if (s == kTransparent) continue;
+        const uint16_t shown = s == key ? static_cast<uint16_t>(mix(s, below[j])) : s;
+        if (d1) d1[j] = shown;
+        if (d2) d2[j] = shown;
+    }
+}
+
 void opaqueCopy(const uint16_t* src, int x, int y, int w, int h, bool doubled) {
     int rows = h;
     if (doubled && y + 2 * h > kHeight) rows = (kHeight - y) / 2;
@@ -154,15 +155,14 @@ void putimage2x(int x, int y, int w, int h) {
     w = std::min(w, kWidth);
     h = std::min(h, kHeight);
     if (w <= 0 || h <= 0) return;
-    const bool blend = bitmapState().blendMode != 0;
-    keyedCopy(bitmapState().workImage.data(), x, y, w, h, true,
-              [blend](uint16_t s, uint16_t* d1, uint16_t* d2) {
-                  if (s == kTransparent) return;
-                  if (blend && s == kMenuKey)
-                      write(d1, d2, static_cast<uint16_t>(half(s) + quarter(below(d1, d2))));
-                  else
-                      write(d1, d2, s);
-              });
+    const uint16_t key = bitmapState().blendMode != 0 ? kMenuKey : kTransparent;
+    rowCopy(bitmapState().workImage.data(), x, y, w, h, true,
+            [key](uint16_t* d1, uint16_t* d2, const uint16_t* s, int n) {
+                doubledRow(d1, d2, s, n, key, [](auto src, auto below) {
+                    using namespace lanes;
+                    return half(src) + quarter(below);
+                });
+            });
 }
 
 void puttile(std::span<const uint16_t> pixels, int x, int y, int w, int h) {
@@ -174,16 +174,14 @@ void puttile(std::span<const uint16_t> pixels, int x, int y, int w, int h) {
         return;
     }
     const int mode = bitmapState().blendMode;
-    keyedCopy(pixels.data(), x, y, w, h, true, [mode](uint16_t s, uint16_t* d1, uint16_t* d2) {
-        if (s == kTransparent) return;
-        if (mode == 0 || s != kPanelKey) {
-            write(d1, d2, s);
-        } else {
-            const uint16_t d = below(d1, d2);
-            write(d1, d2,
-                  static_cast<uint16_t>(mode == 1 ? quarter(s) + quarter(d) : half(s) + half(d)));
-        }
-    });
+    const uint16_t key = mode != 0 ? kPanelKey : kTransparent;
+    rowCopy(pixels.data(), x, y, w, h, true,
+            [key, mode](uint16_t* d1, uint16_t* d2, const uint16_t* s, int n) {
+                doubledRow(d1, d2, s, n, key, [mode](auto src, auto below) {
+                    using namespace lanes;
+                    return mode == 1 ? quarter(src) + quarter(below) : half(src) + half(below);
+                });
+            });
 }
 
 }  // namespace graphics

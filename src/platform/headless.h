@@ -34,7 +34,8 @@ bool fullScreen();
 // Lets a test keep the player's settings as a real window does.
 void keepSettings(bool kept);
 int musicVolume();
-// Rectangles invalidated so far (left, top, right, bottom in window coordinates).
+// Rectangles invalidated lately, oldest first: at least the last 2048 (left, top, right,
+// bottom in window coordinates).
 std::vector<std::array<int, 4>>& invalidations();
 // Called at the end of every pass of the message loop, with the frame's number.
 void setFrameObserver(void (*observer)(long frame));

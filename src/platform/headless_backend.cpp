@@ -18,6 +18,8 @@
 namespace platform {
 namespace {
 
+constexpr size_t kInvalidationsKept = 4096;
+
 struct HeadlessState {
     Options options;
     uint32_t clock = 0;
@@ -204,7 +206,12 @@ public:
         s.musicOpen = s.musicPlaying = false;
     }
     void noteInvalidation(int left, int top, int right, int bottom) override {
-        hs().invalidations.push_back({left, top, right, bottom});
+        auto& list = hs().invalidations;
+        // A long run would otherwise keep every rectangle it ever drew; only the recent ones
+        // are ever looked at.
+        if (list.size() >= kInvalidationsKept)
+            list.erase(list.begin(), list.begin() + kInvalidationsKept / 2);
+        list.push_back({left, top, right, bottom});
     }
     void setMusicVolume(int volume) override {
         hs().volume = volume;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,6 +164,11 @@ std::string profileString(std::string_view section, std::string_view entry,
 // WriteProfileString, written atomically. False on failure.
 bool writeProfileString(std::string_view section, std::string_view entry,
                         std::string_view value);
+// Several entries of one section in a single atomic write: all of them or, on failure, none.
+struct ProfileEntry {
+    std::string_view entry, value;
+};
+bool writeProfileStrings(std::string_view section, std::span<const ProfileEntry> entries);
 // RegDeleteKey of the whole key (for uninstalling): removes the store's file. False on failure.
 bool deleteProfileKey();
 

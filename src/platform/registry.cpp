@@ -67,13 +67,20 @@ std::string profileString(std::string_view section, std::string_view entry, std:
 }
 
 bool writeProfileString(std::string_view section, std::string_view entry, std::string_view value) {
+    const ProfileEntry one[] = {{entry, value}};
+    return writeProfileStrings(section, one);
+}
+
+bool writeProfileStrings(std::string_view section, std::span<const ProfileEntry> entries) {
     const std::string folder = storeFolder();
     std::vector<std::string> lines;
     if (!loadStore(folder, lines)) return false;
-    if (!ini::setValue(lines, section, entry, value)) {
-        trace("registry: [%.*s] %.*s: the name or value cannot be stored", int(section.size()),
-              section.data(), int(entry.size()), entry.data());
-        return false;
+    for (const auto& [entry, value] : entries) {
+        if (!ini::setValue(lines, section, entry, value)) {
+            trace("registry: [%.*s] %.*s: the name or value cannot be stored",
+                  int(section.size()), section.data(), int(entry.size()), entry.data());
+            return false;
+        }
     }
     if (!makeFolders(folder)) {
         trace("registry: cannot create %s: %s", folder.c_str(), std::strerror(errno));

@@ -26,6 +26,9 @@ constexpr int kTicksPerSecond = 60;
 // While a popup is open the game stands still; the loop only waits for input, waking now
 // and then to answer a second start.
 constexpr int kMenuWaitMs = 50;
+// A second start is answered within a quarter second; asking the socket every frame would
+// cost a system call per frame while the game only waits.
+constexpr Uint32 kInstanceCheckMs = 250;
 // How long start-up waits for the window manager to frame the new window.
 constexpr int kFrameWaitMs = 500;
 constexpr int kFramePollMs = 10;
@@ -292,10 +295,14 @@ public:
     int runMessageLoop(const WindowHandlers& h) override {
         auto& s = ss();
         s.nextTick = SDL_GetPerformanceCounter();
+        Uint32 nextInstanceCheck = SDL_GetTicks();
         for (;;) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) sdl_events::handleEvent(e, h);
-            if (single_instance::raiseRequested(s.instance)) raiseWindow();
+            if (SDL_TICKS_PASSED(SDL_GetTicks(), nextInstanceCheck)) {
+                nextInstanceCheck = SDL_GetTicks() + kInstanceCheckMs;
+                if (single_instance::raiseRequested(s.instance)) raiseWindow();
+            }
             if (const std::string failure = sdl_dialogs::reapHelpViewers(); !failure.empty())
                 sdl_dialogs::messageBox(failure, kHelpCaption);
             if (!dispatchPostedMessages(h)) break;

@@ -39,10 +39,12 @@ Settings loadSettings() {
 }
 
 bool saveSettings(const Settings& s) {
-    return writeProfileString(kSection, "Music", s.music ? "1" : "0") &&
-           writeProfileString(kSection, "Sound", s.sound ? "1" : "0") &&
-           writeProfileString(kSection, "FullScreen", s.fullScreen ? "1" : "0") &&
-           writeProfileString(kSection, "Scale", std::to_string(s.scale));
+    const std::string scale = std::to_string(s.scale);
+    const ProfileEntry entries[] = {{"Music", s.music ? "1" : "0"},
+                                    {"Sound", s.sound ? "1" : "0"},
+                                    {"FullScreen", s.fullScreen ? "1" : "0"},
+                                    {"Scale", scale}};
+    return writeProfileStrings(kSection, entries);
 }
 
 }  // namespace platform

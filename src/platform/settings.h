@@ -13,7 +13,7 @@ struct Settings {
 // The settings in the game's own section of the profile store; a missing or damaged entry
 // takes its default.
 Settings loadSettings();
-// Writes all four entries. False when the store cannot be written.
+// Writes all four entries in one write of the store. False when it cannot be written.
 bool saveSettings(const Settings& settings);
 
 }  // namespace platform

@@ -27,6 +27,21 @@ protected:
     static uint16_t source(int w, int column, int row) {
         return static_cast<uint16_t>(1 + (row * w + column) % 0x7FFE);
     }
+    // A 600 x 56 source of every 15-bit value in turn, then the two key colours alternating,
+    // copied to a column that starts between two vector words.
+    static constexpr int kX = 3, kW = 600, kH = 56;
+    static void everyValue(uint16_t* out) {
+        for (int i = 0; i < kW * kH; ++i)
+            out[i] = i < 0x8000 ? static_cast<uint16_t>(i)
+                                : (i % 2 ? graphics::kPanelKey : graphics::kMenuKey);
+    }
+    static uint16_t background(int x, int y) {
+        return static_cast<uint16_t>((uint32_t(x * 31 + y * 977) * 2654435761u >> 11) & 0x7FFF);
+    }
+    static void drawBackground() {
+        for (int y = 0; y < 2 * kH; ++y)
+            for (int x = 0; x < 640; ++x) pixel(x, y) = background(x, y);
+    }
 };
 
 TEST_F(PrimitivesTest, DoubledFullScreenCopyWritesEachImageRowTwice) {
@@ -98,17 +113,10 @@ TEST_F(PrimitivesTest, KeyedCopyBlendRules) {
 // rows of a doubled line, in each blend mode: the row-wide copies give what the single-pixel
 // rules give, at a column that starts between two vector words.
 TEST_F(PrimitivesTest, KeyedDoubledCopyOfEveryValueFollowsThePixelRules) {
-    constexpr int kX = 3, kW = 600, kH = 56;
-    auto background = [](int x, int y) {
-        return static_cast<uint16_t>((uint32_t(x * 31 + y * 977) * 2654435761u >> 11) & 0x7FFF);
-    };
     auto& work = graphics::bitmapState().workImage;
-    for (int i = 0; i < kW * kH; ++i)
-        work[i] = i < 0x8000 ? static_cast<uint16_t>(i)
-                             : (i % 2 ? graphics::kPanelKey : graphics::kMenuKey);
+    everyValue(work.data());
     for (int blend : {0, 1, 2}) {
-        for (int y = 0; y < 2 * kH; ++y)
-            for (int x = 0; x < 640; ++x) pixel(x, y) = background(x, y);
+        drawBackground();
         graphics::setblend(blend);
         graphics::putimage(kX, 0, kW, kH, true, true);
         for (int i = 0; i < kW * kH; ++i) {
@@ -125,6 +133,45 @@ TEST_F(PrimitivesTest, KeyedDoubledCopyOfEveryValueFollowsThePixelRules) {
             }
             ASSERT_EQ(pixel(x, y), first) << "blend " << blend << " source " << std::hex << s;
             ASSERT_EQ(pixel(x, y + 1), second) << "blend " << blend << " source " << std::hex << s;
+        }
+    }
+    graphics::setblend(0);
+}
+
+// The same for the menu picture copy and the tile copy, which keep a shadow's rows as they are
+// and blend only their own key colour.
+TEST_F(PrimitivesTest, MenuPictureAndTileCopiesOfEveryValueFollowThePixelRules) {
+    std::vector<uint16_t> tile(kW * kH);
+    everyValue(tile.data());
+    std::copy(tile.begin(), tile.end(), graphics::bitmapState().workImage.begin());
+    for (bool isTile : {false, true}) {
+        for (int blend : {0, 1, 2}) {
+            drawBackground();
+            graphics::setblend(blend);
+            if (isTile)
+                graphics::puttile(tile, kX, 0, kW, kH);
+            else
+                graphics::putimage2x(kX, 0, kW, kH);
+            const uint16_t key = isTile ? graphics::kPanelKey : graphics::kMenuKey;
+            for (int i = 0; i < kW * kH; ++i) {
+                const int x = kX + i % kW, y = 2 * (i / kW);
+                const uint16_t s = tile[i], below = background(x, y);
+                uint16_t first = s, second = s;
+                if (s == 0) {
+                    first = below;
+                    second = background(x, y + 1);
+                } else if (blend && s == key) {
+                    using graphics::half, graphics::quarter;
+                    first = second = static_cast<uint16_t>(
+                        !isTile     ? half(s) + quarter(below)
+                        : blend == 1 ? quarter(s) + quarter(below)
+                                     : half(s) + half(below));
+                }
+                ASSERT_EQ(pixel(x, y), first)
+                    << (isTile ? "tile" : "menu") << " blend " << blend << " " << std::hex << s;
+                ASSERT_EQ(pixel(x, y + 1), second)
+                    << (isTile ? "tile" : "menu") << " blend " << blend << " " << std::hex << s;
+            }
         }
     }
     graphics::setblend(0);

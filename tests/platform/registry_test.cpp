@@ -63,6 +63,18 @@ TEST_F(RegistryTest, ValuesThatIniTextCannotHoldAreRefused) {
     EXPECT_EQ(readFile(storeFile()), before);
 }
 
+// Several entries go in one write: all of them, or none when one cannot be stored.
+TEST_F(RegistryTest, SeveralEntriesAreWrittenTogetherOrNotAtAll) {
+    const platform::ProfileEntry both[] = {{"Music", "0"}, {"Scale", "2"}};
+    ASSERT_TRUE(platform::writeProfileStrings("Game", both));
+    EXPECT_EQ(platform::profileString("Game", "Music", ""), "0");
+    EXPECT_EQ(platform::profileString("Game", "Scale", ""), "2");
+    const std::string before = readFile(storeFile());
+    const platform::ProfileEntry badLast[] = {{"Music", "1"}, {"Sc=ale", "3"}};
+    EXPECT_FALSE(platform::writeProfileStrings("Game", badLast));
+    EXPECT_EQ(readFile(storeFile()), before);
+}
+
 TEST_F(RegistryTest, DamagedFilesGiveTheDefaultOrTheFirstGoodValue) {
     struct Case {
         const char* name;

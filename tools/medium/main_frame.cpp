@@ -37,11 +37,17 @@ bool writeMainFrame(const std::string& root, std::string& problem) {
         c.fill(ring, moldingColour((i + 0.5f) / 5.0f));
     }
     c.fill(box(kBorder, kBorder, kFrameW - kBorder, kFrameH - kBorder), rgb(0x141218));
-    // Gems on the corners and at the middle of each side.
+    // Gems on the top corners and at the middle of the top and the sides.
     const float g = kBorder / 2.0f;
-    for (float x : {g, kFrameW / 2.0f, kFrameW - g})
-        for (float y : {g, kFrameH - g}) paintGem(c, x, y, 4.2f);
+    for (float x : {g, kFrameW / 2.0f, kFrameW - g}) paintGem(c, x, g, 4.2f);
     for (float x : {g, kFrameW - g}) paintGem(c, x, kFrameH / 2.0f, 4.2f);
+    // The foot of the frame lies under the message window, whose see-through panel would show
+    // gold lines and gems there as a line through the text: plain wood, darker towards the
+    // bottom.
+    c.fill(box(0, kFrameH - kBorder, kFrameW, kFrameH), [](float x, float y) {
+        const float grain = valueNoise(x / 18.0f, y / 3.0f, 11);
+        return scale(rgb(0x5A3620), (1.0f + 0.18f * grain) * (1.0f - (y - (kFrameH - kBorder)) / 30.0f));
+    });
     return saveBmp16(root, "MainWnd.bmp", c, false, problem);
 }
 

@@ -219,7 +219,7 @@ void furnish(Canvas& c, Light light, const Lighting& lt, const RoomScene& s, uin
                 c.fill(box(x + 4, 44, x + 74, kFloor - 4), [&](float px, float py) {
                     return lt(std::fmod(px - x, 23.0f) < 1.5f || std::fmod(py, 28.0f) < 1.5f
                                   ? rgb(0x9A7454)
-                                  : rgb(0xF6F0DC));
+                                  : rgb(0xC4BCA8));  // muted, as the walls
                 });
             }
             c.fill(box(150, 250, 362, 270, 3), lt(rgb(0x5A3422)));
@@ -270,9 +270,12 @@ void furnish(Canvas& c, Light light, const Lighting& lt, const RoomScene& s, uin
 void paintRoom(Canvas& c, Light light, const RoomScene& s, uint32_t seed) {
     const Lighting lt{light == Light::Night ? Light::Dusk : Light::Indoor};
     const bool dark = s.furnishing == Furnishing::DanceHall || s.furnishing == Furnishing::Bar;
+    // Even a light room's wall is painted in a muted shade: the choice menu's brighter middle
+    // rows let half of the wall through, and white text must still read on them.
+    const float wallShade = dark ? 0.55f : 0.76f;
     c.fill(box(0, 0, kW, kFloor), [&](float x, float y) {
         const float n = valueNoise(x / 40, y / 40, seed) * 0.04f;
-        return lt(scale(s.wall, (dark ? 0.55f : 1.0f) * (0.88f + 0.14f * y / kFloor + n)));
+        return lt(scale(s.wall, wallShade * (0.88f + 0.14f * y / kFloor + n)));
     });
     c.fill(box(0, kFloor - 10, kW, kFloor), lt(scale(s.wall, 0.6f)));  // skirting
     const bool boards = s.furnishing != Furnishing::Tatami;

@@ -143,13 +143,15 @@ bool writeDatePlate(const std::string& root, std::string& problem) {
     return saveBmp24(root, "time.bmp", c.halfHeight(), problem);
 }
 
-// The wall: cream damask with a lattice of fine gold lines and small flowers where they
+// The wall: dark cream damask with a lattice of fine gold lines and small flowers where they
 // cross, lighter towards the top; designed at screen size and stored at half height.
 bool writeWall(const std::string& root, std::string& problem) {
     constexpr int kW = 640, kH = 480;
     constexpr float kCell = 48;
     Canvas c(kW, kH);
-    c.verticalGradient(rgb(0xEFE4C8), rgb(0xC9B68E));
+    // A shade darker than cream, so that white text on the menu's brighter rows, which let
+    // half of the wall through, still reads.
+    c.verticalGradient(rgb(0xCFC4A8), rgb(0xB9A67E));
     for (float k = -kH; k < kW + kH; k += kCell) {
         c.fill(segment(k, 0, k + kH, kH, 0.7f), rgb(0xB89A5E), 0.55f);
         c.fill(segment(k, kH, k + kH, 0, 0.7f), rgb(0xB89A5E), 0.55f);
