@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
@@ -43,11 +44,11 @@ std::string readInto(const std::string& file, std::vector<uint8_t>& buffer, size
     return copyInto(file, {text.begin(), text.end()}, buffer, length);
 }
 
-bool endsWithVms(const std::string& file) {
-    if (file.size() < 4) return false;
-    std::string tail = file.substr(file.size() - 4);
+bool endsWith(const std::string& file, std::string_view suffix) {
+    if (file.size() < suffix.size()) return false;
+    std::string tail = file.substr(file.size() - suffix.size());
     for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return tail == ".vms";
+    return tail == suffix;
 }
 
 // Assembles a scene source in memory; its statements give the line map.
@@ -94,12 +95,16 @@ std::string loadSceneFiles(const std::string& scriptFile, const std::string& mes
     run.messagesFile = messagesFile;
     run.lines.reset();
     std::string error;
-    if (endsWithVms(scriptFile)) {
+    if (endsWith(scriptFile, ".vms")) {
         error = assembleInto(scriptFile, b.script, b.scriptLength);
     } else {
         error = readInto(scriptFile, b.script, b.scriptLength);
         if (error.empty()) readLineMapBeside(scriptFile);
     }
+    // The text form's reader belongs to vmtool; read as a block, a text would show garbage.
+    if (error.empty() && endsWith(messagesFile, ".txt"))
+        return messagesFile + ": a message text; build its block with 'vmtool msg build " +
+               messagesFile + " X.MSG' and give --messages X.MSG";
     if (error.empty() && !messagesFile.empty())
         error = readInto(messagesFile, b.message, b.messageLength);
     return error;

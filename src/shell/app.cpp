@@ -6,6 +6,7 @@
 #include "graphics/screen_output.h"
 #include "platform/platform.h"
 #include "save/save_screens.h"
+#include "script/interpreter.h"
 #include "script/scene_run.h"
 #include "shell/auto_play.h"
 #include "shell/dump_state.h"
@@ -97,8 +98,11 @@ int runApplication(const CommandLine& cl) {
         if (!error.empty()) {
             platform::trace("run-script: %s", error.c_str());
             core::reportRunError(error);
-            platform::shutdown();
-            return kExitFailed;
+            if (!cl.watch) {
+                platform::shutdown();
+                return kExitFailed;
+            }
+            script::interpreter().halted = true;  // a watched scene waits for its mending
         }
         if (cl.watch) startSceneWatch();
         // A lone scene starts on the screen the day loop keeps.
@@ -124,8 +128,10 @@ int runApplication(const CommandLine& cl) {
     const bool framesRanOut = cl.platform.headless && runTicks().passes >= cl.platform.frames;
     const int status = runOutcome(cl, framesRanOut, loopStatus);
     if (!cl.dumpStateFile.empty() && !dumpState(cl.dumpStateFile)) {
-        core::reportRunError(cl.dumpStateFile + ": cannot write the state dump");
-        platform::messageBox(cl.dumpStateFile + ": cannot write the state dump", kTitleCaption);
+        const std::string message = cl.dumpStateFile + ": cannot write the state dump";
+        // Without its window the real backend's box goes to standard error itself.
+        if (cl.platform.headless) core::reportRunError(message);
+        platform::messageBox(message, kTitleCaption);
         return kExitFailed;
     }
     platform::closeTraceFile();

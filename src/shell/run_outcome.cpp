@@ -85,6 +85,9 @@ int runOutcome(const CommandLine& cl, bool framesRanOut, int loopStatus) {
         core::reportRunNotice(text);
     }
     sayMissingPictures();
+    const auto& report = core::runReport();
+    if (report.fatal && report.errors.empty())
+        core::reportRunNotice("the game ended on a fatal exit; the trace (--trace) says why");
     if (core::runFailed()) return kExitFailed;
     if (unfinished && !cl.runScript.empty()) return kExitSceneUnfinished;
     return loopStatus;

@@ -22,6 +22,7 @@ ask:    .menu
 a:      EXIT 0
 VMS
 printf 'EXIT 0\n' > ok.vms
+printf '@@ 0\nhello\n' > text.txt
 printf '0 click\n3 klick\n' > input.txt
 jump='script error: jump target at 5010 (offset 5000 from 10) is outside the script (10 bytes)'
 menu_wait='the scene was waiting for a menu choice when the 50 frames of --frames ran out (more --frames, --input, --auto or --choose)'
@@ -34,6 +35,7 @@ rows=(
   "1|--source-dir . $inst --run-script plain.scr|Velmoranth: plain.scr: byte 7: $jump"
   "1|--source-dir . $inst --input input.txt|Velmoranth: input.txt: line 2: unknown event 'klick'"
   "1|--source-dir . $inst --run-script missing.scr|Velmoranth: missing.scr: cannot open the file"
+  "1|--source-dir . $inst --run-script ok.vms --messages text.txt|Velmoranth: text.txt: a message text; build its block with 'vmtool msg build text.txt X.MSG' and give --messages X.MSG"
   "1|--source-dir . $inst --run-script ok.vms --trace nowhere/trace.txt|Velmoranth: nowhere/trace.txt: cannot write the trace file"
   "3|--source-dir . $inst --run-script wait.vms --frames 50|Velmoranth: wait.vms:2: $menu_wait (byte 3)"
   "0|$inst --run-script ok.vms|Velmoranth: $no_install\nVelmoranth: 33 pictures could not be read, the first NoData\\\\Comm0.bmp; looked for under NoData ($work/medium/NoData)"
