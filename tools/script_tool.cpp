@@ -9,6 +9,7 @@
 #include "source_text.h"
 #include "script/interpreter.h"
 #include "script/script_assembler.h"
+#include "script_line_map.h"
 #include "subcommand.h"
 
 namespace vmtool {
@@ -16,13 +17,15 @@ namespace vmtool {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vmtool script asm IN.vms OUT.SCR     assemble a script (see docs/script-language.md)\n"
+    "Usage: vmtool script asm IN.vms OUT.SCR [--map]   assemble a script (see\n"
+    "                                docs/script-language.md); --map also writes OUT.SCR.map,\n"
+    "                                the source lines the game names in script errors\n"
     "       vmtool script disasm IN.SCR [-o OUT.vms]   write a script as source\n";
 
 // A source larger than this is not a script anyone wrote by hand.
 constexpr size_t kSourceLimit = 16u << 20;
 
-int assemble(const std::string& in, const std::string& outPath) {
+int assemble(const std::string& in, const std::string& outPath, bool withMap) {
     std::string source, problem;
     Diagnostic d;
     if (!readSourceFile(in, source, d)) return report({d});
@@ -30,6 +33,7 @@ int assemble(const std::string& in, const std::string& outPath) {
     const script::Assembly result = script::assembleScript(source);
     if (!result.errors.empty()) return report(assemblyDiagnostics(in, result));
     if (!writeFile(outPath, result.bytes, problem)) return fail(problem);
+    if (withMap && !writeLineMapBeside(outPath, in, result, problem)) return fail(problem);
     return 0;
 }
 
@@ -59,7 +63,9 @@ int runScript(const Args& args) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (args.size() == 3 && args[0] == "asm") return assemble(args[1], args[2]);
+    if (args.size() == 3 && args[0] == "asm") return assemble(args[1], args[2], false);
+    if (args.size() == 4 && args[0] == "asm" && args[3] == "--map")
+        return assemble(args[1], args[2], true);
     if (args.size() == 2 && args[0] == "disasm") return disassemble(args[1], "");
     if (args.size() == 4 && args[0] == "disasm" && args[2] == "-o")
         return disassemble(args[1], args[3]);

@@ -4,6 +4,7 @@
 #include "core/folders.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
 
@@ -15,6 +16,7 @@ void resetCore() {
     scenario() = ScenarioState{};
     sceneBuffers() = SceneBuffers{};
     folders() = Folders{};
+    resetRunReport();
 }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include "core/game_state.h"
 
 #include "core/random.h"
+#include "core/run_report.h"
 #include "platform/platform.h"
 
 namespace core {
@@ -27,6 +28,7 @@ void endOfFrameStep() {
 
 void fatalExit(int code) {
     platform::trace("fatalExit(%d)", code);
+    runReport().fatal = true;
     gameGlobals().exitPosted = true;
     platform::postCommand(platform::kCmdExit);
 }

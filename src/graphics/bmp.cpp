@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/run_report.h"
 #include "platform/platform.h"
 
 namespace graphics {
@@ -73,6 +74,7 @@ std::optional<BmpPicture> readBmp(const std::string& path, PixelBytes bytes,
     if (!file) {
         platform::trace("picture %s: missing, unreadable or over %zu bytes; not drawn",
                         path.c_str(), kLargestFile);
+        core::notePictureMissing(path);
         return std::nullopt;
     }
     std::string problem;

@@ -63,10 +63,12 @@ int mawaitm() {
 }
 
 int menuselect(core::MenuItemList& items, int cursor) {
-    platform::trace("menuselect()");
     auto& m = menuState();
     auto& shell = core::shellState();
-    if (m.restart || !core::gameGlobals().menuPending) startMenu(items, cursor);
+    // A waiting menu is called every frame; its trace line says when it opens.
+    const bool opening = m.restart || !core::gameGlobals().menuPending;
+    if (opening || platform::traceEveryFrame()) platform::trace("menuselect()");
+    if (opening) startMenu(items, cursor);
     const int highlighted = listWindow().highlighted;
     if (highlighted != m.seen && highlighted != kNotDrawn) {
         if (m.menuKind == AreaMenu) menupicture();

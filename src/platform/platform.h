@@ -214,9 +214,16 @@ std::optional<std::vector<std::string>> listFiles(std::string_view windowsFolder
 
 // One debug-trace or trace-hook line, printf-style; written to the --trace file only.
 void trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void openTraceFile(const std::string& path);  // empty: traces go nowhere
+// Empty: traces go nowhere. False when the file cannot be written.
+bool openTraceFile(const std::string& path);
 // True while trace lines go somewhere: a caller may skip composing a line otherwise.
 bool traceOn();
 void closeTraceFile();
+// frameNumbers: each line starts with "[N] ", N the message-loop pass, or "[start] ".
+// everyFrame: lines a waiting routine would repeat every frame are all written.
+void setTraceOptions(bool frameNumbers, bool everyFrame);
+bool traceEveryFrame();
+// The pass of the message loop that trace lines now belong to.
+void setTraceFrame(long frame);
 
 }  // namespace platform

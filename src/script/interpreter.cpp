@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "core/game_state.h"
+#include "core/run_report.h"
 #include "core/scenario_state.h"
+#include "script/scene_run.h"
 #include "script/script_machine.h"
 
 namespace script {
@@ -24,6 +26,7 @@ void scriptError(const char* format, ...) {
     std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
     platform::trace("%s", message);
+    core::reportRunError(sceneErrorText(interpreter().commandPos, message));
     interpreter().halted = true;
     SCRIPT_CALL(mawaitm);
     SCRIPT_CALL(fatalExit, 0);
@@ -59,7 +62,7 @@ void startScript(std::span<uint8_t> script) {
     auto& s = interpreter();
     s.running = true;
     s.script = script.size() > kScriptBufferSize ? script.first(kScriptBufferSize) : script;
-    s.pc = 0;
+    s.pc = s.commandPos = 0;
     clearMenuEntries();
     core::resetLocalState();
     s.depth = 0;
@@ -80,6 +83,7 @@ void traceCommand(const CommandInfo& info) {
 // Reads the command at pc into the state and moves pc past it. False after a script error.
 const CommandInfo* fetchCommand() {
     auto& s = interpreter();
+    s.commandPos = s.pc;
     if (!rangeInScript(s.pc, 1)) {
         scriptError("script error: no command at %d: the script has %zu bytes", s.pc,
                     s.script.size());

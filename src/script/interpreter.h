@@ -29,6 +29,7 @@ struct InterpreterState {
     bool halted = false;
     std::span<uint8_t> script;  // the script being run (menu blocks are changed in place)
     int pc = 0;
+    int commandPos = 0;  // where the command being run begins
     int16_t opcode = 0;
     std::array<int16_t, kMaxOperands> operands{};
     std::array<int, kCallDepth> callStack{};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
 #include "resources/pack.h"
@@ -16,6 +17,7 @@ namespace {
 
 void reportMissing(const std::string& what) {
     platform::trace("File Not Found %s", what.c_str());
+    core::reportRunError("File Not Found " + what);
     interpreter().halted = true;
     SCRIPT_CALL(mawaitm);
     SCRIPT_CALL(fatalExit, 0);

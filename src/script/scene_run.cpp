@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
@@ -13,16 +14,68 @@ namespace script {
 
 namespace {
 
-std::string readInto(const std::string& file, std::vector<uint8_t>& buffer, size_t& length) {
+// A source larger than this is not a scene anyone wrote by hand.
+constexpr size_t kLargestSource = 16u << 20;
+
+std::string readFileText(const std::string& file, size_t largest, std::string& text) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return file + ": cannot open the file";
-    std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return file + ": cannot read the file";
+    if (text.size() > largest)
+        return file + ": " + std::to_string(text.size()) + " bytes are more than " +
+               std::to_string(largest);
+    return {};
+}
+
+std::string copyInto(const std::string& file, const std::vector<uint8_t>& data,
+                     std::vector<uint8_t>& buffer, size_t& length) {
     if (data.size() > buffer.size())
         return file + ": " + std::to_string(data.size()) + " bytes do not fit the " +
                std::to_string(buffer.size()) + "-byte scene buffer";
     std::copy(data.begin(), data.end(), buffer.begin());
     length = data.size();
     return {};
+}
+
+std::string readInto(const std::string& file, std::vector<uint8_t>& buffer, size_t& length) {
+    std::string text;
+    if (std::string error = readFileText(file, buffer.size(), text); !error.empty()) return error;
+    return copyInto(file, {text.begin(), text.end()}, buffer, length);
+}
+
+bool endsWith(const std::string& file, std::string_view suffix) {
+    if (file.size() < suffix.size()) return false;
+    std::string tail = file.substr(file.size() - suffix.size());
+    for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return tail == suffix;
+}
+
+// Assembles a scene source in memory; its statements give the line map.
+std::string assembleInto(const std::string& file, std::vector<uint8_t>& buffer, size_t& length) {
+    std::string source;
+    if (std::string error = readFileText(file, kLargestSource, source); !error.empty())
+        return error;
+    Assembly assembly = assembleScript(source);
+    std::string errors;
+    for (const auto& e : assembly.errors)
+        errors += (errors.empty() ? "" : "\n") + file + ":" + std::to_string(e.line) + ": " +
+                  e.message;
+    if (!errors.empty()) return errors;
+    sceneRun().lines = LineMap{file, std::move(assembly.statements)};
+    return copyInto(file, assembly.bytes, buffer, length);
+}
+
+// The map beside a compiled scene; a broken map is noted and left aside.
+void readLineMapBeside(const std::string& scriptFile) {
+    const std::string mapFile = scriptFile + ".map";
+    std::string text;
+    if (!readFileText(mapFile, kLargestSource, text).empty()) return;
+    std::string problem;
+    sceneRun().lines = parseLineMap(text, problem);
+    if (!sceneRun().lines)
+        platform::trace("run-script: %s: %s; script errors name bytes only", mapFile.c_str(),
+                        problem.c_str());
 }
 
 }  // namespace
@@ -37,7 +90,21 @@ void resetSceneRun() { sceneRun() = SceneRun{}; }
 std::string loadSceneFiles(const std::string& scriptFile, const std::string& messagesFile) {
     auto& b = core::sceneBuffers();
     if (b.script.empty()) core::allocateSceneBuffers();
-    std::string error = readInto(scriptFile, b.script, b.scriptLength);
+    auto& run = sceneRun();
+    run.scriptFile = scriptFile;
+    run.messagesFile = messagesFile;
+    run.lines.reset();
+    std::string error;
+    if (endsWith(scriptFile, ".vms")) {
+        error = assembleInto(scriptFile, b.script, b.scriptLength);
+    } else {
+        error = readInto(scriptFile, b.script, b.scriptLength);
+        if (error.empty()) readLineMapBeside(scriptFile);
+    }
+    // The text form's reader belongs to vmtool; read as a block, a text would show garbage.
+    if (error.empty() && endsWith(messagesFile, ".txt"))
+        return messagesFile + ": a message text; build its block with 'vmtool msg build " +
+               messagesFile + " X.MSG' and give --messages X.MSG";
     if (error.empty() && !messagesFile.empty())
         error = readInto(messagesFile, b.message, b.messageLength);
     return error;
@@ -53,7 +120,19 @@ void sceneRunStep() {
     if (result == 1)
         platform::trace("run-script: LOADSC names letter %d number %d",
                         core::getWork(core::kWorkLetter), core::getWork(core::kWorkNumber));
-    platform::postCommand(platform::kCmdExit);
+    if (run.closeAtEnd) platform::postCommand(platform::kCmdExit);
+}
+
+std::string sceneErrorText(int pos, const std::string& message) {
+    const auto& run = sceneRun();
+    const std::string byte = "byte " + std::to_string(pos);
+    if (run.lines) {
+        if (const int line = run.lines->lineAt(pos); line > 0)
+            return run.lines->source + ":" + std::to_string(line) + ": " + message + " (" + byte +
+                   (run.scriptFile == run.lines->source ? "" : " of " + run.scriptFile) + ")";
+    }
+    return (run.scriptFile.empty() ? std::string("script") : run.scriptFile) + ": " + byte + ": " +
+           message;
 }
 
 }  // namespace script

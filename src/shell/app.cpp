@@ -1,18 +1,22 @@
 // Start-up, the main window's messages that the shell itself answers, and the close.
 #include "shell/app.h"
 
-#include <cstdio>
-
 #include "core/folders.h"
+#include "core/run_report.h"
 #include "graphics/screen_output.h"
 #include "platform/platform.h"
 #include "save/save_screens.h"
+#include "script/interpreter.h"
 #include "script/scene_run.h"
+#include "shell/auto_play.h"
 #include "shell/dump_state.h"
 #include "shell/frame_tick.h"
 #include "shell/game_init.h"
 #include "shell/input.h"
 #include "shell/kept_settings.h"
+#include "shell/run_outcome.h"
+#include "shell/run_tick.h"
+#include "shell/scene_watch.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -29,7 +33,7 @@ void onPaint() { graphics::paintscreen(); }
 
 platform::WindowHandlers mainWindowHandlers() {
     platform::WindowHandlers h;
-    h.idle = frameTick;
+    h.idle = runTick;
     h.paint = onPaint;
     h.command = onCommand;
     h.leftButtonDown = onLeftButtonDown;
@@ -51,14 +55,19 @@ bool windowsFolderOption(const char* option, const std::string& hostFolder, std:
     const std::string message = std::string(option) + " " + hostFolder +
                                 ": no drive holds this folder or its name has no GBK form";
     platform::trace("startup: %s", message.c_str());
-    std::fprintf(stderr, "Velmoranth: %s\n", message.c_str());
+    core::reportRunError(message);
     return false;
 }
 
 }  // namespace
 
 int runApplication(const CommandLine& cl) {
-    platform::openTraceFile(cl.traceFile);
+    core::runReport().echo = true;
+    if (!platform::openTraceFile(cl.traceFile)) {
+        core::reportRunError(cl.traceFile + ": cannot write the trace file");
+        return kExitFailed;
+    }
+    platform::setTraceOptions(cl.traceFrames, cl.traceAll);
     platform::selectBackend(cl.platform.headless);
     if (platform::raiseRunningInstance()) return 0;
     if (platform::displayBitsPerPixel() < 16) {
@@ -69,26 +78,33 @@ int runApplication(const CommandLine& cl) {
     const std::string failure = platform::startup(withKeptSettings(cl.platform));
     if (!failure.empty()) {
         platform::trace("startup: %s", failure.c_str());
+        // The window's backend says it on standard error itself, before its window exists.
+        if (cl.platform.headless) core::reportRunError(failure);
         platform::messageBox(failure, kTitleCaption);
-        return 1;
+        return kExitFailed;
     }
     std::string sourceOverride, installOverride;
     if (!windowsFolderOption("--source-dir", cl.sourceDir, sourceOverride) ||
         !windowsFolderOption("--install-dir", cl.installDir, installOverride)) {
         platform::shutdown();
-        return 1;
+        return kExitFailed;
     }
     core::readFolders(sourceOverride, installOverride);
+    sayWhenNoInstallation(cl);
     gameInit();
     applyKeptSettings();
     if (!cl.runScript.empty()) {
         const std::string error = script::loadSceneFiles(cl.runScript, cl.runMessages);
         if (!error.empty()) {
             platform::trace("run-script: %s", error.c_str());
-            std::fprintf(stderr, "Velmoranth: %s\n", error.c_str());
-            platform::shutdown();
-            return 1;
+            core::reportRunError(error);
+            if (!cl.watch) {
+                platform::shutdown();
+                return kExitFailed;
+            }
+            script::interpreter().halted = true;  // a watched scene waits for its mending
         }
+        if (cl.watch) startSceneWatch();
         // A lone scene starts on the screen the day loop keeps.
         showDayScreen();
         frameSteps().modeSteps[core::Day] = script::sceneRunStep;
@@ -99,17 +115,24 @@ int runApplication(const CommandLine& cl) {
         const std::string error = save::loadSlotAtStart(cl.loadSlot);
         if (!error.empty()) {
             platform::trace("load-slot: %s", error.c_str());
-            std::fprintf(stderr, "Velmoranth: %s\n", error.c_str());
+            core::reportRunError(error);
             platform::shutdown();
-            return 1;
+            return kExitFailed;
         }
     }
-    const int status = platform::runMessageLoop(mainWindowHandlers());
+    autoPlay().clickWaits = cl.autoClick;
+    autoPlay().choices = cl.choices;
+    const int loopStatus = platform::runMessageLoop(mainWindowHandlers());
     sound::midistop();
     platform::shutdown();
+    const bool framesRanOut = cl.platform.headless && runTicks().passes >= cl.platform.frames;
+    const int status = runOutcome(cl, framesRanOut, loopStatus);
     if (!cl.dumpStateFile.empty() && !dumpState(cl.dumpStateFile)) {
-        platform::messageBox(cl.dumpStateFile + ": cannot write the state dump", kTitleCaption);
-        return 1;
+        const std::string message = cl.dumpStateFile + ": cannot write the state dump";
+        // Without its window the real backend's box goes to standard error itself.
+        if (cl.platform.headless) core::reportRunError(message);
+        platform::messageBox(message, kTitleCaption);
+        return kExitFailed;
     }
     platform::closeTraceFile();
     return status;

@@ -1,7 +1,10 @@
 // Parses the command line; a player never needs any of it.
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "core/menu_items.h"
 
 namespace shell {
 
@@ -11,6 +14,27 @@ bool parseNumber(const std::string& text, long low, long high, long& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && value >= low && value <= high;
+}
+
+// "0,1,0": the items to choose, counted from 0 in the order the menu shows them.
+bool parseChoices(const std::string& text, std::vector<int>& choices, std::string& error) {
+    std::vector<int> read;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        long n = 0;
+        if (!parseNumber(text.substr(from, comma - from), 0, core::kMenuSlots - 1, n)) {
+            error = "--choose: expected item numbers from 0 to " +
+                    std::to_string(core::kMenuSlots - 1) + " separated by commas, got '" + text + "'";
+            return false;
+        }
+        read.push_back(static_cast<int>(n));
+        if (comma == text.size()) {
+            choices = read;
+            return true;
+        }
+        from = comma + 1;
+    }
 }
 
 }  // namespace
@@ -27,8 +51,13 @@ const char* usageText() {
            "  --dump-state FILE          write the game state as JSON at exit\n"
            "  --source-dir DIR           the installation medium folder\n"
            "  --install-dir DIR          the install folder (saves go to DIR/SaveData)\n"
-           "  --run-script F.SCR         start in the day mode with this scene; end with it\n"
+           "  --trace-frames             start each trace line with its frame number\n"
+           "  --trace-all                also trace what a waiting menu repeats every frame\n"
+           "  --run-script F.SCR|F.vms   start in the day mode with this scene; end with it\n"
            "  --messages F.MSG           the scene's message block (with --run-script)\n"
+           "  --watch                    rebuild and restart the scene when its files change\n"
+           "  --auto                     click through every wait after a short pause\n"
+           "  --choose I,J,...           answer the menus in order with these items (from 0)\n"
            "  --new-game [G]             start in the day loop of a new game (guide G, 0 to 6)\n"
            "  --load-slot N              start in the day loop with save slot N (0-23) loaded\n"
            "  --scale N                  window scale 1 to 4\n"
@@ -95,6 +124,16 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
             if (!value(out.runScript)) return false;
         } else if (a == "--messages") {
             if (!value(out.runMessages)) return false;
+        } else if (a == "--trace-frames") {
+            out.traceFrames = true;
+        } else if (a == "--trace-all") {
+            out.traceAll = true;
+        } else if (a == "--watch") {
+            out.watch = true;
+        } else if (a == "--auto") {
+            out.autoClick = true;
+        } else if (a == "--choose") {
+            if (!value(text) || !parseChoices(text, out.choices, error)) return false;
         } else if (a == "--new-game") {
             out.newGame = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -126,6 +165,10 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
     }
     if (!out.runMessages.empty() && out.runScript.empty()) {
         error = "--messages needs --run-script";
+        return false;
+    }
+    if (out.watch && out.runScript.empty()) {
+        error = "--watch needs --run-script";
         return false;
     }
     if (out.newGame && !out.runScript.empty()) {

@@ -19,6 +19,11 @@ struct CommandLine {
     bool newGame = false;  // start in the day loop as the new-game questions end
     int newGameGuide = -1; // W40 for the new game; -1: the one drawn at random
     int loadSlot = -1;  // a save slot to start from, or -1
+    bool traceFrames = false;  // trace lines carry their frame
+    bool traceAll = false;     // also the lines a waiting menu repeats every frame
+    bool autoClick = false;    // every wait is clicked through after a short pause
+    std::vector<int> choices;  // menu items to choose, in order
+    bool watch = false;        // the scene is rebuilt and restarted when its files change
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view kUnlockSequence = "TALVIKGREBNUXO37PADWYH";
 constexpr int kPointerRow = 32;  // one list row
 
-// The confirm of the current mode; then the running wait is dropped, unless the confirm
-// did nothing at all. Returns whether it took effect.
+}  // namespace
+
 bool confirm() {
     const int mode = core::shellState().mode;
     ConfirmAction action = nullptr;
@@ -26,6 +26,8 @@ bool confirm() {
     core::shellState().timerArmed = 0;
     return true;
 }
+
+namespace {
 
 bool cancel() {
     if (!isFlagMode(core::shellState().mode)) return false;

@@ -42,6 +42,10 @@ void resetConfirmTable();
 // that confirms here also sets keyLatch.
 bool isFlagMode(int mode);
 
+// The confirm of the current mode; then the running wait is dropped, unless the confirm
+// did nothing at all. Returns whether it took effect.
+bool confirm();
+
 // ---- the main window's input handlers ----
 void onLeftButtonDown(int x, int y);
 void onLeftButtonUp(int x, int y);

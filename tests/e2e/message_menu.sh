@@ -39,8 +39,12 @@ cd medium
 "$game" --headless --run-script ../scene.scr --messages ../scene.msg --input ../input.txt \
   --frames 200 --trace ../trace.txt --dump-state ../s.json --source-dir . \
   --install-dir ../install --snap 10:../page1.png --snap 55:../menu.png --snap 70:../moved.png
+# Its frames run out while the scene waits: the run says so and ends with status 3.
+status=0
 "$game" --headless --run-script ../scene.scr --messages ../scene.msg --frames 15 \
-  --dump-state ../waiting.json --source-dir . --install-dir ../install
+  --dump-state ../waiting.json --source-dir . --install-dir ../install 2>../waiting.txt || status=$?
+[ "$status" -eq 3 ]
+grep -q 'waiting for a click on a message when the 15 frames of --frames ran out' ../waiting.txt
 cd ..
 grep -E '^(\[@P\]|@WaitPad|MENU|WORK \(20\)|SCR_EXIT)' trace.txt > flow.txt
 printf '%s\n' '[@P]SndPlayXa(0,001)' '@WaitPad()' '@WaitPad()' 'MENU' 'WORK (20) (47) (2)' \

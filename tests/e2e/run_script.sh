@@ -39,10 +39,12 @@ assert s["flags"][7] == 1
 assert s["script"] == {"running": 0, "halted": 0, "pc": 54, "result": 42}, s["script"]
 assert s["frameCounter"] < 40, s["frameCounter"]
 PY
-# A script error ends the run through fatalExit.
+# A script error ends the run through fatalExit, and the run fails.
 printf 'JMP 5000\n' > bad.vms
 "$vmtool" script asm bad.vms bad.scr
-"$game" --headless --run-script bad.scr --trace bad.txt --dump-state bad.json
+status=0
+"$game" --headless --run-script bad.scr --trace bad.txt --dump-state bad.json 2>/dev/null || status=$?
+[ "$status" -eq 1 ]
 grep -q '^script error: jump target at 5003' bad.txt
 grep -qx 'fatalExit(0)' bad.txt
 python3 -c 'import json,sys; s=json.load(open("bad.json")); assert s["script"]["halted"] == 1, s'

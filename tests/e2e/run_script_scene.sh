@@ -76,8 +76,10 @@ assert 210 < s["frameCounter"] < 240, s["frameCounter"]
 PY
 # Without the clicks the scene stands at its first message, in the wait-icon mode.
 cd medium
+status=0
 "$game" --headless --run-script ../scene.scr --messages ../scene.msg --frames 100 \
-  --dump-state ../waiting.json --source-dir . --install-dir ../install
+  --dump-state ../waiting.json --source-dir . --install-dir ../install 2>/dev/null || status=$?
+[ "$status" -eq 3 ]
 cd ..
 python3 - waiting.json <<'PY'
 import json, sys

@@ -30,8 +30,12 @@ grep -q '^savefile(.*QTX00000)$' trace.txt
 grep -q '^loadfile(.*QTX00000)$' trace.txt
 test "$(stat -c %s install/SaveData/QTX00000)" -eq 4608
 test "$(ls install/SaveData)" = QTX00000
+# No scenario packs lie here: the day loop's first scene is missing, and the run says so.
+status=0
 "$game" --headless --frames 5 --install-dir "$work/install" --load-slot 0 \
-  --trace slot.txt --dump-state slot.json
+  --trace slot.txt --dump-state slot.json 2>slot_err.txt || status=$?
+[ "$status" -eq 1 ]
+grep -qx 'Velmoranth: File Not Found SM000.SCR' slot_err.txt
 python3 - played.json slot.json <<'PY'
 import json, sys
 played, slot = (json.load(open(p)) for p in sys.argv[1:3])
@@ -48,7 +52,8 @@ assert slot["music"] == 1 and slot["sound"] == 1 and slot["musicRow"] == 3
 title = "Lumenbrookvale１２月０９日  ０７：０５  志村麻美      "
 assert slot["saves"] == [{"slot": 0, "title": title}], slot["saves"]
 PY
-if "$game" --headless --frames 5 --install-dir "$work/install" --load-slot 5 2>err.txt; then
+if "$game" --headless --frames 5 --source-dir "$work" --install-dir "$work/install" \
+  --load-slot 5 2>err.txt; then
   exit 1
 fi
 grep -q 'QTX00005: cannot open the save file' err.txt

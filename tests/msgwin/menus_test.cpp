@@ -16,6 +16,7 @@
 #include "msgwin/message_window.h"
 #include "script/interpreter.h"
 #include "shell/menu_kind.h"
+#include "trace_capture.h"
 
 namespace {
 
@@ -48,6 +49,24 @@ protected:
     static void click() { core::shellState().clicked = 1; }
     static void cancel() { core::shellState().cancelled = 1; }
 };
+
+// A waiting menu is called every frame; the trace says when it opens, and every call only
+// when asked to.
+TEST_F(MenuSelectTest, TheTraceLineIsWrittenOncePerMenuUnlessEveryFrameIsAsked) {
+    offer(0, "One");
+    for (const bool everyFrame : {false, true}) {
+        testing_support::TraceCapture trace;
+        platform::setTraceOptions(false, everyFrame);
+        msgwin::menuState().restart = true;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(frame(0), -1);
+        cancel();
+        EXPECT_EQ(frame(0), -2);  // a cancel starts the menu afresh on the next call
+        EXPECT_EQ(frame(0), -1);
+        const auto lines = trace.lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "menuselect()"), everyFrame ? 7 : 2);
+    }
+    platform::setTraceOptions(false, false);
+}
 
 TEST_F(MenuSelectTest, TheCursorSlotOpensOnTheHighlightLineAndUnshownSlotsAreSkipped) {
     for (int s : {0, 2, 3, 4, 5}) offer(s, ("Slot" + std::to_string(s)).c_str());

@@ -1,4 +1,5 @@
-// The --new-game option: its optional guide character and what it cannot go with.
+// The --new-game option: its optional guide character and what it cannot go with; the
+// author's options for trying a scene.
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,32 @@ TEST(CommandLine, NewGameTakesAnOptionalGuideCharacter) {
         if (!c.ok) continue;
         EXPECT_TRUE(cl.newGame);
         EXPECT_EQ(cl.newGameGuide, c.guide);
+    }
+}
+
+TEST(CommandLine, ChoicesAreItemNumbersAndWatchingNeedsAScene) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<int> choices;
+        std::string error;
+    };
+    const std::string expected = "--choose: expected item numbers from 0 to 11 separated by commas, got '";
+    const Case cases[] = {
+        {{"--choose", "0,1,0"}, {0, 1, 0}, ""},
+        {{"--choose", "11"}, {11}, ""},
+        {{"--choose", "12"}, {}, expected + "12'"},
+        {{"--choose", "0,,1"}, {}, expected + "0,,1'"},
+        {{"--choose", "1,"}, {}, expected + "1,'"},
+        {{"--choose", "-1"}, {}, expected + "-1'"},
+        {{"--run-script", "a.vms", "--watch"}, {}, ""},
+        {{"--watch"}, {}, "--watch needs --run-script"},
+    };
+    for (const auto& c : cases) {
+        shell::CommandLine cl;
+        std::string error;
+        EXPECT_EQ(shell::parseCommandLine(c.args, cl, error), c.error.empty()) << c.args.back();
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(cl.choices, c.choices);
     }
 }
 

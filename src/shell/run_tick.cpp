@@ -1,0 +1,28 @@
+// One idle pass of the message loop.
+#include "shell/run_tick.h"
+
+#include "platform/platform.h"
+#include "shell/auto_play.h"
+#include "shell/frame_tick.h"
+#include "shell/scene_watch.h"
+
+namespace shell {
+
+RunTicks& runTicks() {
+    static RunTicks instance;
+    return instance;
+}
+
+void resetRunTicks() { runTicks() = RunTicks{}; }
+
+void runTick() {
+    auto& t = runTicks();
+    platform::setTraceFrame(t.passes);
+    sceneWatchStep();
+    autoPlayStep();
+    frameTick();
+    // Input handled before the next pass belongs to that pass's frame.
+    platform::setTraceFrame(++t.passes);
+}
+
+}  // namespace shell

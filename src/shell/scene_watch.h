@@ -1,0 +1,33 @@
+// The preview loop (--watch): a lone scene rebuilt and started again whenever its files
+// change, the window staying open between tries.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+struct WatchedFile {
+    std::string path;
+    std::filesystem::file_time_type written{};
+    uintmax_t size = 0;
+};
+
+struct SceneWatch {
+    bool on = false;
+    std::vector<WatchedFile> files;  // the scene's script (or source) and message block
+    uint32_t lastLook = 0;           // clock of the last look at the files
+};
+SceneWatch& sceneWatch();
+void resetSceneWatch();
+
+// Starts watching the lone scene's files; the scene's end and its errors no longer close
+// the window.
+void startSceneWatch();
+// Once a frame: looks at the files a few times a second and restarts the scene when one
+// has changed.
+void sceneWatchStep();
+
+}  // namespace shell
