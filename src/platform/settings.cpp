@@ -2,6 +2,7 @@
 #include "platform/settings.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/window_geometry.h"
@@ -35,14 +36,26 @@ Settings loadSettings() {
     s.sound = switchEntry("Sound", s.sound);
     s.fullScreen = switchEntry("FullScreen", s.fullScreen);
     s.scale = scaleEntry();
+    s.screenshot = switchEntry("Screenshot", s.screenshot);
+    s.spaceAndWheel = switchEntry("SpaceAndWheel", s.spaceAndWheel);
+    s.backlog = switchEntry("Backlog", s.backlog);
+    s.skipRead = switchEntry("SkipRead", s.skipRead);
+    s.autoMode = switchEntry("AutoMode", s.autoMode);
+    s.hideWindow = switchEntry("HideWindow", s.hideWindow);
     return s;
 }
 
 bool saveSettings(const Settings& s) {
-    return writeProfileString(kSection, "Music", s.music ? "1" : "0") &&
-           writeProfileString(kSection, "Sound", s.sound ? "1" : "0") &&
-           writeProfileString(kSection, "FullScreen", s.fullScreen ? "1" : "0") &&
-           writeProfileString(kSection, "Scale", std::to_string(s.scale));
+    const std::pair<const char*, bool> switches[] = {
+        {"Music", s.music},           {"Sound", s.sound},
+        {"FullScreen", s.fullScreen}, {"Screenshot", s.screenshot},
+        {"SpaceAndWheel", s.spaceAndWheel}, {"Backlog", s.backlog},
+        {"SkipRead", s.skipRead},     {"AutoMode", s.autoMode},
+        {"HideWindow", s.hideWindow},
+    };
+    for (const auto& [entry, on] : switches)
+        if (!writeProfileString(kSection, entry, on ? "1" : "0")) return false;
+    return writeProfileString(kSection, "Scale", std::to_string(s.scale));
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// The player's choices kept between runs: music, sound, full screen and window scale.
+// The player's choices kept between runs: music, sound, full screen, window scale and the
+// switches of the comforts.
 #pragma once
 
 namespace platform {
@@ -8,12 +9,18 @@ struct Settings {
     bool sound = true;
     bool fullScreen = false;
     int scale = 0;  // 0: the largest that fits
+    bool screenshot = true;
+    bool spaceAndWheel = true;
+    bool backlog = true;
+    bool skipRead = true;
+    bool autoMode = true;
+    bool hideWindow = true;
 };
 
 // The settings in the game's own section of the profile store; a missing or damaged entry
 // takes its default.
 Settings loadSettings();
-// Writes all four entries. False when the store cannot be written.
+// Writes every entry. False when the store cannot be written.
 bool saveSettings(const Settings& settings);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "save/save_screens.h"
 #include "script/scene_run.h"
+#include "shell/comforts/comforts.h"
 #include "shell/dump_state.h"
 #include "shell/frame_tick.h"
 #include "shell/game_init.h"
@@ -104,7 +105,7 @@ int runApplication(const CommandLine& cl) {
             return 1;
         }
     }
-    const int status = platform::runMessageLoop(mainWindowHandlers());
+    const int status = platform::runMessageLoop(comforts::aroundGame(mainWindowHandlers()));
     sound::midistop();
     platform::shutdown();
     if (!cl.dumpStateFile.empty() && !dumpState(cl.dumpStateFile)) {

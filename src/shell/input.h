@@ -42,6 +42,11 @@ void resetConfirmTable();
 // that confirms here also sets keyLatch.
 bool isFlagMode(int mode);
 
+// A left click's confirm, and the confirm of a confirm key (with its latch), for input that
+// has already been taken as a press.
+void confirmAsClick();
+void confirmAsKey();
+
 // ---- the main window's input handlers ----
 void onLeftButtonDown(int x, int y);
 void onLeftButtonUp(int x, int y);

@@ -3,6 +3,7 @@
 #include "shell/kept_settings.h"
 
 #include "platform/settings.h"
+#include "shell/comforts/comforts.h"
 #include "shell/input.h"
 #include "sound/sound.h"
 
@@ -42,6 +43,9 @@ void applyKeptSettings() {
     s.soundFlag = k.settings.sound ? 1 : 0;
     platform::setMenuCheck(platform::kCmdMusic, k.settings.music);
     platform::setMenuCheck(platform::kCmdSound, k.settings.sound);
+    const auto& t = k.settings;
+    comforts::setSwitches({t.screenshot, t.spaceAndWheel, t.backlog, t.skipRead, t.autoMode,
+                           t.hideWindow});
     if (k.settings.fullScreen && inputState().fullScreen == 0) toggleFullScreen();
 }
 
@@ -51,6 +55,13 @@ void keepSettings() {
     k.settings.music = sound::soundState().musicFlag != 0;
     k.settings.sound = sound::soundState().soundFlag != 0;
     k.settings.fullScreen = inputState().fullScreen != 0;
+    const auto& on = comforts::switches();
+    k.settings.screenshot = on.screenshot;
+    k.settings.spaceAndWheel = on.spaceAndWheel;
+    k.settings.backlog = on.backlog;
+    k.settings.skipRead = on.skipRead;
+    k.settings.autoMode = on.autoMode;
+    k.settings.hideWindow = on.hideWindow;
     if (!platform::saveSettings(k.settings)) platform::trace("settings: cannot keep them");
 }
 
