@@ -18,7 +18,7 @@ namespace shell::comforts {
 namespace {
 
 constexpr size_t kLargestRecord = 16u << 20;
-constexpr const char* kRecordFile = "/Velmoranth/read-messages.txt";
+constexpr const char* kRecordFile = "/velmoranth/read-messages.txt";  // beside the drives
 
 // A member is known by its contents: a member replaced by an update counts as unread.
 struct MessageKey {
