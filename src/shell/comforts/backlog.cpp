@@ -19,11 +19,11 @@ constexpr size_t kKeptPages = 200;
 constexpr int kLineHeight = 32;  // the message window's line pitch
 constexpr int kPageGap = 16;
 constexpr int kTextX = 42;       // where the message window's lines begin
-constexpr int kTop = 24, kBottom = 452;
+constexpr int kTop = 32, kBottom = 452;
 constexpr int kVoiceMarkX = 580;
 constexpr int kPagesPerScreen = 3;
 // The game's message frame stretched over the screen (bitmap coordinates, as mesframe takes).
-constexpr int kFrameX = 72, kFrameY = 56, kFrameW = 504, kFrameH = 385;
+constexpr int kFrameX = 72, kFrameY = 56, kFrameW = 504, kFrameH = 217;
 constexpr uint16_t kBlack = 0x0000, kWhite = 0x7FFF, kVoiceColour = 0x7E8F;
 
 struct Page {
@@ -53,10 +53,13 @@ void shadowedText(int x, int y, const std::string& gbkText, uint16_t colour) {
     platform::textOut(x, y, gbkText, colour);
 }
 
+// The picture as it was, without the window whose pages the backlog repeats, darkened.
 void dimPicture() {
     const uint16_t* under = pictureUnderView();
     uint16_t* bits = platform::screenBits();
-    for (int i = 0; i < platform::kScreenPixels; ++i) bits[i] = (under[i] >> 2) & 0x1CE7;
+    std::copy(under, under + platform::kScreenPixels, bits);
+    takeWindowsOff();
+    for (int i = 0; i < platform::kScreenPixels; ++i) bits[i] = (bits[i] >> 2) & 0x1CE7;
 }
 
 void draw() {

@@ -48,10 +48,6 @@ bool stoppedAuto() {
 // A comfort's key: true when it was taken.
 bool comfortKey(int vk) {
     const Switches& on = comfortsState().on;
-    if (vk == platform::kVkF12 && on.screenshot) {
-        requestScreenshot();
-        return true;
-    }
     if (vk == platform::kVkSpace && on.spaceAndWheel) {
         confirmAsKey();
         return true;
@@ -74,6 +70,11 @@ bool comfortKey(int vk) {
 }
 
 void onKeyDown(int vk) {
+    // The picture can be taken whatever shows, the backlog and the hidden window too.
+    if (vk == platform::kVkF12 && comfortsState().on.screenshot && stillDown(vk)) {
+        requestScreenshot();
+        return;
+    }
     if (openView() == View::Backlog) {
         if (stillDown(vk)) backlogKey(vk);
         return;

@@ -25,10 +25,7 @@ constexpr int kMessageBitmapY = platform::kScreenHeight - msgwin::kWindowBottom;
 
 }  // namespace
 
-void hideWindow() {
-    if (openView() != View::None) return;
-    beginView(View::Hidden);
-    hideState().pressedAt = platform::clockMs();
+void takeWindowsOff() {
     const auto& m = msgwin::messageWindow();
     if (m.visible && m.backgroundSaved)
         graphics::putrect(msgwin::kWindowLeft, kMessageBitmapY, msgwin::kWindowWidth,
@@ -37,6 +34,13 @@ void hideWindow() {
     if (menuShown() && l.backgroundSaved)
         graphics::putrect(l.savedAt.left, l.savedAt.bitmapY(), l.savedAt.width(), l.savedAt.height(),
                           l.background);
+}
+
+void hideWindow() {
+    if (openView() != View::None) return;
+    beginView(View::Hidden);
+    hideState().pressedAt = platform::clockMs();
+    takeWindowsOff();
     platform::invalidate();
 }
 

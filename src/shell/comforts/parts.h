@@ -70,6 +70,8 @@ void advanceBeforeFrame();
 void resetAdvance();
 
 // ---- hiding the window ----
+// Puts back in the bitmap what the message window and an open menu cover.
+void takeWindowsOff();
 void hideWindow();
 // The H key released: a hold ends the hiding, a short press leaves it until a click.
 void hideKeyReleased();
