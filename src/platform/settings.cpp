@@ -36,22 +36,28 @@ Settings loadSettings() {
     s.sound = switchEntry("Sound", s.sound);
     s.fullScreen = switchEntry("FullScreen", s.fullScreen);
     s.scale = scaleEntry();
-    s.screenshot = switchEntry("Screenshot", s.screenshot);
-    s.spaceAndWheel = switchEntry("SpaceAndWheel", s.spaceAndWheel);
-    s.backlog = switchEntry("Backlog", s.backlog);
-    s.skipRead = switchEntry("SkipRead", s.skipRead);
-    s.autoMode = switchEntry("AutoMode", s.autoMode);
-    s.hideWindow = switchEntry("HideWindow", s.hideWindow);
+    auto& c = s.comforts;
+    c.screenshot = switchEntry("Screenshot", c.screenshot);
+    c.spaceAndWheel = switchEntry("SpaceAndWheel", c.spaceAndWheel);
+    c.backlog = switchEntry("Backlog", c.backlog);
+    c.skipRead = switchEntry("SkipRead", c.skipRead);
+    c.autoMode = switchEntry("AutoMode", c.autoMode);
+    c.hideWindow = switchEntry("HideWindow", c.hideWindow);
     return s;
 }
 
 bool saveSettings(const Settings& s) {
+    const auto& c = s.comforts;
     const std::pair<const char*, bool> switches[] = {
-        {"Music", s.music},           {"Sound", s.sound},
-        {"FullScreen", s.fullScreen}, {"Screenshot", s.screenshot},
-        {"SpaceAndWheel", s.spaceAndWheel}, {"Backlog", s.backlog},
-        {"SkipRead", s.skipRead},     {"AutoMode", s.autoMode},
-        {"HideWindow", s.hideWindow},
+        {"Music", s.music},
+        {"Sound", s.sound},
+        {"FullScreen", s.fullScreen},
+        {"Screenshot", c.screenshot},
+        {"SpaceAndWheel", c.spaceAndWheel},
+        {"Backlog", c.backlog},
+        {"SkipRead", c.skipRead},
+        {"AutoMode", c.autoMode},
+        {"HideWindow", c.hideWindow},
     };
     for (const auto& [entry, on] : switches)
         if (!writeProfileString(kSection, entry, on ? "1" : "0")) return false;

@@ -43,9 +43,7 @@ void applyKeptSettings() {
     s.soundFlag = k.settings.sound ? 1 : 0;
     platform::setMenuCheck(platform::kCmdMusic, k.settings.music);
     platform::setMenuCheck(platform::kCmdSound, k.settings.sound);
-    const auto& t = k.settings;
-    comforts::setSwitches({t.screenshot, t.spaceAndWheel, t.backlog, t.skipRead, t.autoMode,
-                           t.hideWindow});
+    comforts::setSwitches(k.settings.comforts);
     if (k.settings.fullScreen && inputState().fullScreen == 0) toggleFullScreen();
 }
 
@@ -55,13 +53,7 @@ void keepSettings() {
     k.settings.music = sound::soundState().musicFlag != 0;
     k.settings.sound = sound::soundState().soundFlag != 0;
     k.settings.fullScreen = inputState().fullScreen != 0;
-    const auto& on = comforts::switches();
-    k.settings.screenshot = on.screenshot;
-    k.settings.spaceAndWheel = on.spaceAndWheel;
-    k.settings.backlog = on.backlog;
-    k.settings.skipRead = on.skipRead;
-    k.settings.autoMode = on.autoMode;
-    k.settings.hideWindow = on.hideWindow;
+    k.settings.comforts = comforts::switches();
     if (!platform::saveSettings(k.settings)) platform::trace("settings: cannot keep them");
 }
 

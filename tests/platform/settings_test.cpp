@@ -18,21 +18,22 @@ void expectSettings(const Settings& got, const Settings& want) {
     EXPECT_EQ(got.sound, want.sound);
     EXPECT_EQ(got.fullScreen, want.fullScreen);
     EXPECT_EQ(got.scale, want.scale);
-    EXPECT_EQ(got.screenshot, want.screenshot);
-    EXPECT_EQ(got.spaceAndWheel, want.spaceAndWheel);
-    EXPECT_EQ(got.backlog, want.backlog);
-    EXPECT_EQ(got.skipRead, want.skipRead);
-    EXPECT_EQ(got.autoMode, want.autoMode);
-    EXPECT_EQ(got.hideWindow, want.hideWindow);
+    const auto &g = got.comforts, &w = want.comforts;
+    EXPECT_EQ(g.screenshot, w.screenshot);
+    EXPECT_EQ(g.spaceAndWheel, w.spaceAndWheel);
+    EXPECT_EQ(g.backlog, w.backlog);
+    EXPECT_EQ(g.skipRead, w.skipRead);
+    EXPECT_EQ(g.autoMode, w.autoMode);
+    EXPECT_EQ(g.hideWindow, w.hideWindow);
 }
 
 TEST(Settings, WrittenSettingsReadBackAndLeaveTheInstallerValuesAlone) {
     ScratchHome home;
     expectSettings(loadSettings(), Settings{});
     ASSERT_TRUE(writeProfileString("Install Directory", "Directory", "C:\\GAME"));
-    const Settings cases[] = {{false, true, true, 3, true, false, true, false, true, false},
-                              {true, false, false, 0, false, true, false, true, false, true},
-                              {false, false, true, 1, true, true, true, true, true, true}};
+    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false}},
+                              {true, false, false, 0, {false, true, false, true, false, true}},
+                              {false, false, true, 1, {}}};
     for (const Settings& s : cases) {
         ASSERT_TRUE(saveSettings(s));
         expectSettings(loadSettings(), s);
@@ -48,8 +49,8 @@ TEST(Settings, DamagedEntriesFallBackToTheirDefaults) {
     writeFile(file, "[Velmoranth]\nMusic=off\nSound=\nFullScreen=2\nScale=9\n");
     expectSettings(loadSettings(), Settings{});
     writeFile(file, "[Velmoranth]\nMusic=0\nSound=yes\nFullScreen=1\nScale=-1\nBacklog=0\nAutoMode=x\n");
-    Settings want{false, true, true, 0};
-    want.backlog = false;
+    Settings want{false, true, true, 0, {}};
+    want.comforts.backlog = false;
     expectSettings(loadSettings(), want);
     writeFile(file, std::string("[Velmoranth]\nMusic=\x01\xff\nScale=22\n[Install"));
     expectSettings(loadSettings(), Settings{});

@@ -91,8 +91,8 @@ TEST_F(ComfortsTest, ARunThatKeepsNoSettingsKeepsTheRecordInMemoryOnly) {
 
 TEST_F(ComfortsTest, TheSwitchesStartAsKeptAndEveryChangeIsKept) {
     platform::Settings kept;
-    kept.backlog = false;
-    kept.autoMode = false;
+    kept.comforts.backlog = false;
+    kept.comforts.autoMode = false;
     ASSERT_TRUE(platform::saveSettings(kept));
     withKeptSettings(platform::Options{});
     applyKeptSettings();
@@ -104,8 +104,8 @@ TEST_F(ComfortsTest, TheSwitchesStartAsKeptAndEveryChangeIsKept) {
     h.command(platform::kCmdBacklogSwitch);
     h.command(platform::kCmdScreenshotSwitch);
     const platform::Settings now = platform::loadSettings();
-    EXPECT_TRUE(now.backlog);
-    EXPECT_FALSE(now.screenshot);
+    EXPECT_TRUE(now.comforts.backlog);
+    EXPECT_FALSE(now.comforts.screenshot);
     EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdBacklogSwitch));
 
     // The running modes need their comfort switched on, and stop when it is switched off.
@@ -117,7 +117,7 @@ TEST_F(ComfortsTest, TheSwitchesStartAsKeptAndEveryChangeIsKept) {
     h.command(platform::kCmdSkipSwitch);
     EXPECT_FALSE(skipRunning());
     EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdSkipRun));
-    EXPECT_FALSE(platform::loadSettings().skipRead);
+    EXPECT_FALSE(platform::loadSettings().comforts.skipRead);
 }
 
 }  // namespace

@@ -4,18 +4,12 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/settings.h"
 
 namespace shell::comforts {
 
 // Each comfort's switch, offered in the Options menu and kept with the settings.
-struct Switches {
-    bool screenshot = true;
-    bool spaceAndWheel = true;
-    bool backlog = true;
-    bool skipRead = true;
-    bool autoMode = true;
-    bool hideWindow = true;
-};
+using Switches = platform::ComfortSwitches;
 
 // Installs the comforts' listeners on the game and returns the window handlers with the
 // comforts in front of the game's own ones (kept to be called on).
