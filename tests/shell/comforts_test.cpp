@@ -1,5 +1,6 @@
-// The comforts' state beyond a single run: the record of text read in the user's data
-// folder, and the menu's comfort switches kept with the settings.
+// The comforts' state beyond a single run (the record of text read in the user's data
+// folder, the menu's comfort switches kept with the settings), the screenshot's file and
+// title note, the auto key, and the backlog forgotten with the game.
 #include "shell/comforts/comforts.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,13 @@
 #include "core/game_state.h"
 #include "core/scene_buffers.h"
 #include "platform/headless.h"
+#include "msgwin/message_window.h"
 #include "platform/settings.h"
+#include "save/save_screens.h"
+#include "shell/game_init.h"
 #include "shell/comforts/parts.h"
 #include "shell/kept_settings.h"
+#include "support/environment_guard.h"
 #include "support/scratch_home.h"
 
 namespace shell::comforts {
@@ -118,6 +123,61 @@ TEST_F(ComfortsTest, TheSwitchesStartAsKeptAndEveryChangeIsKept) {
     EXPECT_FALSE(skipRunning());
     EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdSkipRun));
     EXPECT_FALSE(platform::loadSettings().comforts.skipRead);
+}
+
+TEST_F(ComfortsTest, AScreenshotIsAFileInThePicturesFolderAndANoteOfTwoSeconds) {
+    testing_support::EnvironmentGuard pictures("XDG_PICTURES_DIR");
+    setenv("XDG_PICTURES_DIR", (home.root() + "/pics").c_str(), 1);
+    requestScreenshot();
+    screenshotAfterFrame();
+    const auto files = std::distance(
+        std::filesystem::directory_iterator(home.root() + "/pics/Velmoranth"), {});
+    EXPECT_EQ(files, 1);
+    auto& notes = platform::headless::titleNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind("截图已保存：", 0), 0u) << notes[0];
+    platform::headless::advanceClock(1999);
+    screenshotAfterFrame();
+    EXPECT_EQ(notes.size(), 1u);
+    platform::headless::advanceClock(1);
+    screenshotAfterFrame();
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1], "");
+}
+
+TEST_F(ComfortsTest, TheAutoKeyStartsAndStopsAutoModeButLeavesTheUnlockSequenceAlone) {
+    const platform::WindowHandlers h = aroundGame({});
+    platform::headless::setKeyDown('A', true);
+    h.keyDown('A');
+    EXPECT_TRUE(autoRunning());
+    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdAutoRun));
+    h.keyDown('A');
+    EXPECT_FALSE(autoRunning());
+    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdAutoRun));
+    core::setMode(core::Finished);
+    h.keyDown('A');
+    EXPECT_FALSE(autoRunning());
+}
+
+TEST_F(ComfortsTest, TheBacklogStartsEmptyWithANewOrLoadedGame) {
+    msgwin::resetMessageWindow();
+    aroundGame({});
+    auto& m = msgwin::messageWindow();
+    std::snprintf(m.lines[0].data(), msgwin::kLineBytes, "abc");
+    const std::pair<const char*, void (*)()> newStarts[] = {
+        {"a load", [] { save::loadHooks().gameLoaded(); }},
+        {"a new game", newGameObjectReset},
+    };
+    for (const auto& [what, start] : newStarts) {
+        notePageDrawn(0, 1, 1);
+        openBacklog();
+        EXPECT_EQ(openView(), View::Backlog) << what;
+        endView();
+        start();
+        openBacklog();
+        EXPECT_EQ(openView(), View::None) << "the backlog outlived " << what;
+        endView();
+    }
 }
 
 }  // namespace

@@ -38,11 +38,18 @@ void showChecks() {
 }
 
 // A click or key while auto mode runs stops it; over a waiting page it does nothing else,
-// so that stopping never also turns the page.
+// so that stopping never also turns the page. True when the input is used up.
 bool stoppedAuto() {
     if (!autoRunning()) return false;
     setAutoRunning(false);
     return dayMessageWaiting();
+}
+
+// The key that starts auto mode stops it too, and does no more.
+bool autoKeyStoppedAuto(int vk) {
+    if (vk != kVkA || !autoRunning() || unlockKeysTaken()) return false;
+    setAutoRunning(false);
+    return true;
 }
 
 // A comfort's key: true when it was taken.
@@ -83,7 +90,7 @@ void onKeyDown(int vk) {
         if (vk != kVkH) endView();
         return;
     }
-    if (vk != platform::kVkControl && stoppedAuto()) return;
+    if (autoKeyStoppedAuto(vk) || (vk != platform::kVkControl && stoppedAuto())) return;
     if (stillDown(vk) && comfortKey(vk)) return;
     if (game().keyDown) game().keyDown(vk);
 }
