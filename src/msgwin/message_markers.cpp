@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "msgwin/message_hooks.h"
 #include "msgwin/message_window.h"
 #include "platform/platform.h"
 #include "resources/msgblock.h"
@@ -110,6 +111,7 @@ void playVoice(int argc, char** argv) {
     }
     sound::SndPlayXa(group, number);
     platform::trace("[@P]SndPlayXa(%d,%03d)", group, number);
+    if (const auto hook = messageHooks().voicePlayed) hook(group, number);
 }
 
 void playEffect(int argc, char** argv) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "msgwin/message_hooks.h"
 #include "msgwin/message_window.h"
 #include "platform/platform.h"
 
@@ -97,6 +98,13 @@ void finishText() {
 
 }  // namespace
 
+MessageHooks& messageHooks() {
+    static MessageHooks instance;
+    return instance;
+}
+
+void resetMessageHooks() { messageHooks() = MessageHooks{}; }
+
 void msgline(int k, const char* line) {
     const auto& grid = messageWindow().grid;
     const int x = grid.originX + 6;
@@ -121,6 +129,8 @@ void msgpage(const char* text) {
     m.linesPending -= 1;
     for (int k = 0; k < m.shownLines && m.firstLine + k < kPageLines; ++k)
         msgline(k, m.lines[m.firstLine + k].data());
+    if (const auto hook = messageHooks().pageDrawn)
+        hook(m.firstLine, m.shownLines, m.firstLine + 1 + m.linesPending);
     if (m.linesPending >= kWindowLines) {
         core::setMode(core::WaitIcon);
         platform::invalidate();

@@ -23,11 +23,13 @@ public:
     virtual void setMenuCheck(int commandId, bool checked) = 0;
     virtual void setMenuBarShown(bool shown) = 0;
     virtual void setFullScreen(bool fullScreen) = 0;
+    virtual void setTitleNote(std::string_view noteUtf8) = 0;
     virtual void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
                             std::string_view englishAscii) = 0;
     virtual void showAbout() = 0;
     virtual void openHelp() = 0;
     virtual void playWav(const std::string& hostFile) = 0;
+    virtual bool wavPlaying() = 0;
     virtual bool musicOpen(const std::string& hostFile) = 0;
     virtual void musicPlay(bool loop) = 0;
     virtual void musicClose() = 0;

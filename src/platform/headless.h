@@ -27,6 +27,8 @@ void setKeyDown(int vk, bool down);
 
 // Message boxes and About boxes shown, in order (UTF-8 text).
 std::vector<std::string>& dialogsShown();
+// Notes put in the window's title, in order ("" for the game's own title again).
+std::vector<std::string>& titleNotes();
 // Menu check marks and bar state as the game last set them.
 bool menuChecked(int commandId);
 bool menuBarShown();

@@ -7,6 +7,7 @@
 #include "platform/menu_bar.h"
 #include "platform/png_writer.h"
 #include "platform/scripted_input.h"
+#include "platform/wav_length.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,8 @@ struct HeadlessState {
     std::vector<uint16_t> lastPresent = std::vector<uint16_t>(kScreenPixels);
     std::vector<std::string> soundCalls;
     std::vector<std::string> dialogs;
+    std::vector<std::string> titleNotes;
+    uint32_t wavEnd = 0;  // virtual clock at which the playing WAV ends
     std::set<int> keysDown;
     std::map<int, bool> checks{{kCmdMusic, true}, {kCmdSound, true}};
     int pointerX = 0, pointerY = 0;
@@ -80,6 +83,17 @@ void deliverInput(long frame, const WindowHandlers& h) {
                 break;
             case InputEvent::Command:
                 postMessage({PostedMessage::Command, e.key});
+                break;
+            case InputEvent::Hold:
+                s.keysDown.insert(e.key);
+                if (h.keyDown) h.keyDown(e.key);
+                break;
+            case InputEvent::Release:
+                s.keysDown.erase(e.key);
+                if (h.keyUp) h.keyUp(e.key);
+                break;
+            case InputEvent::Wheel:
+                if (h.mouseWheel) h.mouseWheel(e.key);
                 break;
             case InputEvent::Move:
                 s.pointerX = e.x;
@@ -172,6 +186,7 @@ public:
     void setMenuCheck(int commandId, bool checked) override { hs().checks[commandId] = checked; }
     void setMenuBarShown(bool shown) override { hs().menuBarShown = shown; }
     void setFullScreen(bool fullScreen) override { hs().fullScreen = fullScreen; }
+    void setTitleNote(std::string_view note) override { hs().titleNotes.emplace_back(note); }
     void messageBox(std::string_view text, std::string_view caption, std::string_view) override {
         hs().dialogs.push_back(std::string(caption) + ": " + std::string(text));
         snapDialog(caption, text);
@@ -184,8 +199,11 @@ public:
     void openHelp() override { hs().dialogs.push_back("help"); }
 
     void playWav(const std::string& file) override {
-        hs().soundCalls.push_back(file.empty() ? "wavstop" : "wav " + file);
+        auto& s = hs();
+        s.soundCalls.push_back(file.empty() ? "wavstop" : "wav " + file);
+        s.wavEnd = s.clock + (file.empty() ? 0 : wavDurationMs(file));
     }
+    bool wavPlaying() override { return static_cast<int32_t>(hs().wavEnd - hs().clock) > 0; }
     bool musicOpen(const std::string& file) override {
         auto& s = hs();
         s.soundCalls.push_back("open " + file);
@@ -246,6 +264,7 @@ void setKeyDown(int vk, bool down) {
         hs().keysDown.erase(vk);
 }
 std::vector<std::string>& dialogsShown() { return hs().dialogs; }
+std::vector<std::string>& titleNotes() { return hs().titleNotes; }
 bool menuChecked(int commandId) { return hs().checks[commandId]; }
 bool menuBarShown() { return hs().menuBarShown; }
 bool fullScreen() { return hs().fullScreen; }

@@ -41,7 +41,8 @@ struct MenuBar {
     bool tracking = false;  // the mouse button that opened the popup is still held
 };
 
-// Menu resource 128 in its initial state (music and sound checked).
+// Menu resource 128 in its initial state (music and sound checked), with the comforts'
+// switches (checked) and their two running modes (unchecked) after the original items.
 MenuBar mainMenu();
 
 // Metrics at scale 1; multiplied by MenuBar::scale.

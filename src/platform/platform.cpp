@@ -72,6 +72,7 @@ bool keyStillDown(int vk) { return backend().keyStillDown(vk); }
 void setMenuCheck(int commandId, bool checked) { backend().setMenuCheck(commandId, checked); }
 void setMenuBarShown(bool shown) { backend().setMenuBarShown(shown); }
 void setFullScreen(bool fullScreen) { backend().setFullScreen(fullScreen); }
+void setTitleNote(std::string_view noteUtf8) { backend().setTitleNote(noteUtf8); }
 void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
                 std::string_view englishAscii) {
     backend().messageBox(textUtf8, captionUtf8, englishAscii);
@@ -81,6 +82,7 @@ bool settingsKept() { return backend().settingsKept(); }
 void openHelp() { backend().openHelp(); }
 
 void playWav(const std::string& hostFile) { backend().playWav(hostFile); }
+bool wavPlaying() { return backend().wavPlaying(); }
 bool musicOpen(const std::string& hostFile) { return backend().musicOpen(hostFile); }
 void musicPlay(bool loop) { backend().musicPlay(loop); }
 void musicClose() { backend().musicClose(); }

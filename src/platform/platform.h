@@ -23,6 +23,15 @@ enum Command : int {
     kCmdHelp = 32771,
     kCmdAbout = 57664,
     kCmdExit = 57665,
+    // The comforts' items after the original ones (no counterpart in the original menu).
+    kCmdScreenshotSwitch = 33001,
+    kCmdKeysSwitch = 33002,
+    kCmdBacklogSwitch = 33003,
+    kCmdSkipSwitch = 33004,
+    kCmdAutoSwitch = 33005,
+    kCmdHideSwitch = 33006,
+    kCmdSkipRun = 33007,
+    kCmdAutoRun = 33008,
 };
 
 // Virtual-key codes as the window handlers receive them; letters and main-keyboard
@@ -38,6 +47,11 @@ enum VirtualKey : int {
     kVkNumpad0 = 0x60,
     kVkLButton = 0x01,
     kVkRButton = 0x02,
+    kVkControl = 0x11,
+    kVkSpace = 0x20,
+    kVkPrior = 0x21,  // Page Up
+    kVkNext = 0x22,   // Page Down
+    kVkF12 = 0x7B,
 };
 
 // MM_MCINOTIFY wParam for a tune that reached its natural end.
@@ -56,6 +70,8 @@ struct WindowHandlers {
     void (*keyUp)(int vk) = nullptr;
     void (*command)(int id) = nullptr;        // WM_COMMAND from the menu or postCommand
     void (*musicNotify)(int code) = nullptr;  // MM_MCINOTIFY
+    // The mouse wheel over the picture: steps > 0 away from the player (up), < 0 towards.
+    void (*mouseWheel)(int steps) = nullptr;
 };
 
 // What the command line chose for the platform.
@@ -131,6 +147,8 @@ bool keyStillDown(int vk);
 void setMenuCheck(int commandId, bool checked);  // CheckMenuItem
 void setMenuBarShown(bool shown);                // SetMenu(menu) / SetMenu(NULL)
 void setFullScreen(bool fullScreen);             // ChangeDisplaySettings + window style
+// A passing note in the window's title bar; empty: the game's own title again.
+void setTitleNote(std::string_view noteUtf8);
 // MessageBox with an OK button; texts in UTF-8. Before the window exists the message goes to
 // standard error and to a plain box that shows englishAscii (or the text when it is ASCII).
 void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
@@ -151,6 +169,8 @@ bool musicOpen(const std::string& hostFile);
 // instead loop it seamlessly itself and post nothing at the wraps: the game's answer to
 // the notification would only have restarted the same tune from its beginning.
 void musicPlay(bool loop);
+// True while the WAV channel still plays what playWav started.
+bool wavPlaying();
 // Closes the music device; never posts a notification.
 void musicClose();
 // Output volume of the open tune, 0 to 127; each newly opened tune starts at 127.

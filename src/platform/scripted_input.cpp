@@ -14,7 +14,9 @@ int virtualKeyByName(const std::string& name) {
         int vk;
     } named[] = {{"RETURN", kVkReturn}, {"LEFT", kVkLeft},       {"RIGHT", kVkRight},
                  {"UP", kVkUp},         {"DOWN", kVkDown},       {"NUMPAD0", kVkNumpad0},
-                 {"BACK", kVkBack},     {"ESCAPE", kVkEscape}};
+                 {"BACK", kVkBack},     {"ESCAPE", kVkEscape},   {"SPACE", kVkSpace},
+                 {"PRIOR", kVkPrior},   {"NEXT", kVkNext},       {"CONTROL", kVkControl},
+                 {"F12", kVkF12}};
     for (const auto& n : named)
         if (name == n.name) return n.vk;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
@@ -45,10 +47,12 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& events,
             e.kind = InputEvent::Click;
         } else if (kind == "rclick") {
             e.kind = InputEvent::RightClick;
-        } else if (kind == "key") {
+        } else if (kind == "key" || kind == "hold" || kind == "release") {
             std::string name;
             words >> name;
-            e.kind = InputEvent::Key;
+            e.kind = kind == "key" ? InputEvent::Key
+                     : kind == "hold" ? InputEvent::Hold
+                                      : InputEvent::Release;
             e.key = virtualKeyByName(name);
             if (e.key == 0) {
                 error = "line " + std::to_string(number) + ": unknown key '" + name + "'";
@@ -58,6 +62,12 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& events,
             e.kind = InputEvent::Command;
             if (!(words >> e.key) || e.key <= 0) {
                 error = "line " + std::to_string(number) + ": command needs a menu command number";
+                return false;
+            }
+        } else if (kind == "wheel") {
+            e.kind = InputEvent::Wheel;
+            if (!(words >> e.key) || e.key == 0) {
+                error = "line " + std::to_string(number) + ": wheel needs a non-zero step count";
                 return false;
             }
         } else if (kind == "move") {

@@ -7,16 +7,19 @@
 namespace platform {
 
 struct InputEvent {
-    enum Kind { Click, RightClick, Key, Move, Command } kind;
+    // Key is pressed and released on the next frame; Hold presses a key until its Release.
+    enum Kind { Click, RightClick, Key, Move, Command, Wheel, Hold, Release } kind;
     long frame;
-    int key = 0;  // virtual-key code for Key, command identifier for Command
+    int key = 0;  // virtual-key code for Key, Hold and Release; command identifier for Command;
+                  // wheel steps (up > 0) for Wheel
     int x = 0, y = 0;
 };
 
 // Parses an input script. On error returns false with a message naming the line.
 bool parseInputScript(const std::string& text, std::vector<InputEvent>& events,
                       std::string& error);
-// Virtual-key code for a key name (RETURN, LEFT, ..., a letter or digit); 0 if unknown.
+// Virtual-key code for a key name (RETURN, LEFT, SPACE, F12, ..., a letter or digit); 0 if
+// unknown.
 int virtualKeyByName(const std::string& name);
 
 }  // namespace platform

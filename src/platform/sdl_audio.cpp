@@ -126,6 +126,8 @@ void playWav(const std::string& hostFile) {
     Mix_PlayChannel(kWavChannel, a.wav, 0);
 }
 
+bool wavPlaying() { return audio().opened && Mix_Playing(kWavChannel) != 0; }
+
 bool musicOpen(const std::string& hostFile) {
     auto& a = audio();
     musicClose();

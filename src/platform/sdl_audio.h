@@ -13,6 +13,7 @@ namespace platform::sdl_audio {
 void open();
 void close();
 void playWav(const std::string& hostFile);
+bool wavPlaying();
 bool musicOpen(const std::string& hostFile);
 void musicPlay(bool loop);
 void musicClose();

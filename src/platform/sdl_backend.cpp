@@ -375,6 +375,13 @@ public:
             sdl_dialogs::messageBox(failure, kHelpCaption);
     }
 
+    void setTitleNote(std::string_view note) override {
+        if (!ss().window) return;
+        const std::string title =
+            note.empty() ? std::string(kWindowTitle) : std::string(kWindowTitle) + " - " + std::string(note);
+        SDL_SetWindowTitle(ss().window, title.c_str());
+    }
+    bool wavPlaying() override { return ss().audioStarted && sdl_audio::wavPlaying(); }
     void playWav(const std::string& file) override {
         if (ss().audioStarted) sdl_audio::playWav(file);
     }

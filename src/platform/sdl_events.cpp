@@ -82,6 +82,12 @@ void mouseMotion(const SDL_MouseMotionEvent& m, const WindowHandlers& h) {
     h.mouseMove(x, y);
 }
 
+void mouseWheel(const SDL_MouseWheelEvent& w, const WindowHandlers& h) {
+    if (menu_bar::model().open >= 0 || !h.mouseWheel) return;
+    const int steps = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y;
+    if (steps != 0) h.mouseWheel(steps);
+}
+
 }  // namespace
 
 void trackState(const SDL_Event& e) {
@@ -125,6 +131,9 @@ void handleEvent(const SDL_Event& e, const WindowHandlers& h) {
             return;
         case SDL_MOUSEMOTION:
             mouseMotion(e.motion, h);
+            return;
+        case SDL_MOUSEWHEEL:
+            mouseWheel(e.wheel, h);
             return;
         default:
             break;

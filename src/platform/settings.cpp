@@ -2,6 +2,7 @@
 #include "platform/settings.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/window_geometry.h"
@@ -35,14 +36,29 @@ Settings loadSettings() {
     s.sound = switchEntry("Sound", s.sound);
     s.fullScreen = switchEntry("FullScreen", s.fullScreen);
     s.scale = scaleEntry();
+    auto& c = s.comforts;
+    c.screenshot = switchEntry("Screenshot", c.screenshot);
+    c.spaceAndWheel = switchEntry("SpaceAndWheel", c.spaceAndWheel);
+    c.backlog = switchEntry("Backlog", c.backlog);
+    c.skipRead = switchEntry("SkipRead", c.skipRead);
+    c.autoMode = switchEntry("AutoMode", c.autoMode);
+    c.hideWindow = switchEntry("HideWindow", c.hideWindow);
     return s;
 }
 
 bool saveSettings(const Settings& s) {
+    const auto& c = s.comforts;
+    const auto flag = [](bool on) { return on ? "1" : "0"; };
     const std::string scale = std::to_string(s.scale);
-    const ProfileEntry entries[] = {{"Music", s.music ? "1" : "0"},
-                                    {"Sound", s.sound ? "1" : "0"},
-                                    {"FullScreen", s.fullScreen ? "1" : "0"},
+    const ProfileEntry entries[] = {{"Music", flag(s.music)},
+                                    {"Sound", flag(s.sound)},
+                                    {"FullScreen", flag(s.fullScreen)},
+                                    {"Screenshot", flag(c.screenshot)},
+                                    {"SpaceAndWheel", flag(c.spaceAndWheel)},
+                                    {"Backlog", flag(c.backlog)},
+                                    {"SkipRead", flag(c.skipRead)},
+                                    {"AutoMode", flag(c.autoMode)},
+                                    {"HideWindow", flag(c.hideWindow)},
                                     {"Scale", scale}};
     return writeProfileStrings(kSection, entries);
 }

@@ -36,6 +36,7 @@ void applyLoaded() {
     loadimage();
     sound::switchesOn();
     msgwin::setTextSpeed(1);
+    if (const auto hook = loadHooks().gameLoaded) hook();
 }
 
 // The day loop's screen: the date plate and the place's background, and its music.
@@ -79,6 +80,11 @@ void read(ScreenState& s) {
 }
 
 }  // namespace
+
+LoadHooks& loadHooks() {
+    static LoadHooks instance;
+    return instance;
+}
 
 void gotoload() {
     saveScreens().returnMode = core::gameGlobals().savedMode;

@@ -45,6 +45,13 @@ struct SaveScreens {
 SaveScreens& saveScreens();
 void resetSaveScreens();
 
+// Called after a saved game has been read into the game's state (the load screen or a load
+// at start-up); null: nobody listens. Installed by a higher floor at start-up.
+struct LoadHooks {
+    void (*gameLoaded)() = nullptr;
+};
+LoadHooks& loadHooks();
+
 // The file list: kChoosing, kListCancelled, kSummaryUnreadable or the chosen slot (24: the
 // new-file row with every slot used).
 int savelist(SaveList& list, int count, bool saving);

@@ -9,6 +9,7 @@
 #include "script/interpreter.h"
 #include "script/scene_run.h"
 #include "shell/auto_play.h"
+#include "shell/comforts/comforts.h"
 #include "shell/dump_state.h"
 #include "shell/frame_tick.h"
 #include "shell/game_init.h"
@@ -122,7 +123,7 @@ int runApplication(const CommandLine& cl) {
     }
     autoPlay().clickWaits = cl.autoClick;
     autoPlay().choices = cl.choices;
-    const int loopStatus = platform::runMessageLoop(mainWindowHandlers());
+    const int loopStatus = platform::runMessageLoop(comforts::aroundGame(mainWindowHandlers()));
     sound::midistop();
     platform::shutdown();
     const bool framesRanOut = cl.platform.headless && runTicks().passes >= cl.platform.frames;

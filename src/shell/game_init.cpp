@@ -17,6 +17,7 @@
 #include "save/save_screens.h"
 #include "script/places.h"
 #include "script/script_callees.h"
+#include "shell/comforts/comforts.h"
 #include "shell/frame_tick.h"
 #include "shell/menu_kind.h"
 #include "shell/screens.h"
@@ -76,6 +77,7 @@ void newGameObjectReset() {
     script::resetPlaceTable();
     msgwin::sceneclear();
     script::resetDayLoop();
+    comforts::forgetGame();
 }
 
 void constructMainWindowObject() {

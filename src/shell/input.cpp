@@ -71,14 +71,19 @@ InputState& inputState() {
 
 void resetInput() { inputState() = InputState{}; }
 
-void onLeftButtonDown(int, int) {
-    if (!platform::keyStillDown(platform::kVkLButton)) return;
+void confirmAsClick() {
     auto& state = core::shellState();
     if (state.clicked) {
         state.clicked = 0;  // a second click withdraws the confirm still waiting
         return;
     }
     confirm();
+}
+
+void confirmAsKey() { confirmByKey(); }
+
+void onLeftButtonDown(int, int) {
+    if (platform::keyStillDown(platform::kVkLButton)) confirmAsClick();
 }
 
 void onLeftButtonUp(int, int) { platform::invalidate(); }

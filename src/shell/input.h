@@ -45,6 +45,10 @@ bool isFlagMode(int mode);
 // The confirm of the current mode; then the running wait is dropped, unless the confirm
 // did nothing at all. Returns whether it took effect.
 bool confirm();
+// A left click's confirm, and the confirm of a confirm key (with its latch), for input that
+// has already been taken as a press.
+void confirmAsClick();
+void confirmAsKey();
 
 // ---- the main window's input handlers ----
 void onLeftButtonDown(int x, int y);

@@ -3,6 +3,7 @@
 #include "shell/kept_settings.h"
 
 #include "platform/settings.h"
+#include "shell/comforts/comforts.h"
 #include "shell/input.h"
 #include "sound/sound.h"
 
@@ -42,6 +43,7 @@ void applyKeptSettings() {
     s.soundFlag = k.settings.sound ? 1 : 0;
     platform::setMenuCheck(platform::kCmdMusic, k.settings.music);
     platform::setMenuCheck(platform::kCmdSound, k.settings.sound);
+    comforts::setSwitches(k.settings.comforts);
     if (k.settings.fullScreen && inputState().fullScreen == 0) toggleFullScreen();
 }
 
@@ -51,6 +53,7 @@ void keepSettings() {
     k.settings.music = sound::soundState().musicFlag != 0;
     k.settings.sound = sound::soundState().soundFlag != 0;
     k.settings.fullScreen = inputState().fullScreen != 0;
+    k.settings.comforts = comforts::switches();
     if (!platform::saveSettings(k.settings)) platform::trace("settings: cannot keep them");
 }
 

@@ -44,6 +44,10 @@ TEST(MenuBar, MainMenuHasTheCommandsAndInitialChecks) {
         {0, 0, kCmdExit, false, 'X'}, {1, 0, kCmdFullScreen, false, 'G'},
         {1, 1, kCmdMusic, true, 'M'}, {1, 2, kCmdSound, true, 'S'},
         {2, 0, kCmdHelp, false, 'H'}, {2, 1, kCmdAbout, false, 'A'},
+        {1, 3, kCmdScreenshotSwitch, true, 'P'}, {1, 4, kCmdKeysSwitch, true, 'W'},
+        {1, 5, kCmdBacklogSwitch, true, 'B'}, {1, 6, kCmdSkipSwitch, true, 'C'},
+        {1, 7, kCmdAutoSwitch, true, 'U'}, {1, 8, kCmdHideSwitch, true, 'I'},
+        {1, 9, kCmdSkipRun, false, 'K'}, {1, 10, kCmdAutoRun, false, 'Y'},
     };
     for (const auto& c : cases) {
         const Item& item = bar.popups[c.popup].items[c.item];
@@ -52,7 +56,7 @@ TEST(MenuBar, MainMenuHasTheCommandsAndInitialChecks) {
         EXPECT_EQ(item.label.key, c.key) << c.id;
     }
     EXPECT_EQ(bar.popups[0].items.size() + bar.popups[1].items.size() + bar.popups[2].items.size(),
-              6u);
+              14u);
 }
 
 // A bar with measured widths as the drawing side would set them, at scale 2.
@@ -77,8 +81,8 @@ TEST(MenuBar, LayoutAndHitTestingAgree) {
     EXPECT_EQ(itemAt(bar, 120, 60), -1);  // nothing is open
     bar.open = 1;
     const Rect popup = popupRect(bar, 1);
-    EXPECT_EQ(popup, (Rect{108, 40, 100 + 2 * (20 + 18 + 6), 3 * 40 + 12}));
-    for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(popup, (Rect{108, 40, 100 + 2 * (20 + 18 + 6), 11 * 40 + 12}));
+    for (int i = 0; i < 11; ++i) {
         const Rect r = itemRect(bar, 1, i);
         EXPECT_EQ(itemAt(bar, r.x, r.y), i);
         EXPECT_EQ(itemAt(bar, r.x + r.w - 1, r.y + r.h - 1), i);
@@ -96,7 +100,7 @@ TEST(MenuBar, KeyboardOpensMovesAndChooses) {
     const struct {
         int vk, open, hot, command;
     } steps[] = {
-        {kVkUp, 1, 2, 0},
+        {kVkUp, 1, 10, 0},
         {kVkDown, 1, 0, 0},
         {kVkDown, 1, 1, 0},
         {kVkRight, 2, 0, 0},

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(KeptSettingsTest, TheGameStartsWithTheKeptSettingsAndKeepsEveryChange) {
-    ASSERT_TRUE(platform::saveSettings({false, true, true, 3}));
+    ASSERT_TRUE(platform::saveSettings({false, true, true, 3, {}}));
     platform::Options real;
     EXPECT_EQ(shell::withKeptSettings(real).scale, 3);
     shell::applyKeptSettings();
@@ -58,7 +58,7 @@ TEST_F(KeptSettingsTest, AnExplicitScaleIsKeptAndARunThatKeepsNoSettingsLeavesTh
 
     shell::resetKeptSettings();
     platform::headless::keepSettings(false);  // as every headless run
-    ASSERT_TRUE(platform::saveSettings({true, true, false, 4}));
+    ASSERT_TRUE(platform::saveSettings({true, true, false, 4, {}}));
     EXPECT_EQ(shell::withKeptSettings(platform::Options{}).scale, 0);  // the kept 4 unread
     shell::onCommand(platform::kCmdSound);
     EXPECT_TRUE(platform::loadSettings().sound);

@@ -1,0 +1,18 @@
+// Listeners a higher floor may install on the message window: a page step drawn, a voice
+// marker played. The window's own behaviour never depends on them.
+#pragma once
+
+namespace msgwin {
+
+struct MessageHooks {
+    // After a step of the page flow has drawn its lines: lines[first] to lines[first + shown - 1]
+    // of the message window are on screen, out of the page's `total` lines.
+    void (*pageDrawn)(int first, int shown, int total) = nullptr;
+    // After a voice marker has played voice `number` of speaker `group`.
+    void (*voicePlayed)(int group, int number) = nullptr;
+};
+
+MessageHooks& messageHooks();
+void resetMessageHooks();
+
+}  // namespace msgwin

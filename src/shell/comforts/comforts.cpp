@@ -1,0 +1,254 @@
+// The comforts' place between the window and the game: each input goes to an open view, to
+// a comfort whose key it is, or on to the game's own handler; the menu's comfort items.
+#include "shell/comforts/comforts.h"
+
+#include "core/game_state.h"
+#include "msgwin/list_window.h"
+#include "msgwin/message_hooks.h"
+#include "msgwin/message_window.h"
+#include "save/save_screens.h"
+#include "script/script_callees.h"
+#include "shell/comforts/parts.h"
+#include "shell/input.h"
+#include "shell/kept_settings.h"
+
+namespace shell::comforts {
+namespace {
+
+constexpr int kVkA = 'A', kVkH = 'H';
+constexpr int kPointerRow = 32;  // a wheel step moves a menu as far as Up or Down
+
+const platform::WindowHandlers& game() { return comfortsState().game; }
+
+bool stillDown(int vk) { return platform::keyStillDown(vk); }
+
+// Keys the unlock sequence of the finished game may need stay the game's there.
+bool unlockKeysTaken() { return core::getMode() == core::Finished; }
+
+void showChecks() {
+    const Switches& on = comfortsState().on;
+    platform::setMenuCheck(platform::kCmdScreenshotSwitch, on.screenshot);
+    platform::setMenuCheck(platform::kCmdKeysSwitch, on.spaceAndWheel);
+    platform::setMenuCheck(platform::kCmdBacklogSwitch, on.backlog);
+    platform::setMenuCheck(platform::kCmdSkipSwitch, on.skipRead);
+    platform::setMenuCheck(platform::kCmdAutoSwitch, on.autoMode);
+    platform::setMenuCheck(platform::kCmdHideSwitch, on.hideWindow);
+    platform::setMenuCheck(platform::kCmdSkipRun, skipRunning());
+    platform::setMenuCheck(platform::kCmdAutoRun, autoRunning());
+}
+
+// A click or key while auto mode runs stops it; over a waiting page it does nothing else,
+// so that stopping never also turns the page. True when the input is used up.
+bool stoppedAuto() {
+    if (!autoRunning()) return false;
+    setAutoRunning(false);
+    return dayMessageWaiting();
+}
+
+// The key that starts auto mode stops it too, and does no more.
+bool autoKeyStoppedAuto(int vk) {
+    if (vk != kVkA || !autoRunning() || unlockKeysTaken()) return false;
+    setAutoRunning(false);
+    return true;
+}
+
+// A comfort's key: true when it was taken.
+bool comfortKey(int vk) {
+    const Switches& on = comfortsState().on;
+    if (vk == platform::kVkSpace && on.spaceAndWheel) {
+        confirmAsKey();
+        return true;
+    }
+    if (vk == platform::kVkPrior && on.backlog && dayMessageWaiting()) {
+        openBacklog();
+        return true;
+    }
+    if (unlockKeysTaken()) return false;
+    if (vk == kVkA && on.autoMode) {
+        setAutoRunning(true);
+        return true;
+    }
+    const bool windowShown = msgwin::messageWindow().visible || menuShown();
+    if (vk == kVkH && on.hideWindow && windowShown) {
+        hideWindow();
+        return true;
+    }
+    return false;
+}
+
+void onKeyDown(int vk) {
+    // The picture can be taken whatever shows, the backlog and the hidden window too.
+    if (vk == platform::kVkF12 && comfortsState().on.screenshot && stillDown(vk)) {
+        requestScreenshot();
+        return;
+    }
+    if (openView() == View::Backlog) {
+        if (stillDown(vk)) backlogKey(vk);
+        return;
+    }
+    if (openView() == View::Hidden) {
+        if (vk != kVkH) endView();
+        return;
+    }
+    if (autoKeyStoppedAuto(vk) || (vk != platform::kVkControl && stoppedAuto())) return;
+    if (stillDown(vk) && comfortKey(vk)) return;
+    if (game().keyDown) game().keyDown(vk);
+}
+
+void onKeyUp(int vk) {
+    if (vk == kVkH && openView() == View::Hidden) hideKeyReleased();
+    if (game().keyUp) game().keyUp(vk);
+}
+
+void onLeftButtonDown(int x, int y) {
+    if (openView() == View::Backlog) {
+        if (stillDown(platform::kVkLButton)) backlogClick(y);
+        return;
+    }
+    if (openView() == View::Hidden) {
+        endView();
+        return;
+    }
+    if (stoppedAuto()) return;
+    if (game().leftButtonDown) game().leftButtonDown(x, y);
+}
+
+void onRightButtonDown(int x, int y) {
+    if (openView() != View::None) {
+        endView();
+        return;
+    }
+    if (stoppedAuto()) return;
+    if (game().rightButtonDown) game().rightButtonDown(x, y);
+}
+
+void onMouseWheel(int steps) {
+    if (openView() == View::Backlog) {
+        backlogScroll(steps);
+        return;
+    }
+    const Switches& on = comfortsState().on;
+    if (openView() != View::None || !on.spaceAndWheel) return;
+    if (menuShown()) {
+        core::gameGlobals().pointerY -= steps * kPointerRow;
+        return;
+    }
+    if (steps > 0 && on.backlog && dayMessageWaiting()) openBacklog();
+}
+
+void onIdle() {
+    if (openView() == View::None) {
+        advanceBeforeFrame();
+        if (game().idle) game().idle();
+    }
+    screenshotAfterFrame();
+}
+
+void keepSwitch(bool Switches::*which) {
+    auto& on = comfortsState().on;
+    on.*which = !(on.*which);
+    if (!on.skipRead) setSkipRunning(false);
+    if (!on.autoMode) setAutoRunning(false);
+    showChecks();
+    keepSettings();
+}
+
+void onCommand(int id) {
+    const Switches& on = comfortsState().on;
+    switch (id) {
+        case platform::kCmdScreenshotSwitch:
+            return keepSwitch(&Switches::screenshot);
+        case platform::kCmdKeysSwitch:
+            return keepSwitch(&Switches::spaceAndWheel);
+        case platform::kCmdBacklogSwitch:
+            return keepSwitch(&Switches::backlog);
+        case platform::kCmdSkipSwitch:
+            return keepSwitch(&Switches::skipRead);
+        case platform::kCmdAutoSwitch:
+            return keepSwitch(&Switches::autoMode);
+        case platform::kCmdHideSwitch:
+            return keepSwitch(&Switches::hideWindow);
+        case platform::kCmdSkipRun:
+            setSkipRunning(on.skipRead && !skipRunning());
+            return;
+        case platform::kCmdAutoRun:
+            setAutoRunning(on.autoMode && !autoRunning());
+            return;
+        default:
+            if (game().command) game().command(id);
+    }
+}
+
+void showNumberedMessage(int n) {
+    noteMessageShown(n);
+    msgwin::msgshownum(n);
+}
+
+void onPageDrawn(int first, int shown, int total) {
+    noteStepRead(first, shown);
+    notePageDrawn(first, shown, total);
+}
+
+}  // namespace
+
+ComfortsState& comfortsState() {
+    static ComfortsState instance;
+    return instance;
+}
+
+bool dayMessageWaiting() {
+    return core::getMode() == core::WaitIcon && core::gameGlobals().messagePause &&
+           msgwin::messageWindow().visible;
+}
+
+bool menuShown() {
+    const auto& l = msgwin::listWindow();
+    return l.active && l.visible;
+}
+
+platform::WindowHandlers aroundGame(const platform::WindowHandlers& gameHandlers) {
+    comfortsState().game = gameHandlers;
+    auto& hooks = msgwin::messageHooks();
+    hooks.pageDrawn = onPageDrawn;
+    hooks.voicePlayed = noteVoicePlayed;
+    save::loadHooks().gameLoaded = forgetGame;
+    script::scriptCallees().msgshownum = showNumberedMessage;
+    showChecks();
+    platform::WindowHandlers h = gameHandlers;
+    h.idle = onIdle;
+    h.keyDown = onKeyDown;
+    h.keyUp = onKeyUp;
+    h.leftButtonDown = onLeftButtonDown;
+    h.rightButtonDown = onRightButtonDown;
+    h.mouseWheel = onMouseWheel;
+    h.command = onCommand;
+    return h;
+}
+
+const Switches& switches() { return comfortsState().on; }
+
+void setSwitches(const Switches& on) {
+    comfortsState().on = on;
+    showChecks();
+}
+
+void forgetGame() {
+    endView();
+    clearBacklog();
+    setSkipRunning(false);
+    setAutoRunning(false);
+}
+
+void resetComforts() {
+    comfortsState() = ComfortsState{};
+    resetView();
+    resetScreenshot();
+    resetBacklog();
+    resetReadRecord();
+    resetAdvance();
+    resetHide();
+    msgwin::resetMessageHooks();
+    save::loadHooks() = save::LoadHooks{};
+}
+
+}  // namespace shell::comforts

@@ -1,0 +1,53 @@
+// H: the message window and the menu taken off the picture, while the key is held or, after
+// a short press, until the next click or key.
+#include "graphics/bitmap.h"
+#include "msgwin/list_window.h"
+#include "msgwin/message_window.h"
+#include "shell/comforts/parts.h"
+
+namespace shell::comforts {
+namespace {
+
+// A press held longer than this is a hold: letting go brings the window back.
+constexpr uint32_t kHoldMs = 400;
+
+struct HideState {
+    uint32_t pressedAt = 0;
+};
+
+HideState& hideState() {
+    static HideState instance;
+    return instance;
+}
+
+// The window rectangle's place in the bitmap (rows counted from the bottom).
+constexpr int kMessageBitmapY = platform::kScreenHeight - msgwin::kWindowBottom;
+
+}  // namespace
+
+void takeWindowsOff() {
+    const auto& m = msgwin::messageWindow();
+    if (m.visible && m.backgroundSaved)
+        graphics::putrect(msgwin::kWindowLeft, kMessageBitmapY, msgwin::kWindowWidth,
+                          msgwin::kWindowHeight, m.background);
+    const auto& l = msgwin::listWindow();
+    if (menuShown() && l.backgroundSaved)
+        graphics::putrect(l.savedAt.left, l.savedAt.bitmapY(), l.savedAt.width(), l.savedAt.height(),
+                          l.background);
+}
+
+void hideWindow() {
+    if (openView() != View::None) return;
+    beginView(View::Hidden);
+    hideState().pressedAt = platform::clockMs();
+    takeWindowsOff();
+    platform::invalidate();
+}
+
+void hideKeyReleased() {
+    if (platform::clockMs() - hideState().pressedAt >= kHoldMs) endView();
+}
+
+void resetHide() { hideState() = HideState{}; }
+
+}  // namespace shell::comforts

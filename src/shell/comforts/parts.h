@@ -1,0 +1,80 @@
+// The comforts' parts as the dispatcher in comforts.cpp sees them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/comforts/comforts.h"
+
+namespace shell::comforts {
+
+// ---- the game's own handlers and the switches ----
+struct ComfortsState {
+    Switches on;
+    platform::WindowHandlers game;
+};
+ComfortsState& comfortsState();
+
+// True while a page of the day loop's messages waits for its confirm.
+bool dayMessageWaiting();
+// True while a list of choices is open on the screen.
+bool menuShown();
+
+// ---- a frozen view over the picture (backlog, hidden window) ----
+// The game's frame steps stay still while a view is open; the picture returns when it closes.
+enum class View { None, Backlog, Hidden };
+View openView();
+void beginView(View view);
+void endView();
+void resetView();
+// The picture as it was when the view opened (640 x 480 bitmap, rows bottom-up).
+const uint16_t* pictureUnderView();
+
+// ---- screenshot ----
+void requestScreenshot();
+// After the frame: writes a requested picture, and takes an old note off the title.
+void screenshotAfterFrame();
+// The folder screenshots go to: $XDG_PICTURES_DIR/Velmoranth, else ~/Pictures/Velmoranth.
+std::string screenshotFolder();
+void resetScreenshot();
+
+// ---- backlog ----
+void notePageDrawn(int first, int shown, int total);
+void noteVoicePlayed(int group, int number);
+void openBacklog();
+// Input while the backlog is open.
+void backlogScroll(int pagesTowardsOlder);
+void backlogKey(int vk);
+void backlogClick(int y);
+void clearBacklog();
+void resetBacklog();
+
+// ---- the read record ----
+// The numbered message of the loaded message block that the script shows.
+void noteMessageShown(int number);
+// A page step drew lines[first] to lines[first + shown - 1] of the message window.
+void noteStepRead(int first, int shown);
+// True when the page step now waiting had been read in an earlier showing.
+bool waitingPageReadBefore();
+// Characters of the text now shown in the message window.
+int shownCharacters();
+void resetReadRecord();
+
+// ---- skip and auto mode ----
+void setSkipRunning(bool running);
+bool skipRunning();
+void setAutoRunning(bool running);
+bool autoRunning();
+// Before the game's frame: feeds the confirm that skip or auto mode owes the page.
+void advanceBeforeFrame();
+void resetAdvance();
+
+// ---- hiding the window ----
+// Puts back in the bitmap what the message window and an open menu cover.
+void takeWindowsOff();
+void hideWindow();
+// The H key released: a hold ends the hiding, a short press leaves it until a click.
+void hideKeyReleased();
+void resetHide();
+
+}  // namespace shell::comforts

@@ -1,0 +1,184 @@
+// The comforts' state beyond a single run (the record of text read in the user's data
+// folder, the menu's comfort switches kept with the settings), the screenshot's file and
+// title note, the auto key, and the backlog forgotten with the game.
+#include "shell/comforts/comforts.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/game_state.h"
+#include "core/scene_buffers.h"
+#include "platform/headless.h"
+#include "msgwin/message_window.h"
+#include "platform/settings.h"
+#include "save/save_screens.h"
+#include "shell/game_init.h"
+#include "shell/comforts/parts.h"
+#include "shell/kept_settings.h"
+#include "support/environment_guard.h"
+#include "support/scratch_home.h"
+
+namespace shell::comforts {
+namespace {
+
+class ComfortsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::headless::reset();
+        core::resetGameGlobals();
+        resetComforts();
+        core::allocateSceneBuffers();
+        platform::headless::keepSettings(true);
+    }
+    void TearDown() override {
+        resetComforts();
+        resetKeptSettings();
+        platform::headless::keepSettings(false);
+    }
+    // A message block of these bytes as the loaded one.
+    static void loadBlock(std::string_view bytes) {
+        auto& b = core::sceneBuffers();
+        std::copy(bytes.begin(), bytes.end(), b.message.begin());
+        b.messageLength = bytes.size();
+    }
+    // Shows numbered message n of the loaded block in `steps` page steps; returns, step by
+    // step, whether each had been read before.
+    static std::vector<bool> show(int n, int steps) {
+        core::gameGlobals().messagePause = true;
+        noteMessageShown(n);
+        std::vector<bool> before;
+        for (int i = 0; i < steps; ++i) {
+            noteStepRead(0, 1);
+            before.push_back(waitingPageReadBefore());
+        }
+        core::gameGlobals().messagePause = false;
+        return before;
+    }
+    std::string recordFile() const { return home.data() + "/velmoranth/read-messages.txt"; }
+    testing_support::ScratchHome home;
+};
+
+using Steps = std::vector<bool>;
+
+TEST_F(ComfortsTest, TheReadRecordOutlivesTheRunAndKnowsEachMemberAndMessage) {
+    loadBlock("member one");
+    EXPECT_EQ(show(3, 2), (Steps{false, false}));
+    EXPECT_EQ(show(4, 1), (Steps{false}));
+    ASSERT_TRUE(std::filesystem::exists(recordFile()));
+    for (const auto& entry : std::filesystem::directory_iterator(home.data() + "/velmoranth"))
+        EXPECT_EQ(entry.path().filename(), "read-messages.txt") << "a temporary file was left";
+
+    resetComforts();  // as a new run
+    EXPECT_EQ(show(3, 3), (Steps{true, true, false}));
+    EXPECT_EQ(show(3, 4), (Steps{true, true, true, false}));
+    EXPECT_EQ(show(4, 1), (Steps{true}));
+    EXPECT_EQ(show(5, 1), (Steps{false}));
+    loadBlock("member two");
+    EXPECT_EQ(show(3, 1), (Steps{false}));
+}
+
+TEST_F(ComfortsTest, TextsOtherThanTheScriptsMessagesAreNotRecorded) {
+    loadBlock("member one");
+    noteMessageShown(1);
+    noteStepRead(0, 1);  // the script's message has ended: a notice follows
+    EXPECT_FALSE(waitingPageReadBefore());
+    EXPECT_EQ(show(1, 1), (Steps{false}));
+}
+
+TEST_F(ComfortsTest, ARunThatKeepsNoSettingsKeepsTheRecordInMemoryOnly) {
+    platform::headless::keepSettings(false);
+    loadBlock("member one");
+    show(3, 1);
+    EXPECT_EQ(show(3, 1), (Steps{true}));
+    EXPECT_FALSE(std::filesystem::exists(recordFile()));
+}
+
+TEST_F(ComfortsTest, TheSwitchesStartAsKeptAndEveryChangeIsKept) {
+    platform::Settings kept;
+    kept.comforts.backlog = false;
+    kept.comforts.autoMode = false;
+    ASSERT_TRUE(platform::saveSettings(kept));
+    withKeptSettings(platform::Options{});
+    applyKeptSettings();
+    EXPECT_FALSE(switches().backlog);
+    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdBacklogSwitch));
+    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdSkipSwitch));
+
+    const platform::WindowHandlers h = aroundGame({});
+    h.command(platform::kCmdBacklogSwitch);
+    h.command(platform::kCmdScreenshotSwitch);
+    const platform::Settings now = platform::loadSettings();
+    EXPECT_TRUE(now.comforts.backlog);
+    EXPECT_FALSE(now.comforts.screenshot);
+    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdBacklogSwitch));
+
+    // The running modes need their comfort switched on, and stop when it is switched off.
+    h.command(platform::kCmdAutoRun);
+    EXPECT_FALSE(autoRunning());
+    h.command(platform::kCmdSkipRun);
+    EXPECT_TRUE(skipRunning());
+    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdSkipRun));
+    h.command(platform::kCmdSkipSwitch);
+    EXPECT_FALSE(skipRunning());
+    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdSkipRun));
+    EXPECT_FALSE(platform::loadSettings().comforts.skipRead);
+}
+
+TEST_F(ComfortsTest, AScreenshotIsAFileInThePicturesFolderAndANoteOfTwoSeconds) {
+    testing_support::EnvironmentGuard pictures("XDG_PICTURES_DIR");
+    setenv("XDG_PICTURES_DIR", (home.root() + "/pics").c_str(), 1);
+    requestScreenshot();
+    screenshotAfterFrame();
+    const auto files = std::distance(
+        std::filesystem::directory_iterator(home.root() + "/pics/Velmoranth"), {});
+    EXPECT_EQ(files, 1);
+    auto& notes = platform::headless::titleNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind("截图已保存：", 0), 0u) << notes[0];
+    platform::headless::advanceClock(1999);
+    screenshotAfterFrame();
+    EXPECT_EQ(notes.size(), 1u);
+    platform::headless::advanceClock(1);
+    screenshotAfterFrame();
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1], "");
+}
+
+TEST_F(ComfortsTest, TheAutoKeyStartsAndStopsAutoModeButLeavesTheUnlockSequenceAlone) {
+    const platform::WindowHandlers h = aroundGame({});
+    platform::headless::setKeyDown('A', true);
+    h.keyDown('A');
+    EXPECT_TRUE(autoRunning());
+    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdAutoRun));
+    h.keyDown('A');
+    EXPECT_FALSE(autoRunning());
+    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdAutoRun));
+    core::setMode(core::Finished);
+    h.keyDown('A');
+    EXPECT_FALSE(autoRunning());
+}
+
+TEST_F(ComfortsTest, TheBacklogStartsEmptyWithANewOrLoadedGame) {
+    msgwin::resetMessageWindow();
+    aroundGame({});
+    auto& m = msgwin::messageWindow();
+    std::snprintf(m.lines[0].data(), msgwin::kLineBytes, "abc");
+    const std::pair<const char*, void (*)()> newStarts[] = {
+        {"a load", [] { save::loadHooks().gameLoaded(); }},
+        {"a new game", newGameObjectReset},
+    };
+    for (const auto& [what, start] : newStarts) {
+        notePageDrawn(0, 1, 1);
+        openBacklog();
+        EXPECT_EQ(openView(), View::Backlog) << what;
+        endView();
+        start();
+        openBacklog();
+        EXPECT_EQ(openView(), View::None) << "the backlog outlived " << what;
+        endView();
+    }
+}
+
+}  // namespace
+}  // namespace shell::comforts
