@@ -31,13 +31,15 @@ TXT
 "$vmtool" msg build "$work/texts.txt" "$work/scene.msg"
 
 # run NAME FRAMES INPUT [options]: one headless run of the scene; trace and state by NAME.
+# Status 3 (the frames ran out while the scene waits) is expected: the scenes are cut short.
 run() {
   local name=$1 frames=$2 input=$3
   shift 3
   printf '%b' "$input" > "$work/$name.in"
   XDG_PICTURES_DIR="$work/pictures" "$game" --headless --run-script "$work/scene.scr" \
     --messages "$work/scene.msg" --source-dir "$work/medium" --input "$work/$name.in" \
-    --frames "$frames" --trace "$work/$name.trace" --dump-state "$work/$name.json" "$@"
+    --frames "$frames" --trace "$work/$name.trace" --dump-state "$work/$name.json" "$@" ||
+    [ $? -eq 3 ]  # the scene still waits when the frames run out
 }
 
 # The first three pages clicked through, then:
@@ -71,7 +73,9 @@ from snapshot import read_png, white
 work = sys.argv[2]
 png = lambda n: read_png("%s/%s.png" % (work, n))
 state = lambda n: json.load(open("%s/%s.json" % (work, n)))
-trace = lambda n: open("%s/%s.trace" % (work, n), "rb").read().decode("gbk").splitlines()
+# The run's own closing words ("run: ...") are no part of the game's course.
+trace = lambda n: [l for l in open("%s/%s.trace" % (work, n), "rb").read().decode("gbk").splitlines()
+                   if not l.startswith("run: ")]
 line = lambda rows, top, chars: white(rows, top, 42, 42 + chars * 32)
 
 # Backlog: the three pages read so far, newest at the bottom, over the dimmed picture; the
