@@ -2,7 +2,6 @@
 #include "script/place_chooser.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/game_state.h"
 #include "core/scenario_state.h"
@@ -19,8 +18,8 @@ constexpr int kListX = 208, kListY = 144;
 void setItem(core::MenuItem& item, bool shown, std::string_view text) {
     item = core::MenuItem{};
     item.shown = shown ? 1 : 0;
-    const size_t n = std::min(text.size(), sizeof item.text - 1);
-    std::memcpy(item.text, text.data(), n);
+    // An empty name may have no bytes at all behind it: copy() takes none then.
+    text.copy(item.text, std::min(text.size(), sizeof item.text - 1));
 }
 
 void closeMenu() {

@@ -1,6 +1,5 @@
 // The ending credits: sixteen pictures of seven seconds over their backgrounds, in the
 // letter of the ending; then the end picture, or the finale.
-#include <cstdio>
 #include <string>
 
 #include "core/timed_step.h"
@@ -31,10 +30,8 @@ const std::array<CreditsEntry, kCreditsEntries + 1>& creditsTable() {
     static const auto table = [] {
         std::array<CreditsEntry, kCreditsEntries + 1> t{};
         for (int n = 0; n < kCreditsEntries; ++n) {
-            char picture[16], background[16];
-            std::snprintf(picture, sizeof picture, "ED_A%02dX.BMP", n);
-            std::snprintf(background, sizeof background, "EDC_%02dX.BMP", n);
-            t[n] = {kCreditsSeconds, picture, background};
+            const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+            t[n] = {kCreditsSeconds, "ED_A" + number + "X.BMP", "EDC_" + number + "X.BMP"};
         }
         return t;
     }();

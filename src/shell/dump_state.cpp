@@ -10,6 +10,7 @@
 #include "msgwin/scene_record.h"
 #include "script/day_loop.h"
 #include "platform/gbk_text.h"
+#include "platform/resident_memory.h"
 #include "save/save_file.h"
 #include "script/interpreter.h"
 #include "script/scene_run.h"
@@ -96,6 +97,8 @@ bool dumpState(const std::string& file) {
         << ",\"openingIndex\":" << screens.openingIndex << ",\"creditsEntry\":["
         << screens.credits[0].entry << ',' << screens.credits[1].entry
         << "],\"finaleStep\":" << screens.finale.step;
+    // The soak compares this between a short and a long run of the same input.
+    out << ",\"residentKiB\":" << platform::residentKiB();
     writeSaves(out);
     out << "}\n";
     return static_cast<bool>(out);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ void readAs(const std::vector<uint8_t>& bytes, graphics::PixelBytes format) {
         if (picture->pixelCount() > target.pixels || picture->width > target.maxWidth ||
             picture->height > target.maxHeight)
             __builtin_trap();
-        std::vector<uint16_t> out(target.pixels);
+        // One buffer as large as the largest target, made once: inputs are many and small.
+        static std::vector<uint16_t> buffer(graphics::kWorkImageTarget.pixels);
+        const std::span<uint16_t> out(buffer.data(), target.pixels);
         if (format == graphics::PixelBytes::Sixteen)
             graphics::copyPixels16(*picture, out);
         else

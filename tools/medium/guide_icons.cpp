@@ -1,5 +1,5 @@
 // The guide characters' wait icons: a small head that nods and blinks over three frames.
-#include <cstdio>
+#include <string>
 
 #include "medium/canvas.h"
 #include "medium/cast.h"
@@ -19,8 +19,8 @@ bool writeGuideIcons(const std::filesystem::path& root, std::string& problem) {
             Canvas c(32, 32, {}, 0);
             paintPortrait(c, castMember(guide), kFrames[frame].face, 16, 17 + kFrames[frame].lift,
                           11.0f, false);
-            char name[32];
-            std::snprintf(name, sizeof name, "SYSTEM/ch%d_icn%d.bmp", guide, frame);
+            const std::string name =
+                "SYSTEM/ch" + std::to_string(guide) + "_icn" + std::to_string(frame) + ".bmp";
             if (!saveBmp16(root.string(), name, c, true, problem)) return false;
         }
     }

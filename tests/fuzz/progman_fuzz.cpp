@@ -1,0 +1,31 @@
+// Fuzzes the Program Manager command strings as the installer sends them: any bytes are
+// carried out or refused, and whatever is done stays inside the menu folders.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/progman.h"
+#include "scratch_folder.h"
+#include "setup/menu_items.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto home = fuzz::freshScratchFolder("progman");
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    platform::progman::reset();
+    const setup::Programs programs{"/opt/game/Velmoranth", "/opt/game/setup",
+                                   "/opt/game/Velmoranth.html"};
+    // Split at each newline into the separate calls the installer makes one after another.
+    const std::string_view all(reinterpret_cast<const char*>(data), size);
+    for (size_t begin = 0; begin <= all.size();) {
+        const size_t end = std::min(all.find('\n', begin), all.size());
+        setup::vm_ProgManCmd(all.substr(begin, end - begin), programs);
+        begin = end + 1;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        const auto relative = std::filesystem::relative(entry.path(), home).string();
+        if (relative.rfind("data", 0) != 0 && relative.rfind("config", 0) != 0) __builtin_trap();
+    }
+    return 0;
+}
