@@ -26,7 +26,13 @@ for run in on off; do
     --snap 1500:"../$run/c.png" --snap 2999:"../$run/d.png")
 done
 cmp on/trace.txt off/trace.txt
-cmp on/s.json off/s.json
+# The same state, but for the process's own memory, which no game rule decides.
+python3 -c '
+import json, sys
+a, b = (json.load(open(f)) for f in sys.argv[1:])
+for s in (a, b): s.pop("residentKiB")
+assert a == b, {k: (a[k], b.get(k)) for k in a if a[k] != b.get(k)}
+' on/s.json off/s.json
 for p in a b c d; do cmp "on/$p.png" "off/$p.png"; done
 # The run went somewhere: over the map, to a place, through many messages.
 grep -qx "dispcitymap()" on/trace.txt
