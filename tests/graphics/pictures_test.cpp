@@ -117,7 +117,7 @@ TEST(PicturesTest, MissingAndDamagedPicturesDrawNothingAndSaySo) {
     SourceFolder folder;
     fillScreen(0x1111);
     auto tooShort = solid16(8, 8, 0x2222);
-    tooShort.resize(tooShort.size() - 10);
+    tooShort.erase(tooShort.end() - 10, tooShort.end());
     folder.write("SYSTEM/SHORT.BMP", tooShort);
     folder.write("SYSTEM/WIDE.BMP", solid16(700, 480, 0x2222));
     graphics::drawbmp(0, 0, "SYSTEM\\NONE.BMP");
