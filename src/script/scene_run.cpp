@@ -8,6 +8,8 @@
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
 #include "platform/platform.h"
+#include "resources/message_text.h"
+#include "resources/source_text.h"
 #include "script/interpreter.h"
 
 namespace script {
@@ -66,6 +68,24 @@ std::string assembleInto(const std::string& file, std::vector<uint8_t>& buffer, 
     return copyInto(file, assembly.bytes, buffer, length);
 }
 
+// Builds a message block from its text form in memory.
+std::string buildMessagesInto(const std::string& file, std::vector<uint8_t>& buffer,
+                              size_t& length) {
+    std::string raw;
+    if (std::string error = readFileText(file, kLargestSource, raw); !error.empty()) return error;
+    std::string text;
+    std::vector<uint8_t> block;
+    resources::SourceProblem problem;
+    if (!resources::decodeSource({reinterpret_cast<const uint8_t*>(raw.data()), raw.size()},
+                                 text, problem) ||
+        !resources::buildMessageBlock(text, block, problem)) {
+        if (!problem.line) return file + ": " + problem.what;
+        return file + ":" + std::to_string(problem.line) + ":" +
+               std::to_string(problem.column ? problem.column : 1) + ": " + problem.what;
+    }
+    return copyInto(file, block, buffer, length);
+}
+
 // The map beside a compiled scene; a broken map is noted and left aside.
 void readLineMapBeside(const std::string& scriptFile) {
     const std::string mapFile = scriptFile + ".map";
@@ -101,13 +121,10 @@ std::string loadSceneFiles(const std::string& scriptFile, const std::string& mes
         error = readInto(scriptFile, b.script, b.scriptLength);
         if (error.empty()) readLineMapBeside(scriptFile);
     }
-    // The text form's reader belongs to vmtool; read as a block, a text would show garbage.
-    if (error.empty() && endsWith(messagesFile, ".txt"))
-        return messagesFile + ": a message text; build its block with 'vmtool msg build " +
-               messagesFile + " X.MSG' and give --messages X.MSG";
-    if (error.empty() && !messagesFile.empty())
-        error = readInto(messagesFile, b.message, b.messageLength);
-    return error;
+    if (!error.empty() || messagesFile.empty()) return error;
+    if (endsWith(messagesFile, ".txt"))
+        return buildMessagesInto(messagesFile, b.message, b.messageLength);
+    return readInto(messagesFile, b.message, b.messageLength);
 }
 
 void sceneRunStep() {

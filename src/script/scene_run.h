@@ -22,8 +22,8 @@ SceneRun& sceneRun();
 void resetSceneRun();
 
 // Reads the script and, if named, the message block into the scene buffers. A script named
-// "X.vms" is assembled on the way; beside a compiled script, "X.SCR.map" gives its source
-// lines. Returns an empty string, or one line for each problem, naming the file (and the
+// "X.vms" is assembled on the way, and messages named "X.txt" are built from their text form;
+// beside a compiled script, "X.SCR.map" gives its source lines. Returns an empty string, or one line for each problem, naming the file (and the
 // source line) and the problem.
 std::string loadSceneFiles(const std::string& scriptFile, const std::string& messagesFile);
 // The day mode's step while a lone scene runs: one interpreter call a frame; when the

@@ -54,7 +54,7 @@ const char* usageText() {
            "  --trace-frames             start each trace line with its frame number\n"
            "  --trace-all                also trace what a waiting menu repeats every frame\n"
            "  --run-script F.SCR|F.vms   start in the day mode with this scene; end with it\n"
-           "  --messages F.MSG           the scene's message block (with --run-script)\n"
+           "  --messages F.MSG|F.txt     the scene's message block (with --run-script)\n"
            "  --watch                    rebuild and restart the scene when its files change\n"
            "  --auto                     click through every wait after a short pause\n"
            "  --choose I,J,...           answer the menus in order with these items (from 0)\n"

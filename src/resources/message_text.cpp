@@ -1,5 +1,5 @@
 // The text form of message blocks, in both directions.
-#include "msg_source.h"
+#include "resources/message_text.h"
 
 #include <cctype>
 #include <cstdio>
@@ -9,10 +9,10 @@
 #include "platform/gbk_text.h"
 #include "resources/byte_order.h"
 #include "resources/msgblock.h"
-#include "source_text.h"
-#include "text_lines.h"
+#include "resources/source_text.h"
+#include "resources/text_lines.h"
 
-namespace vmtool {
+namespace resources {
 
 namespace {
 
@@ -214,4 +214,4 @@ bool dumpMessageBlock(std::span<const uint8_t> block, std::string& source, std::
     return true;
 }
 
-}  // namespace vmtool
+}  // namespace resources

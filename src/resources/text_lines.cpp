@@ -1,7 +1,7 @@
-// Line and word splitting for vmtool's text formats.
-#include "text_lines.h"
+// Line and word splitting for the text forms authors write.
+#include "resources/text_lines.h"
 
-namespace vmtool {
+namespace resources {
 
 std::string SourceProblem::text() const {
     return line ? "line " + std::to_string(line) + ": " + what : what;
@@ -53,4 +53,4 @@ std::optional<long> parseNumber(std::string_view word, long low, long high) {
     return value;
 }
 
-}  // namespace vmtool
+}  // namespace resources
