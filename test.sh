@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors, runs every test. With
-# VM_SANITIZER_PASS=1 it then builds again with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs the unit tests, the headless end-to-end runs, the kept fuzz inputs and a short soak
-# there (not yet part of every run: its duration on two cores is still to be measured).
+# Installs what is missing, builds everything with warnings as errors, runs every test; then
+# builds again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and runs the
+# unit tests, the headless end-to-end runs, the kept fuzz inputs and a short soak there.
+# VM_SANITIZER_PASS=0 leaves the second pass out (a quick check while working).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -12,7 +12,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=ON -DVM_BENCH=
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 echo "test.sh: the release build and its tests took $((SECONDS - start)) s"
-[ "${VM_SANITIZER_PASS:-0}" = 1 ] || exit 0
+[ "${VM_SANITIZER_PASS:-1}" = 1 ] || exit 0
 
 start=$SECONDS
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=ON -DVM_BENCH=OFF \

@@ -9,7 +9,8 @@
 # memory growing more than 5 % from frame 10,000 (half the run when shorter) to a run's end.
 # A failure prints the seed and the run, and writes the --input file that replays it.
 # Usage: scripts/soak.sh [FRAMES] [SEED]   (defaults 100000 and a new seed)
-# Environment: SOAK_BUILD (default build-asan), SOAK_WORK (default a temporary folder).
+# Environment: SOAK_BUILD (default build-asan), SOAK_WORK (default a temporary folder),
+# VM_TOWN_MEDIUM (a built town medium to copy rather than build one).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 frames=${1:-100000}
@@ -27,8 +28,8 @@ else
   work=$(mktemp -d) && trap 'rm -rf "$work"' EXIT
 fi
 medium=$work/medium
-"$vmtool" medium "$medium" >/dev/null
-"$vmtool" scenario build "$root/content/town" "$medium" >/dev/null
+. "$root/tests/e2e/lib/scene_medium.sh"
+medium_into VM_TOWN_MEDIUM "$medium" "$root/content/town"
 make_save "$game" "$vmtool" "$medium" "$work/install"
 
 # make_input SEED RUN FRAMES: the run's input on standard output.

@@ -75,6 +75,8 @@ void checkOperands(const ScriptView& s, const MessageSources* messages,
     for (const auto& [pos, st] : s.statements) {
         if (!st.command) continue;
         const int opcode = s.assembly->bytes[pos];
+        // A command without operands (RET, MENU) may end the script: nothing to read after it.
+        if (commandInfo(opcode)->operandCount == 0) continue;
         const int n = s.operand(pos, 0);
         const std::string head =
             std::string(commandInfo(opcode)->keyword) + " " + std::to_string(n) + ": ";

@@ -4,8 +4,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
-rm -rf "$work" && mkdir -p "$work"
-"$vmtool" medium "$work/medium" >/dev/null
+. "$here/lib/scene_medium.sh"
+fresh_medium
 "$vmtool" script asm "$here/../../content/demo/welcome.vms" "$work/medium/WELCOME.SCR"
 "$vmtool" msg build "$here/../../content/demo/welcome.txt" "$work/medium/WELCOME.MSG"
 for f in 40 80 120 160 200 240 280; do echo "$f click"; done > "$work/input.txt"

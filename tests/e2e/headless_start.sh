@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A headless run on the generated medium: the frames run, a snapshot and the state are written.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
-rm -rf "$work" && mkdir -p "$work"
-"$vmtool" medium "$work/medium"
+. "$here/lib/scene_medium.sh"
+fresh_medium
 cd "$work/medium"
 "$game" --headless --frames 120 --trace "$work/trace.txt" --dump-state "$work/s.json" \
   --snap 60:"$work/a.png" --source-dir "$work/medium" --install-dir "$work/install"

@@ -3,9 +3,10 @@
 # uncompressed 16-bit 5-5-5 BMP whose rows need no padding; each scene picture has the size
 # its kind is drawn at, and the pictures of each kind are all there.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
-rm -rf "$work" && mkdir -p "$work"
-"$vmtool" medium "$work/medium"
+. "$here/lib/scene_medium.sh"
+fresh_medium
 python3 - "$work/medium/SYSTEM" <<'PY'
 import os, re, struct, sys
 folder = sys.argv[1]

@@ -3,9 +3,10 @@
 # are well-formed (loops end on a bar line with every note closed, jingles are short) and
 # WAV files are PCM 22,050 Hz mono 16-bit and audible; the 180 question voices likewise.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
-rm -rf "$work" && mkdir -p "$work"
-"$vmtool" medium "$work/medium"
+. "$here/lib/scene_medium.sh"
+fresh_medium
 python3 - "$work/medium" <<'PY'
 import os, struct, sys
 root = sys.argv[1]

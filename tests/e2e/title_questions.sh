@@ -7,8 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
 source "$here/lib/scene_medium.sh"
-fresh_medium
-"$vmtool" scenario build "$(cd "$here/../.." && pwd)/content/town" "$work/medium" >/dev/null
+fresh_town_medium
 cd "$work/medium"
 run() {
   "$game" --headless --source-dir "$work/medium" --install-dir "$work/install" "$@"

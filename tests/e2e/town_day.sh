@@ -10,8 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
 . "$here/lib/scene_medium.sh"
-fresh_medium
-"$vmtool" scenario build "$(cd "$here/../.." && pwd)/content/town" "$work/medium" >/dev/null
+fresh_town_medium
 cd "$work"
 for f in $(seq 10 20 8000); do echo "$f key DOWN"; echo "$((f + 8)) key RETURN"; done > keys.txt
 (cd medium && "$game" --headless --frames 8000 --new-game 2 --input ../keys.txt \

@@ -8,7 +8,8 @@ rm -rf "$work" && mkdir -p "$work"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work"
 chmod 700 "$work"
 unset DISPLAY WAYLAND_DISPLAY
-"$vmtool" medium "$work/medium"
+. "$(dirname "$0")/../e2e/lib/scene_medium.sh"
+medium_into VM_DEMO_MEDIUM "$work/medium"
 apps="$XDG_DATA_HOME/applications"
 drive_c="$XDG_DATA_HOME/velmoranth/drive_c"
 

@@ -1,6 +1,7 @@
 # Shared by the end-to-end runs of the real window: the re-run under a virtual X server, the
 # session with its window manager, and waiting for the game's window. The caller sets
 # game, vmtool and work before sourcing this file.
+. "$(dirname "${BASH_SOURCE[0]}")/scene_medium.sh"
 
 # Outside the virtual server: re-runs the calling script ($1) under xvfb-run, or skips the
 # test (status 0) when xvfb-run is missing; $2 names the test in that message.
@@ -21,7 +22,7 @@ start_x_session() {
   # The player's kept settings stay inside the run.
   export XDG_CONFIG_HOME="$work/config"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-  "$vmtool" medium "$work/medium" >/dev/null
+  medium_into VM_DEMO_MEDIUM "$work/medium"
   cd "$work/medium"
   openbox >/dev/null 2>&1 &
   wm=$!
