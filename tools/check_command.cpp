@@ -35,7 +35,7 @@ void checkScheduleText(const std::string& file, Diagnostics& out) {
     std::string text;
     Diagnostic d;
     ScheduleText schedule;
-    SourceProblem p;
+    resources::SourceProblem p;
     if (!readSourceFile(file, text, d))
         out.push_back(d);
     else if (!parseSchedule(text, schedule, p))

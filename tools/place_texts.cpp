@@ -32,17 +32,18 @@ std::string_view textAfterTwoWords(std::string_view line) {
 }  // namespace
 
 bool parsePlaceTexts(std::string_view source, int places, std::vector<PlaceTexts>& table,
-                     std::vector<SourceProblem>& problems) {
+                     std::vector<resources::SourceProblem>& problems) {
     const size_t before = problems.size();
     PlaceTexts shared;
     std::vector<PlaceTexts> own(static_cast<size_t>(places));
     size_t lineNumber = 0;
-    for (std::string_view line : sourceLines(source)) {
+    for (std::string_view line : resources::sourceLines(source)) {
         ++lineNumber;
-        const auto w = splitWords(line);
+        const auto w = resources::splitWords(line);
         if (w.empty() || w[0][0] == '#') continue;
         const std::string_view text = textAfterTwoWords(line);
-        const auto place = w[0] == "*" ? std::optional<long>(-1) : parseNumber(w[0], 0, places - 1);
+        const auto place =
+            w[0] == "*" ? std::optional<long>(-1) : resources::parseNumber(w[0], 0, places - 1);
         if (!place || w.size() < 3 || !isKey(w[1]) || w[1] == "place") {
             problems.push_back({lineNumber, "expected 'PLACE KEY TEXT': PLACE 0 to " +
                                                 std::to_string(places - 1) +
@@ -62,7 +63,7 @@ bool parsePlaceTexts(std::string_view source, int places, std::vector<PlaceTexts
 }
 
 std::string fillPlaceTexts(std::string_view source, const PlaceTexts& texts,
-                           std::vector<SourceProblem>& problems) {
+                           std::vector<resources::SourceProblem>& problems) {
     std::string out;
     size_t line = 1;
     for (size_t i = 0; i < source.size();) {

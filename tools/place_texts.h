@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text_lines.h"
+#include "resources/text_lines.h"
 
 namespace vmtool {
 
@@ -18,11 +18,11 @@ using PlaceTexts = std::map<std::string, std::string>;
 // "*" for every place not giving its own; '#' starts a comment line. The key "place" is
 // left to the caller (every place's own number). False with the problems of malformed lines.
 bool parsePlaceTexts(std::string_view source, int places, std::vector<PlaceTexts>& table,
-                     std::vector<SourceProblem>& problems);
+                     std::vector<resources::SourceProblem>& problems);
 
 // Replaces each {key} (a lower-case letter, then lower-case letters, digits or '_') with its
 // text. A key the place lacks is a problem on its line, and stays as written.
 std::string fillPlaceTexts(std::string_view source, const PlaceTexts& texts,
-                           std::vector<SourceProblem>& problems);
+                           std::vector<resources::SourceProblem>& problems);
 
 }  // namespace vmtool

@@ -7,15 +7,16 @@
 #include <tuple>
 
 #include "file_io.h"
-#include "msg_source.h"
 #include "resources/byte_order.h"
+#include "resources/message_text.h"
+#include "resources/text_lines.h"
 #include "scene_lint.h"
 #include "schedule_source.h"
+#include "script/command_table.h"
+#include "script/scenario_names.h"
+#include "script/script_assembler.h"
 #include "source_text.h"
 #include "voice_lines.h"
-#include "script/command_table.h"
-#include "script/script_assembler.h"
-#include "script/scenario_names.h"
 
 namespace vmtool {
 
@@ -106,7 +107,7 @@ void Checker::fillTexts(const SceneFiles& files, fs::path& script, std::string& 
     const std::string copy = " (the copy for place " + place->second + ")";
     script += copy;
     messages += copy;
-    std::vector<SourceProblem> found;
+    std::vector<resources::SourceProblem> found;
     scriptText = fillPlaceTexts(scriptText, files.texts, found);
     for (const auto& p : found) problem(script, p.line, p.what);
     found.clear();
@@ -127,7 +128,7 @@ const CompiledSource& Checker::compile(const SceneFiles& original) {
     fillTexts(original, files.script, scriptText, files.messages, messageText);
     checkSceneTexts(files.script.string(), scriptText, files.messages.string(), &messageText,
                     true, c.scene, problems_);
-    std::vector<SourceProblem> voiceProblems;
+    std::vector<resources::SourceProblem> voiceProblems;
     c.voices = voiceLinesOf(messageText, voiceProblems);
     c.messageFile = files.messages;
     for (const auto& vp : voiceProblems) problem(files.messages, vp.line, vp.what);
@@ -159,7 +160,7 @@ void Checker::checkSchedule(int day, const fs::path& file) {
         return;
     }
     ScheduleText schedule;
-    SourceProblem p;
+    resources::SourceProblem p;
     if (!parseSchedule(text, schedule, p)) {
         problems_.push_back({file.string(), p.line, p.what, p.column});
         return;
@@ -206,10 +207,10 @@ void Checker::checkSchedule(int day, const fs::path& file) {
 void Checker::addVoices(const CompiledSource& source) {
     for (const VoiceLine& v : source.voices) {
         const std::string where = source.messageFile.string() + ":" + std::to_string(v.line);
-        const auto [it, fresh] = out_.voices.try_emplace(v.file, v.text);
+        const auto [it, fresh] = out_.voices.try_emplace(v.file, v);
         if (fresh)
             voiceWhere_[v.file] = where;
-        else if (it->second != v.text)
+        else if (it->second.text != v.text)
             problem(source.messageFile, v.line,
                     v.file + " speaks another text at " + voiceWhere_[v.file] +
                         ": give this line a voice number of its own");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scenario_folder.h"
+#include "voice_lines.h"
 
 namespace vmtool {
 
@@ -20,7 +21,7 @@ struct CompiledScene {
 struct CompiledScenario {
     std::map<std::string, CompiledScene> scenes;        // by member base name
     std::map<int, std::vector<uint8_t>> schedules;      // by day of the month
-    std::map<std::string, std::string> voices;          // voice file -> the words it speaks
+    std::map<std::string, VoiceLine> voices;            // by voice file: the line it speaks
 };
 
 // Assembles every script, builds every message block and schedule, and checks them: a

@@ -10,7 +10,6 @@
 #include "resources/pack.h"
 #include "scenario_checks.h"
 #include "script/scenario_names.h"
-#include "sound/sound_tables.h"
 #include "subcommand.h"
 
 namespace vmtool {
@@ -81,19 +80,14 @@ bool compile(const std::string& source, CompiledScenario& scenario) {
 }
 
 // Every voiced line of the scenes, spoken into the voice file its marker plays.
-int speakVoices(const fs::path& folder, const std::map<std::string, std::string>& voices) {
+int speakVoices(const fs::path& folder, const std::map<std::string, VoiceLine>& voices) {
     if (voices.empty()) return 0;
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return fail(folder.string() + ": cannot create the folder: " + ec.message());
     std::vector<VoiceJob> jobs;
-    for (const auto& [file, text] : voices) {
-        int group = 0;
-        while (size_t(group + 1) < sound::kVoiceGroupNames.size() &&
-               file.rfind(sound::kVoiceGroupNames[size_t(group)], 0) != 0)
-            ++group;
-        jobs.push_back({spokenText(text), folder / file, group});
-    }
+    for (const auto& [file, voice] : voices)
+        jobs.push_back({spokenText(voice.text), folder / file, voice.group});
     std::string problem;
     if (!speakVoices(jobs, "scene voices", problem)) return fail(problem);
     return 0;

@@ -6,8 +6,8 @@
 
 #include "core/scenario_state.h"
 #include "file_io.h"
+#include "resources/text_lines.h"
 #include "script/scenario_names.h"
-#include "text_lines.h"
 
 namespace vmtool {
 
@@ -40,7 +40,7 @@ void readPlaceTexts(const fs::path& file, std::vector<PlaceTexts>& table,
                     ScenarioProblems& problems) {
     std::vector<uint8_t> bytes;
     std::string why;
-    std::vector<SourceProblem> found;
+    std::vector<resources::SourceProblem> found;
     if (!readFile(file.string(), bytes, why)) {
         problems.push_back({file.string(), 0, why});
         return;
@@ -140,8 +140,9 @@ void addTemplates(const fs::path& folder, ScenarioFolder& out, ScenarioProblems&
 void readSchedules(const fs::path& folder, ScenarioFolder& out, ScenarioProblems& problems) {
     for (const fs::path& file : filesBelow(folder, false)) {
         const std::string base = file.stem().string();
-        const long day =
-            base.substr(0, 3) == "DAY" ? parseNumber(base.substr(3), 0, 99999).value_or(-1) : -1;
+        const long day = base.substr(0, 3) == "DAY"
+                             ? resources::parseNumber(base.substr(3), 0, 99999).value_or(-1)
+                             : -1;
         if (file.extension() != kTextExtension || day < 0 ||
             script::scheduleMember(int(day)) != base + ".SCH") {
             problems.push_back({file.string(), 0,
@@ -173,8 +174,8 @@ const char* packOfScene(const std::string& base) {
     const int letter = base[1] - 'A';
     if (!script::scenarioPack(letter)) return nullptr;
     const bool character = letter < script::kCharacterLetters;
-    const auto number = parseNumber(base.substr(2, base.size() - (character ? 3 : 2)), 0,
-                                    script::kDefaultScriptNumber - 1);
+    const auto number = resources::parseNumber(base.substr(2, base.size() - (character ? 3 : 2)), 0,
+                                               script::kDefaultScriptNumber - 1);
     if (!number) return nullptr;
     // The highest levels try every variant there is.
     if (character && script::variantOrder(11).find(base.back()) == std::string_view::npos)

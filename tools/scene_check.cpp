@@ -11,9 +11,9 @@ namespace {
 // Parses and lays out a message text; false with the problem added when it does not build.
 bool buildMessages(const std::string& file, const std::string& text, CheckedScene& scene,
                    Diagnostics& out) {
-    SourceProblem p;
-    const bool built = parseMessages(text, scene.messages, p) &&
-                       layOutMessageBlock(scene.messages, scene.block, p);
+    resources::SourceProblem p;
+    const bool built = resources::parseMessages(text, scene.messages, p) &&
+                       resources::layOutMessageBlock(scene.messages, scene.block, p);
     if (!built) out.push_back({file, p.line, p.what, p.column});
     lintMessages(file, scene.messages, out);
     return built;

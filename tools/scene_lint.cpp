@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "resources/byte_order.h"
+#include "resources/text_lines.h"
 #include "script/command_table.h"
-#include "text_lines.h"
 
 namespace vmtool {
 
@@ -56,17 +56,18 @@ Diagnostics assemblyDiagnostics(const std::string& file, const script::Assembly&
     return out;
 }
 
-void lintMessages(const std::string& messageFile, const MessageSources& messages,
+void lintMessages(const std::string& messageFile, const resources::MessageSources& messages,
                   Diagnostics& out) {
     for (const auto& [number, message] : messages) {
         size_t k = 0;
-        for (std::string_view page : splitOn(message.gbk, '\n'))
+        for (std::string_view page : resources::splitOn(message.gbk, '\n'))
             checkPage(messageFile, message.line + 1 + k++, page, true, out);
     }
 }
 
 void lintScene(const std::string& scriptFile, const script::Assembly& assembly,
-               const std::string& messageFile, const MessageSources* messages, Diagnostics& out) {
+               const std::string& messageFile, const resources::MessageSources* messages,
+               Diagnostics& out) {
     const ScriptView view = viewOf(scriptFile, assembly);
     checkFlow(view, out);
     checkOperands(view, messages, messageFile, out);

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "diagnostics.h"
-#include "msg_source.h"
+#include "resources/message_text.h"
+#include "resources/text_lines.h"
 #include "script/script_assembler.h"
 
 namespace vmtool {
@@ -49,7 +50,7 @@ Diagnostics assemblyDiagnostics(const std::string& file, const script::Assembly&
 void checkFlow(const ScriptView& script, Diagnostics& out);
 // Numbers against the game's tables: messages (unless messages is null: a text that did not
 // build), flags, words, locals, pictures, music, effects.
-void checkOperands(const ScriptView& script, const MessageSources* messages,
+void checkOperands(const ScriptView& script, const resources::MessageSources* messages,
                    const std::string& messageFile, Diagnostics& out);
 // One page of text in GBK (a source line of a message, or a line of an inline text): markers
 // well formed and reached, the lines it takes in the window. Columns are named when the page
@@ -63,7 +64,7 @@ void checkScriptTexts(const ScriptView& script, Diagnostics& out);
 struct CheckedScene {
     bool ok = false;  // read and built without an error
     script::Assembly assembly;
-    MessageSources messages;
+    resources::MessageSources messages;
     std::vector<uint8_t> block;
 };
 // Reads both source files, assembles the script, builds the message block and runs every
@@ -81,8 +82,10 @@ void checkMessageText(const std::string& messageFile, Diagnostics& out);
 
 // Every check of a scene that assembled; messages is null when its message text did not build.
 void lintScene(const std::string& scriptFile, const script::Assembly& assembly,
-               const std::string& messageFile, const MessageSources* messages, Diagnostics& out);
+               const std::string& messageFile, const resources::MessageSources* messages,
+               Diagnostics& out);
 // The page checks of every message of a message text.
-void lintMessages(const std::string& messageFile, const MessageSources& messages, Diagnostics& out);
+void lintMessages(const std::string& messageFile, const resources::MessageSources& messages,
+                  Diagnostics& out);
 
 }  // namespace vmtool

@@ -69,7 +69,7 @@ bool bgmKnown(int n) {
 
 }  // namespace
 
-void checkOperands(const ScriptView& s, const MessageSources* messages,
+void checkOperands(const ScriptView& s, const resources::MessageSources* messages,
                    const std::string& messageFile, Diagnostics& out) {
     const std::string messageName = std::filesystem::path(messageFile).filename().string();
     for (const auto& [pos, st] : s.statements) {

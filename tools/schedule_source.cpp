@@ -6,7 +6,7 @@
 
 #include "resources/byte_order.h"
 #include "resources/schedule.h"
-#include "text_lines.h"
+#include "resources/text_lines.h"
 
 namespace vmtool {
 
@@ -21,7 +21,7 @@ std::optional<uint16_t> parseScene(const std::vector<std::string_view>& words) {
     if (words[0] == "default") {
         if (words.size() == 1) return kDefaultWord;
         if (words.size() != 2) return std::nullopt;
-        const auto word = parseNumber(words[1], -32768, -1);
+        const auto word = resources::parseNumber(words[1], -32768, -1);
         if (!word) return std::nullopt;
         return static_cast<uint16_t>(*word);
     }
@@ -30,8 +30,8 @@ std::optional<uint16_t> parseScene(const std::vector<std::string_view>& words) {
     if (words[0].size() == 1 && words[0][0] >= 'A' && words[0][0] <= 'Z')
         letter = words[0][0] - 'A';
     else
-        letter = parseNumber(words[0], 0, 127);
-    const auto number = parseNumber(words[1], 0, 255);
+        letter = resources::parseNumber(words[0], 0, 127);
+    const auto number = resources::parseNumber(words[1], 0, 255);
     if (!letter || !number) return std::nullopt;
     return static_cast<uint16_t>(*letter << 8 | *number);
 }
@@ -46,31 +46,33 @@ std::string sceneText(uint16_t word) {
 
 }  // namespace
 
-bool parseSchedule(std::string_view source, ScheduleText& schedule, SourceProblem& problem) {
+bool parseSchedule(std::string_view source, ScheduleText& schedule,
+                   resources::SourceProblem& problem) {
     schedule = ScheduleText{};
     size_t lineNumber = 0;
     auto bad = [&](const std::string& why) {
         problem = {lineNumber, why};
         return false;
     };
-    for (std::string_view line : sourceLines(source)) {
+    for (std::string_view line : resources::sourceLines(source)) {
         ++lineNumber;
-        const auto w = splitWords(line);
+        const auto w = resources::splitWords(line);
         if (w.empty() || w[0][0] == '#') continue;
         if (w[0] == "places") {
-            const auto n = w.size() == 2 ? parseNumber(w[1], 1, kMaxPlaces) : std::nullopt;
+            const auto n =
+                w.size() == 2 ? resources::parseNumber(w[1], 1, kMaxPlaces) : std::nullopt;
             if (!n) return bad("expected 'places N' with N from 1 to " + std::to_string(kMaxPlaces));
             schedule.places = *n;
             schedule.placesLine = lineNumber;
             continue;
         }
         if (w.size() < 3) return bad("expected 'PLACE HOUR SCENE'");
-        const auto place = parseNumber(w[0], 0, kMaxPlaces - 1);
+        const auto place = resources::parseNumber(w[0], 0, kMaxPlaces - 1);
         if (!place) return bad("place '" + std::string(w[0]) + "' is not a number from 0 to " +
                                std::to_string(kMaxPlaces - 1));
-        const auto range = splitOn(w[1], '-');
-        const auto first = parseNumber(range[0], 0, 23);
-        const auto last = range.size() == 2 ? parseNumber(range[1], 0, 23) : first;
+        const auto range = resources::splitOn(w[1], '-');
+        const auto first = resources::parseNumber(range[0], 0, 23);
+        const auto last = range.size() == 2 ? resources::parseNumber(range[1], 0, 23) : first;
         if (range.size() > 2 || !first || !last || *last < *first)
             return bad("hour '" + std::string(w[1]) + "' is not an hour 0-23 or a range like 8-11");
         const auto word = parseScene({w.begin() + 2, w.end()});
@@ -106,7 +108,7 @@ std::vector<uint8_t> scheduleBytes(const ScheduleText& schedule) {
 }
 
 bool buildSchedule(std::string_view source, std::vector<uint8_t>& schedule,
-                   SourceProblem& problem) {
+                   resources::SourceProblem& problem) {
     ScheduleText text;
     if (!parseSchedule(source, text, problem)) return false;
     schedule = scheduleBytes(text);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "resources/schedule.h"
-#include "text_lines.h"
+#include "resources/text_lines.h"
 
 namespace vmtool {
 
@@ -28,13 +28,14 @@ struct ScheduleText {
 
 // Reads the text form. False with problem on a malformed line, a slot given twice, or more
 // places than the game's schedule buffer holds.
-bool parseSchedule(std::string_view source, ScheduleText& schedule, SourceProblem& problem);
+bool parseSchedule(std::string_view source, ScheduleText& schedule,
+                   resources::SourceProblem& problem);
 // The schedule's bytes: every slot not listed holds the default word.
 std::vector<uint8_t> scheduleBytes(const ScheduleText& schedule);
 
 // Both steps; false with problem when the text form is refused.
 bool buildSchedule(std::string_view source, std::vector<uint8_t>& schedule,
-                   SourceProblem& problem);
+                   resources::SourceProblem& problem);
 // Writes the text form of a schedule, which builds back to the same bytes.
 bool dumpSchedule(std::span<const uint8_t> schedule, std::string& source, std::string& problem);
 

@@ -16,7 +16,7 @@ bool readSourceFile(const std::string& file, std::string& text, Diagnostic& prob
         problem = {file, 0, why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why};
         return false;
     }
-    SourceProblem p;
+    resources::SourceProblem p;
     if (decodeSource(bytes, text, p)) return true;
     problem = {file, p.line, p.what, p.column};
     return false;

@@ -5,7 +5,7 @@
 
 #include "diagnostics.h"
 #include "resources/source_text.h"
-#include "text_lines.h"
+#include "resources/text_lines.h"
 
 namespace vmtool {
 

@@ -2,8 +2,9 @@
 #include <cstdio>
 
 #include "file_io.h"
-#include "msg_source.h"
 #include "prs_file.h"
+#include "resources/message_text.h"
+#include "resources/text_lines.h"
 #include "schedule_source.h"
 #include "source_text.h"
 #include "subcommand.h"
@@ -16,7 +17,8 @@ struct TextForm {
     const char* name;
     const char* help;
     const char* expected;
-    bool (*build)(std::string_view source, std::vector<uint8_t>& out, SourceProblem& problem);
+    bool (*build)(std::string_view source, std::vector<uint8_t>& out,
+                  resources::SourceProblem& problem);
     bool (*dump)(std::span<const uint8_t> in, std::string& source, std::string& problem);
 };
 
@@ -30,7 +32,7 @@ int runTextForm(const TextForm& form, const Args& args) {
     if (args.size() == 3 && args[0] == "build") {
         Diagnostic d;
         if (!readSourceFile(args[1], text, d)) return report({d});
-        SourceProblem p;
+        resources::SourceProblem p;
         if (!form.build(text, out, p)) return report({{args[1], p.line, p.what, p.column}});
         if (!writeFile(args[2], out, problem)) return fail(problem);
         return 0;
@@ -55,7 +57,8 @@ int runMsg(const Args& args) {
         "build converts the UTF-8 text form (each message starts with a line '@@ N') into a\n"
         "GBK message block; dump prints a block (plain or prs-compressed) in the text form,\n"
         "in UTF-8. The form is described in docs/vmtool.md.",
-        "'build IN.txt OUT.MSG' or 'dump IN.MSG'", buildMessageBlock, dumpMessageBlock};
+        "'build IN.txt OUT.MSG' or 'dump IN.MSG'", resources::buildMessageBlock,
+        resources::dumpMessageBlock};
     return runTextForm(form, args);
 }
 

@@ -9,10 +9,10 @@
 #include "msgwin/message_window.h"
 #include "platform/text_glyphs.h"
 #include "resources/msgblock.h"
+#include "resources/text_lines.h"
 #include "scene_lint.h"
 #include "script/command_table.h"
 #include "sound/sound_tables.h"
-#include "text_lines.h"
 
 namespace vmtool {
 
@@ -61,7 +61,8 @@ std::optional<std::string> markerFault(const std::string& text) {
             return "has a blank or a non-ASCII character inside; the window stops reading there";
     const std::string inside = text.substr(open + 1, text.size() - open - 2);
     if (inside.find_first_of("()") != std::string::npos) return "has a '(' or ')' too many";
-    const auto args = inside.empty() ? std::vector<std::string_view>{} : splitOn(inside, ',');
+    const auto args =
+        inside.empty() ? std::vector<std::string_view>{} : resources::splitOn(inside, ',');
     for (auto a : args)
         if (a.empty()) return "has an empty argument";
     if (args.size() > 13) return "has more than 13 arguments";
@@ -74,7 +75,7 @@ std::string nameOf(const std::string& marker) { return marker.substr(1, marker.f
 std::optional<std::string> argumentFault(const std::string& marker) {
     const std::string name = nameOf(marker);
     const std::string inside = marker.substr(name.size() + 2, marker.size() - name.size() - 3);
-    const auto args = splitOn(inside, ',');
+    const auto args = resources::splitOn(inside, ',');
     if (name == "P") {
         if (args.size() < 2) return "needs a voice group and a number: @P(C,105)";
         if (args[0].size() != 1 || !sound::voiceGroupName(args[0][0] - 'A'))
@@ -226,7 +227,7 @@ void checkScriptTexts(const ScriptView& s, Diagnostics& out) {
         checked.push_back(text);
         const auto* start = reinterpret_cast<const char*>(s.assembly->bytes.data() + text);
         const std::string_view gbk(start, strnlen(start, s.assembly->bytes.size() - size_t(text)));
-        for (std::string_view page : splitOn(gbk, '\n'))
+        for (std::string_view page : resources::splitOn(gbk, '\n'))
             checkPage(s.file, size_t(at->second.line), page, false, out);
     }
     // The columns of a row the script menus' list shows: the clip cuts into the last one only

@@ -6,19 +6,21 @@
 #include <string_view>
 #include <vector>
 
-#include "text_lines.h"
+#include "resources/text_lines.h"
 
 namespace vmtool {
 
 struct VoiceLine {
     size_t line = 0;   // of the message text
+    int group = 0;     // the voice group, 0 for the marker's 'A'
     std::string file;  // the voice file the game plays, "MS105.WAV"
     std::string text;  // UTF-8: what follows the marker up to the next marker or line end
 };
 
-// Every voice marker of a message text in UTF-8. A marker naming no group A to L or no
-// number 0 to 999, or with no words after it, is a problem on its line.
+// Every voice marker of a message text in UTF-8 that names a voice the game can play; a
+// marker with no words after it is a problem on its line. Markers naming no voice are left
+// to the scene checks' marker rule, which reports them.
 std::vector<VoiceLine> voiceLinesOf(std::string_view messageText,
-                                    std::vector<SourceProblem>& problems);
+                                    std::vector<resources::SourceProblem>& problems);
 
 }  // namespace vmtool

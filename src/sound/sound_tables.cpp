@@ -1,6 +1,8 @@
 // Bounded look-ups in the sound tables.
 #include "sound/sound_tables.h"
 
+#include <cstdio>
+
 namespace sound {
 
 namespace {
@@ -23,6 +25,14 @@ const char* midiFileName(int file) {
 const char* voiceGroupName(int group) {
     const auto* name = entryOrNull(kVoiceGroupNames, group);
     return name ? *name : nullptr;
+}
+
+std::string voiceFileName(int group, int number) {
+    const char* name = voiceGroupName(group);
+    if (!name || number < 0 || number > kLastVoiceNumber) return {};
+    char file[16];
+    std::snprintf(file, sizeof file, "%s%03d.WAV", name, number);
+    return file;
 }
 
 const char* specialSoundFile(int k) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace sound {
 
@@ -81,6 +82,9 @@ inline constexpr std::array<int, 26> kEffectCodes = {
 const MusicRow* musicRow(int row);
 const char* midiFileName(int file);
 const char* voiceGroupName(int group);
+// The file a voice line plays, "MS105.WAV" for group 2 and number 105; empty when the group
+// or the number is outside the tables.
+std::string voiceFileName(int group, int number);
 const char* specialSoundFile(int k);
 const char* effectCodeFile(int code);
 std::optional<int> effectCode(int effectNumber);

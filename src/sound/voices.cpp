@@ -1,5 +1,5 @@
 // The WAV channel's voices and special sounds, and the jingles they may start.
-#include <cstdio>
+#include <string>
 
 #include "platform/platform.h"
 #include "sound/sound.h"
@@ -14,14 +14,12 @@ constexpr int kLastJingleK = 3;
 constexpr int kSilenceK = -1;  // bgm(100): row 21, silence
 
 void playVoice(int group, int number) {
-    const char* name = voiceGroupName(group);
-    if (!name || number < 0 || number > kLastVoiceNumber) {
+    const std::string file = voiceFileName(group, number);
+    if (file.empty()) {
         platform::trace("SndPlayXa(%d, %d): no such voice", group, number);
         return;
     }
-    char path[32];
-    std::snprintf(path, sizeof path, "WAVE\\%s%03d.WAV", name, number);
-    playWavFile(path);
+    playWavFile("WAVE\\" + file);
 }
 
 void playSpecial(int k) {

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string source, problem;
     if (vmtool::dumpSchedule(schedule, source, problem)) {
         std::vector<uint8_t> again;
-        vmtool::SourceProblem refused;
+        resources::SourceProblem refused;
         if (!vmtool::buildSchedule(source, again, refused) ||
             !std::equal(again.begin(), again.end(), schedule.begin(), schedule.end()))
             __builtin_trap();

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"
+#include "sound/sound_tables.h"
 
 namespace {
 
@@ -210,3 +211,15 @@ TEST_F(EffectsTest, OutOfTableNumbersDoNothingButTrace) {
 }
 
 }  // namespace
+
+TEST(VoiceFileName, NamesTheFileOfAGroupAndNumberInTheTables) {
+    const struct {
+        int group, number;
+        const char* file;
+    } cases[] = {
+        {0, 1, "KA001.WAV"}, {2, 105, "MS105.WAV"}, {11, 999, "SS999.WAV"}, {-1, 1, ""},
+        {12, 1, ""},         {0, -1, ""},           {0, 1000, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sound::voiceFileName(c.group, c.number), c.file) << c.group << "," << c.number;
+}

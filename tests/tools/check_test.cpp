@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "msg_source.h"
 #include "platform/gbk_text.h"
+#include "resources/message_text.h"
+#include "resources/text_lines.h"
 #include "subcommand.h"
 #include "support/scratch_folder.h"
 
@@ -262,8 +263,8 @@ TEST(Check, SeveralFilesAndMistakesAtOnce) {
 
 TEST(Check, OtherSubcommandsRefuseWhatTheyCannotUse) {
     std::vector<uint8_t> block;
-    vmtool::SourceProblem problem;
-    ASSERT_TRUE(vmtool::buildMessageBlock("@@ 0\nx\n", block, problem)) << problem.text();
+    resources::SourceProblem problem;
+    ASSERT_TRUE(resources::buildMessageBlock("@@ 0\nx\n", block, problem)) << problem.text();
     const struct {
         const char* name;
         int (*command)(const vmtool::Args&);

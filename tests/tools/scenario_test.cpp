@@ -187,7 +187,7 @@ TEST(ScenarioCheck, EachProblemNamesFileAndLine) {
          "templates/day.txt (the copy for place 0):4:1: error: {smell}: templates/places.txt gives "
          "place 0 no text for 'smell'"},
         {"a voice marker naming no group", {{"scenes/SM000.txt", "@@ 0\n@P(Z,500)hi\n"}},
-         "scenes/SM000.txt:2:1: error: a voice marker is @P(g,nnn)"},
+         "scenes/SM000.txt:2:1: error: the marker @P(Z,500): voice group 'Z' is not one of A to L"},
         {"a voice marker with nothing to speak", {{"scenes/SM000.txt", "@@ 0\nhi@P(A,500)~\n"}},
          "scenes/SM000.txt:2:1: error: @P(A,500) has no words after it to speak"},
         {"one voice file for two texts",
@@ -210,6 +210,16 @@ TEST(ScenarioCheck, EachProblemNamesFileAndLine) {
         bool found = false;
         for (const auto& p : problems) found = found || p.rfind(c.expected, 0) == 0;
         EXPECT_TRUE(found) << c.check << ": expected " << c.expected << "\ngot:" << joined(problems);
+    }
+}
+
+// A voice marker the game cannot play is one mistake: the marker check reports it, and the
+// collector of voiced lines passes it by.
+TEST(ScenarioCheck, AVoiceMarkerNamingNoVoiceIsReportedOnce) {
+    for (const char* line : {"@P(Z,500)hi", "@P(AB,5)hi", "@P(A,1000)hi", "@P(A)hi"}) {
+        const std::string text = std::string("@@ 0\n") + line + "\n";
+        const auto problems = problemsOf(changed(baseFolder(), {{"scenes/SM000.txt", text}}));
+        EXPECT_EQ(problems.size(), 1u) << line << ":" << joined(problems);
     }
 }
 

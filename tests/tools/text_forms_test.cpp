@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "msg_source.h"
+#include "resources/message_text.h"
 #include "resources/msgblock.h"
 #include "resources/schedule.h"
+#include "resources/text_lines.h"
 #include "schedule_source.h"
 
 namespace {
@@ -18,7 +19,7 @@ using Bytes = std::vector<uint8_t>;
 template <auto Build>
 Bytes build(const std::string& source, std::string* problem) {
     Bytes out;
-    vmtool::SourceProblem p;
+    resources::SourceProblem p;
     if (!Build(source, out, p)) {
         if (problem) *problem = p.text();
         return {};
@@ -26,7 +27,7 @@ Bytes build(const std::string& source, std::string* problem) {
     return out;
 }
 Bytes buildMsg(const std::string& source, std::string* problem = nullptr) {
-    return build<vmtool::buildMessageBlock>(source, problem);
+    return build<resources::buildMessageBlock>(source, problem);
 }
 Bytes buildSch(const std::string& source, std::string* problem = nullptr) {
     return build<vmtool::buildSchedule>(source, problem);
@@ -117,7 +118,7 @@ TEST(MsgSource, DumpBuildsBackToTheSameBlock) {
     for (const char* s : sources) {
         const Bytes block = buildMsg(s);
         std::string dumped, problem;
-        ASSERT_TRUE(vmtool::dumpMessageBlock(block, dumped, problem)) << problem;
+        ASSERT_TRUE(resources::dumpMessageBlock(block, dumped, problem)) << problem;
         EXPECT_EQ(buildMsg(dumped), block) << dumped;
     }
 }
@@ -138,7 +139,7 @@ TEST(MsgSource, DumpRefusesUnreadableBlocks) {
     };
     for (const auto& c : cases) {
         std::string dumped, problem;
-        EXPECT_FALSE(vmtool::dumpMessageBlock(c.block, dumped, problem)) << c.name;
+        EXPECT_FALSE(resources::dumpMessageBlock(c.block, dumped, problem)) << c.name;
         EXPECT_EQ(problem, c.problem) << c.name;
     }
 }

@@ -1,6 +1,5 @@
 // The spoken lines of the new-game questions, one WAV file a question in its character's
 // voice group, spoken from the question texts.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,9 @@ namespace {
 std::vector<VoiceJob> voiceJobs(const std::filesystem::path& folder) {
     std::vector<VoiceJob> jobs;
     for (int c = 0; c < shell::kQuestionCharacters; ++c) {
-        for (int q = 0; q < shell::kQuestionsEach; ++q) {
-            char name[16];
-            std::snprintf(name, sizeof name, "%s%03d.WAV", sound::kVoiceGroupNames[c],
-                          shell::kQuestions[c][q].voice);
-            jobs.push_back({spokenText(shell::kQuestionTexts[c][q]), folder / name, c});
-        }
+        for (int q = 0; q < shell::kQuestionsEach; ++q)
+            jobs.push_back({spokenText(shell::kQuestionTexts[c][q]),
+                            folder / sound::voiceFileName(c, shell::kQuestions[c][q].voice), c});
     }
     return jobs;
 }

@@ -11,6 +11,7 @@
 #include "medium/image.h"
 #include "medium/maps.h"
 #include "medium/medium_parts.h"
+#include "medium/menu_shade.h"
 #include "medium/picture_jobs.h"
 #include "medium/places.h"
 #include "medium/sequences.h"
@@ -22,13 +23,18 @@ namespace {
 std::string systemName(std::string_view name) { return "SYSTEM\\" + std::string(name); }
 
 // Background n shows place n; the key's last letter says day, night or the place's own light.
-// The place is painted once for its background and the pictures composed from it.
+// The place is painted once for its background and the pictures composed from it; only the
+// background takes the shade behind the script menus, which stand over it.
 void addBackgrounds(std::vector<PictureJob>& jobs) {
     for (int n = 0; n < graphics::kBackgroundCount; ++n)
         for (std::string_view key : {graphics::dayBgKey(n), graphics::nightBgKey(n)})
             jobs.push_back(
                 {graphics::pictureFile(key, graphics::kBackgroundSuffix),
-                 [n, light = lightOfKey(key)] { return toCanvas(placeImage(n, light)); }});
+                 [n, light = lightOfKey(key)] {
+                     Canvas c = toCanvas(placeImage(n, light));
+                     shadeBehindMenu(c);
+                     return c;
+                 }});
 }
 
 bool addCharacters(std::vector<PictureJob>& jobs, std::string& problem) {
