@@ -5,8 +5,11 @@
 # town's story ends after a few thousand frames of such play, so the frames are played as
 # runs of at most 20,000 frames, each from the logo; the save folder starts with a save the
 # game wrote, which the title's load choice brings back.
-# Fails on a sanitizer report, an exit status other than 0, a fatal script error, or resident
-# memory growing more than 5 % from frame 10,000 (half the run when shorter) to a run's end.
+# Fails on a sanitizer report, an exit status other than 0, a fatal script error, or the heap
+# in use growing more than 5 % from frame 10,000 (half the run when shorter) to a run's end.
+# The heap in use is judged rather than the resident size, which the sanitizer's allocator
+# keeps at its high-water mark per size of block: a picture of a new size loaded late (the
+# credits) raises it for good without anything being kept; both are printed.
 # A failure prints the seed and the run, and writes the --input file that replays it.
 # Usage: scripts/soak.sh [FRAMES] [SEED]   (defaults 100000 and a new seed)
 # Environment: SOAK_BUILD (default build-asan), SOAK_WORK (default a temporary folder),
@@ -75,7 +78,8 @@ fail() {
   exit 1
 }
 
-resident() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["residentKiB"])' "$1"; }
+# memory FILE KEY: the state dump's figure.
+memory() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$1" "$2"; }
 
 played=0 run=0
 echo "soak: $frames frames, seed $seed, build $build"
@@ -95,10 +99,12 @@ while [ "$played" -lt "$frames" ]; do
   fi
   # The same input to the checkpoint gives the same game: its memory there.
   play "$run" "$check" mid || fail "$run" "the run to frame $check failed"
-  mid=$(resident "$work/mid.json") end=$(resident "$work/end.json")
-  mode=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["mode"])' "$work/end.json")
-  echo "soak: run $run: $run_frames frames, last mode $mode, resident $mid KiB at frame $check, $end KiB at the end"
-  [ $((end * 100)) -le $((mid * 105)) ] || fail "$run" "resident memory grew from $mid to $end KiB"
+  mid=$(memory "$work/mid.json" heapInUseKiB) end=$(memory "$work/end.json" heapInUseKiB)
+  mode=$(memory "$work/end.json" mode)
+  echo "soak: run $run: $run_frames frames, last mode $mode, heap in use $mid KiB at frame $check," \
+    "$end KiB at the end; resident $(memory "$work/mid.json" residentKiB) and" \
+    "$(memory "$work/end.json" residentKiB) KiB"
+  [ $((end * 100)) -le $((mid * 105)) ] || fail "$run" "the heap in use grew from $mid to $end KiB"
   played=$((played + run_frames)) run=$((run + 1))
 done
 echo "soak: passed, $played frames in $run runs, seed $seed"

@@ -98,7 +98,8 @@ bool dumpState(const std::string& file) {
         << screens.credits[0].entry << ',' << screens.credits[1].entry
         << "],\"finaleStep\":" << screens.finale.step;
     // The soak compares this between a short and a long run of the same input.
-    out << ",\"residentKiB\":" << platform::residentKiB();
+    out << ",\"residentKiB\":" << platform::residentKiB()
+        << ",\"heapInUseKiB\":" << platform::heapInUseKiB();
     writeSaves(out);
     out << "}\n";
     return static_cast<bool>(out);

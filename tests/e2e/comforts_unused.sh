@@ -29,7 +29,9 @@ cmp on/trace.txt off/trace.txt
 python3 -c '
 import json, sys
 a, b = (json.load(open(f)) for f in sys.argv[1:])
-for s in (a, b): s.pop("residentKiB")
+for s in (a, b):
+    s.pop("residentKiB")
+    s.pop("heapInUseKiB")
 assert a == b, {k: (a[k], b.get(k)) for k in a if a[k] != b.get(k)}
 ' on/s.json off/s.json
 for p in a b c d; do cmp "on/$p.png" "off/$p.png"; done

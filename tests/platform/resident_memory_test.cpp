@@ -1,4 +1,4 @@
-// Resident memory follows pages the process touches.
+// Resident memory follows pages the process touches; the heap in use follows what is held.
 #include "platform/resident_memory.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,19 @@ TEST(ResidentMemory, GrowsWithTouchedPages) {
     const long after = residentKiB();
     EXPECT_GE(after - before, long(kBytes / 1024) * 9 / 10) << before << " -> " << after;
     EXPECT_EQ(block[kBytes - 1], 1);
+}
+
+TEST(HeapInUse, FollowsAnAllocationAndItsFree) {
+    constexpr size_t kBytes = 8u << 20;
+    const long before = heapInUseKiB();
+    ASSERT_GE(before, 0);
+    auto block = std::make_unique<char[]>(kBytes);
+    block[0] = 1;
+    const long held = heapInUseKiB();
+    EXPECT_GE(held - before, long(kBytes / 1024)) << before << " -> " << held;
+    block.reset();
+    const long after = heapInUseKiB();
+    EXPECT_LT(after - before, long(kBytes / 1024) / 8) << before << " -> " << after;
 }
 
 }  // namespace
