@@ -21,34 +21,32 @@ PATH=/nonexistent "$game" --scale 2 --trace "$work/trace.txt" \
   --source-dir "$work/medium" --install-dir "$work/install" 2>"$work/stderr.txt" &
 game_pid=$!
 find_game_window
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 0.5
-grep -qx "Velmoranth: --scale 2 does not fit the screen; using scale 1" "$work/stderr.txt" \
+focus_game_window
+lowered() { grep -qx "Velmoranth: --scale 2 does not fit the screen; using scale 1" "$1"; }
+wait_until lowered "$work/stderr.txt" \
   || { echo "no single line about the lowered scale:"; cat "$work/stderr.txt"; exit 1; }
 [ "$(wc -l <"$work/stderr.txt")" -eq 1 ] || { cat "$work/stderr.txt"; exit 1; }
 
 shot plain
 xdotool key alt+h
-sleep 0.3
+shot_after_change help_menu plain
 xdotool key a
-sleep 0.5
-shot about
+shot_after_change about help_menu
 xdotool key Escape
-sleep 0.5
-shot closed
+shot_after_change closed about
 xdotool key alt+h
-sleep 0.3
+shot_after_change help_menu_again closed
 xdotool key h
-sleep 0.5
-shot help
-grep -q "help: cannot start xdg-open" "$work/trace.txt"
+shot_after_change help help_menu_again
+wait_until grep -q "help: cannot start xdg-open" "$work/trace.txt" \
+  || { echo "help without an opener was not traced"; exit 1; }
 xdotool key Return
-sleep 0.5
-shot answered
+shot_after_change answered help
 xdotool key alt+o
-sleep 0.3
+shot_after_change options_menu answered
 xdotool key m
-sleep 0.3
+wait_for_trace "menu command 32776"
+shot_after_change options_closed options_menu
 
 python3 - "$here" "$work" <<'PY'
 import sys
@@ -86,7 +84,7 @@ assert box(shots["answered"]) is None, "Return did not close the help box"
 PY
 
 xdotool key alt+f
-sleep 0.3
+shot_after_change file_menu options_closed
 xdotool key x
 expect_game_end "the exit command"
 

@@ -26,24 +26,25 @@ printf '@@ 0\n「早上好。」\n今天的天气很好。\n第三页。\n第四
   --dump-state "$work/s.json" --source-dir "$work/medium" --install-dir "$work/install" &
 game_pid=$!
 find_game_window
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus_game_window
 
 waits_traced() { [ "$(grep -cx '@WaitPad()' "$work/trace.txt")" -ge "$1" ]; }
 
 wait_until waits_traced 1 || { echo "the first page never waited for a click"; exit 1; }
 
 # The music item of the settings popup, chosen by its access key, takes its check mark off.
+# Only the popup's corner is watched: the picture's wait icon keeps changing.
+popup=0,20,320,140
+shot bare "$popup"
 xdotool key alt+o
-sleep 0.5
-shot checked
+shot_after_change checked bare "$popup"
 xdotool key m
-sleep 0.3
+wait_for_trace "menu command 32776"
+shot_after_change bare_again checked "$popup"
 xdotool key alt+o
-sleep 0.5
-shot unchecked
+shot_after_change unchecked bare_again "$popup"
 xdotool key Escape
-sleep 0.3
-grep -qx "menu command 32776" "$work/trace.txt"
+shot_after_change closed unchecked "$popup"
 python3 - "$here" "$work" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[1])

@@ -23,14 +23,12 @@ start_x_session
 "$game" --trace "$work/trace.txt" --source-dir "$work/medium" --install-dir "$work/install" &
 game_pid=$!
 find_game_window
-sleep 0.5
-
+# The opening picture's fade-in starts after many frames: the bar has been drawn by then.
+wait_for_trace "fadein(1)"
 shot closed
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 0.3
+focus_game_window
 xdotool key alt+o
-sleep 0.5
-shot open
+shot_after_change open closed
 python3 - "$here" "$work" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[1])
@@ -54,8 +52,7 @@ PY
 
 # The music item is chosen by its access key; the command goes to the game.
 xdotool key m
-sleep 0.3
-grep -qx "menu command 32776" "$work/trace.txt"
+wait_for_trace "menu command 32776"
 
 # A second start while the game runs: it exits at once and the first comes to the front.
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null || echo none)" "$1" "$window" ]; }
@@ -70,12 +67,14 @@ raised=0
 wait_until active_is = || raised=$?
 kill "$logo" 2>/dev/null || true
 [ "$raised" -eq 0 ] || { echo "the game window was not brought to the front"; exit 1; }
-grep -q "a second start asked for the window" "$work/trace.txt"
+asked() { grep -q "a second start asked for the window" "$work/trace.txt"; }
+wait_until asked || { echo "the first game never heard of the second start"; exit 1; }
 kill -0 "$game_pid"
 
 # The exit command chosen with the mouse: click the first title, then its only item.
+shot front
 xdotool mousemove --window "$window" 12 10 click 1
-sleep 0.3
+shot_after_change file_menu front
 xdotool mousemove --window "$window" 40 32 click 1
 expect_game_end "the exit command"
 grep -qx "menu command 57665" "$work/trace.txt"

@@ -26,7 +26,7 @@ printf '@@ 0\n「早上好。」\n今天的天气很好。\n第三页。\n第四
   --source-dir "$work/medium" --install-dir "$work/install" &
 game_pid=$!
 find_game_window
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+focus_game_window
 
 waits_traced() { [ "$(grep -cx '@WaitPad()' "$work/trace.txt")" -ge "$1" ]; }
 wait_until waits_traced 1 || { echo "the first page never waited for a click"; exit 1; }
@@ -34,11 +34,11 @@ xdotool mousemove --window "$window" 320 260 click 1
 wait_until waits_traced 2 || { echo "the click did not reach the game"; exit 1; }
 xdotool click 1
 wait_until waits_traced 3 || { echo "the second click did not reach the game"; exit 1; }
-sleep 0.3
-shot page
+# The wait icon at the right of the message window keeps changing; the rest holds still.
+still=0,0,540,500
+shot page "$still"
 xdotool click 4
-sleep 0.5
-shot backlog
+shot_after_change backlog page "$still"
 xdotool key F12
 title_says_so() { xdotool getwindowname "$window" | grep -q "截图已保存"; }
 wait_until title_says_so || { echo "the title does not tell of the screenshot"; exit 1; }
@@ -47,8 +47,7 @@ wait_until shots || { echo "no screenshot was written"; exit 1; }
 title_is_back() { xdotool getwindowname "$window" | grep -qx 'LumenbrookvaleWindows 9x'; }
 wait_until title_is_back || { echo "the title kept its note"; exit 1; }
 xdotool key Escape
-sleep 0.5
-shot closed
+shot_after_change closed backlog "$still"
 python3 - "$here" "$work" <<'PY'
 import glob, sys
 sys.path.insert(0, sys.argv[1])

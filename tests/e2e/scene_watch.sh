@@ -23,10 +23,11 @@ scene "第一版的问候"
 game_pid=$!
 find_game_window
 # The text stays on screen while the scene waits for a click.
+# The wait icon at the right of the message window keeps changing; the rest holds still.
+still=0,0,540,500
 shown() { [ "$(grep -cx '@WaitPad()' "$work/trace.txt")" -eq "$1" ]; }
 wait_until shown 1 || { echo "the scene did not show its text"; exit 1; }
-sleep 0.5
-shot before
+shot before "$still"
 
 scene "换了一句完全不同的话"
 changed=$(date +%s%N)
@@ -34,8 +35,7 @@ wait_until grep -q '^watch: restarted' "$work/trace.txt" || { echo "the change w
 elapsed=$(( ($(date +%s%N) - changed) / 1000000 ))
 [ "$elapsed" -lt 1000 ] || { echo "the change took ${elapsed} ms to be seen"; exit 1; }
 wait_until shown 2 || { echo "the changed scene did not show its text"; exit 1; }
-sleep 0.5
-shot after
+shot_after_change after before "$still"
 python3 - "$here" "$work" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[1])

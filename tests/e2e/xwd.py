@@ -4,8 +4,10 @@ import sys
 import zlib
 
 
-def read_xwd(path):
-    data = open(path, "rb").read()
+def layout(data, path):
+    """The dump's width, height, byte order, bytes per pixel and per line, and where pixels start."""
+    if len(data) < 100:
+        raise ValueError("%s: too short for an X11 window dump" % path)
     fields = struct.unpack(">25I", data[:100])
     header_size, version = fields[0], fields[1]
     if version != 7:
@@ -15,8 +17,26 @@ def read_xwd(path):
     ncolors = fields[19]
     if bits_per_pixel not in (24, 32):
         raise ValueError("%s: %d bits per pixel, expected 24 or 32" % (path, bits_per_pixel))
-    size = bits_per_pixel // 8
     start = header_size + ncolors * 12
+    if len(data) < start + height * bytes_per_line:
+        raise ValueError("%s: the pixels are cut short" % path)
+    return width, height, byte_order, bits_per_pixel // 8, bytes_per_line, start
+
+
+def region(data, box, path):
+    """The raw bytes of the box (x, y, w, h) clipped to the dump, with the dump's size in front,
+    so that two dumps compare equal exactly when their sizes and those pixels are alike."""
+    width, height, _, size, bytes_per_line, start = layout(data, path)
+    x, y, w, h = box
+    right, bottom = min(x + w, width), min(y + h, height)
+    rows = (data[start + row * bytes_per_line + x * size:start + row * bytes_per_line + right * size]
+            for row in range(y, bottom))
+    return struct.pack(">II", width, height) + b"".join(rows)
+
+
+def read_xwd(path):
+    data = open(path, "rb").read()
+    width, height, byte_order, size, bytes_per_line, start = layout(data, path)
     rows = []
     for y in range(height):
         line = data[start + y * bytes_per_line:start + y * bytes_per_line + width * size]

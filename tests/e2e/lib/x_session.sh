@@ -2,6 +2,7 @@
 # session with its window manager, and waiting for the game's window. The caller sets
 # game, vmtool and work before sourcing this file.
 . "$(dirname "${BASH_SOURCE[0]}")/scene_medium.sh"
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Outside the virtual server: re-runs the calling script ($1) under xvfb-run, or skips the
 # test (status 0) when xvfb-run is missing; $2 names the test in that message.
@@ -28,7 +29,8 @@ start_x_session() {
   wm=$!
   game_pid=
   trap stop_x_session EXIT
-  sleep 0.5
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_until wm_running || { echo "the window manager did not start"; exit 1; }
 }
 
 stop_x_session() {
@@ -42,14 +44,39 @@ find_game_window() {
   [ -n "$window" ] || { echo "the game window did not appear"; exit 1; }
 }
 
-# Runs the command given until it succeeds, for at most five seconds.
+# Runs the command given until it succeeds, for at most ten seconds of the clock however
+# loaded the machine is.
 wait_until() {
-  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-  return 1
+  local deadline=$((SECONDS + 10))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 
-# The game window's own pixels (its client area, whatever frame the window manager adds).
-shot() { xwd -id "$window" -silent >"$work/$1.xwd"; }
+# Waits for the line given to appear whole in the game's trace, or fails the test.
+wait_for_trace() {
+  wait_until grep -qx -- "$1" "$work/trace.txt" || { echo "the trace never said: $1"; exit 1; }
+}
+
+# The game window's own pixels (its client area, whatever frame the window manager adds)
+# once they hold still, with an optional box X,Y,W,H to watch instead of the whole window.
+shot() {
+  python3 "$e2e_dir/settled_shot.py" "$window" "$work/$1.xwd" ${2:+--box "$2"} || exit 1
+}
+
+# As shot, once the pixels (in the box, if given) differ from the earlier shot named second.
+shot_after_change() {
+  python3 "$e2e_dir/settled_shot.py" "$window" "$work/$1.xwd" "$work/$2.xwd" ${3:+--box "$3"} \
+    || exit 1
+}
+
+# Activates the game window and waits until it has the focus.
+focus_game_window() {
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  game_focused() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+  wait_until game_focused || { echo "the game window did not take the focus"; exit 1; }
+}
 
 # Waits for the game to end by itself and fails the test unless it ends with status 0.
 expect_game_end() {
