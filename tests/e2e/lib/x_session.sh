@@ -38,10 +38,14 @@ stop_x_session() {
   kill "$wm" 2>/dev/null || true
 }
 
-# Sets window to the game's window once its title shows, or fails the test.
+# Sets window to the game's window once its title shows, or fails the test. A search that
+# meets a window closing while it looks fails, and is then asked again.
 find_game_window() {
-  window=$(timeout 10 xdotool search --sync --name '^LumenbrookvaleWindows 9x$' | head -1)
-  [ -n "$window" ] || { echo "the game window did not appear"; exit 1; }
+  titled() {
+    window=$(xdotool search --name '^LumenbrookvaleWindows 9x$' 2>/dev/null | head -1) || true
+    [ -n "$window" ]
+  }
+  wait_until titled || { echo "the game window did not appear"; exit 1; }
 }
 
 # Runs the command given until it succeeds, for at most ten seconds of the clock however
