@@ -22,9 +22,9 @@ scene "第一版的问候"
   --install-dir "$work/install" --run-script "$work/scene.vms" --watch 2>"$work/err.txt" &
 game_pid=$!
 find_game_window
-# The text stays on screen while the scene waits for a click.
 # The wait icon at the right of the message window keeps changing; the rest holds still.
 still=0,0,540,500
+# The text stays on screen while the scene waits for a click.
 shown() { [ "$(grep -cx '@WaitPad()' "$work/trace.txt")" -eq "$1" ]; }
 wait_until shown 1 || { echo "the scene did not show its text"; exit 1; }
 shot before "$still"
