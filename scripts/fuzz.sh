@@ -84,17 +84,21 @@ done
 inited=$(nice -n 10 "$fuzzer" -runs=0 "$work/min" 2>&1 | grep -m1 'INITED' || true)
 cov=$(sed -nE 's/.* cov: ([0-9]+) ft: ([0-9]+).*/\1 edges, \2 features/p' <<< "$inited")
 
+# Each finding shortened while it still fails (a hang or a leak is kept as found), then kept
+# under the name of its bytes, so that the same input found again is kept once.
 findings=0
 for f in "$work/found"/*; do
   [ -e "$f" ] || continue
-  name=$(basename "$f")
-  # Shortened while it still fails; a hang or a leak is kept as found.
-  if [[ $name == crash-* ]]; then
-    nice -n 10 "$fuzzer" -minimize_crash=1 -max_total_time=60 -timeout=10 \
+  kind=$(basename "$f" | sed -E 's/^([a-z]+)-.*/\1/')
+  if [ "$kind" = crash ]; then
+    rm -f "$work/minimised"
+    nice -n 10 "$fuzzer" -minimize_crash=1 -max_total_time=20 -timeout=10 \
       -exact_artifact_path="$work/minimised" "$f" > minimise.log 2>&1 || true
     [ -s "$work/minimised" ] && mv "$work/minimised" "$f"
   fi
-  cp "$f" "$corpus/" && findings=$((findings + 1))
+  name=$kind-$(sha1sum < "$f" | cut -c1-40)
+  [ -e "$corpus/$name" ] && continue
+  cp "$f" "$corpus/$name" && findings=$((findings + 1))
   echo "fuzz.sh: finding kept as tests/fuzz/corpus/$target/$name"
 done
 echo "$target: $execs executions in $elapsed s with $jobs fuzzer process(es) ($((execs / (elapsed > 0 ? elapsed : 1))) per second)," \
