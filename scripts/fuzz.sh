@@ -74,6 +74,18 @@ done
 # The seeds and the findings stay; other inputs only where they add coverage.
 cp "$corpus"/seed-* "$work/min/" 2>/dev/null || true
 nice -n 10 "$fuzzer" -merge=1 -timeout=10 "$work/min" "$work/all" > merge.log 2>&1
+# CI replays the kept corpus in seconds: while the new inputs come to more than
+# FUZZ_KEEP_BYTES (300,000), the merge is done again without the larger half of the sizes.
+budget=${FUZZ_KEEP_BYTES:-300000}
+limit=$(find "$work/all" -type f -printf '%s\n' | sort -n | tail -1)
+while kept=$(find "$work/min" -type f ! -name 'seed-*' -printf '%s\n' | awk '{s += $1} END {print s + 0}')
+      [ "$kept" -gt "$budget" ] && [ "$limit" -gt 64 ]; do
+  limit=$((limit / 2))
+  rm -rf "$work/min" "$work/small" && mkdir -p "$work/min" "$work/small"
+  cp "$corpus"/seed-* "$work/min/" 2>/dev/null || true
+  find "$work/all" -type f -size -$((limit + 1))c -exec cp {} "$work/small/" \;
+  nice -n 10 "$fuzzer" -merge=1 -timeout=10 "$work/min" "$work/small" > merge.log 2>&1
+done
 find "$corpus" -maxdepth 1 -type f ! -name 'seed-*' ! -name 'crash-*' ! -name 'timeout-*' \
   ! -name 'leak-*' ! -name 'oom-*' -delete
 for f in "$work/min"/*; do
