@@ -33,9 +33,11 @@ member SC_HIJKL.DAT SK000.MSG | seed getmsg SK000.MSG
 member SC_A.DAT SA000A.MSG | seed getmsg SA000A.MSG
 for name in SH000.SCR SI000.SCR SK000.SCR; do
   member SC_HIJKL.DAT "$name" | seed script "$name"
+  member SC_HIJKL.DAT "$name" | seed script_list "$name"
   member SC_HIJKL.DAT "$name" | seed script_asm "$name"
 done
 member SC_A.DAT SA003D.SCR | seed script SA003D.SCR
+member SC_A.DAT SA003D.SCR | seed script_list SA003D.SCR
 for name in SH000.MSG SI000.SCR; do
   # The first byte asks for the whole destination.
   "$vmtool" prs compress "$work/$name" "$work/$name.prs" >/dev/null

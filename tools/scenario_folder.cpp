@@ -96,7 +96,7 @@ void readScenes(const fs::path& folder, ScenarioFolder& out, ScenarioProblems& p
 // templates/places.txt.
 void addTemplates(const fs::path& folder, ScenarioFolder& out, ScenarioProblems& problems) {
     std::map<std::string, SceneFiles> templates;
-    std::vector<PlaceTexts> placeTexts(size_t(script::kPlaceScriptCount));
+    std::vector<PlaceTexts> placeTexts(static_cast<size_t>(script::kPlaceScriptCount));
     for (const fs::path& file : filesBelow(folder, false)) {
         const std::string ext = file.extension().string(), base = file.stem().string();
         if (base == kPlaceTextsBase && ext == kTextExtension) {

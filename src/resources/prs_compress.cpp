@@ -48,8 +48,10 @@ std::vector<Match> longestMatches(std::span<const uint8_t> in) {
     const size_t n = in.size();
     std::vector<Match> matches(n);
     if (n < kPrsMinLength) return matches;
-    constexpr unsigned kHashBits = 15;
-    std::vector<int32_t> head(1u << kHashBits, -1);
+    // A table about twice the input's positions, at most 2^15: small inputs (the tools
+    // compress many short members) would otherwise spend most of their time clearing it.
+    const int hashBits = std::clamp(static_cast<int>(std::bit_width(n)) + 1, 8, 15);
+    std::vector<int32_t> head(size_t{1} << hashBits, -1);
     std::vector<int32_t> previous(n, -1);
     // First position of the run of equal bytes each position lies in, and the run's end.
     std::vector<int32_t> runStart(n), runEnd(n);
@@ -59,7 +61,7 @@ std::vector<Match> longestMatches(std::span<const uint8_t> in) {
         runEnd[i] = i + 1 < n && in[i] == in[i + 1] ? runEnd[i + 1] : static_cast<int32_t>(i + 1);
     auto hash = [&](size_t i) {
         const uint32_t key = in[i] | in[i + 1] << 8 | in[i + 2] << 16;
-        return (key * 2654435761u) >> (32 - kHashBits);
+        return (key * 2654435761u) >> (32 - hashBits);
     };
     const uint8_t* data = in.data();
     const auto sameThree = [data](size_t p) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
@@ -13,6 +12,7 @@
 #include "graphics/bmp.h"
 #include "graphics/pictures.h"
 #include "graphics/sysimages.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -43,13 +43,9 @@ void readAs(const std::vector<uint8_t>& bytes, graphics::PixelBytes format) {
     }
 }
 
-// The markers are opened by a relative path, so the bytes go to a file in a scratch folder.
+// The markers are opened by a path, so the bytes go to a file in a scratch folder in memory.
 const std::string& markerPath() {
-    static const std::string path = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "vm_bmp_fuzz";
-        std::filesystem::create_directories(dir);
-        return (dir / "MARKER.BMP").string();
-    }();
+    static const std::string path = (fuzz::freshScratchFolder("bmp") / "MARKER.BMP").string();
     return path;
 }
 
@@ -66,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int x = size > 0 ? static_cast<int8_t>(data[0]) * 6 : 0;
     const int y = size > 1 ? static_cast<int8_t>(data[1]) * 4 : 0;
     graphics::drawmarker(x, y, markerPath());
-    for (int grow : {-25, -10, -3, 7, 40}) graphics::drawmarkerzoom(x, y, grow, markerPath());
+    // A zoom below nothing (drawn unzoomed), a shrink and a growth past the screen; each
+    // reads the file again, so no more of them than that.
+    for (int grow : {-25, -3, 40}) graphics::drawmarkerzoom(x, y, grow, markerPath());
     return 0;
 }

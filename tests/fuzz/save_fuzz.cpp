@@ -10,14 +10,14 @@
 #include "msgwin/scene_record.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
+#include "scratch_folder.h"
 
 namespace {
 
-// The save folder is a scratch folder, seen through the drive that holds it.
+// The save folder is a scratch folder in memory, seen through the drive that holds it.
 const std::filesystem::path& saveFolder() {
     static const std::filesystem::path dir = [] {
-        const auto made = std::filesystem::temp_directory_path() / "vm_save_fuzz";
-        std::filesystem::create_directories(made);
+        const auto made = fuzz::freshScratchFolder("save");
         core::folders().saveDir = platform::windowsPathFor(made.string());
         core::folders().saveDrive = core::folders().saveDir.substr(0, 2);
         return made;

@@ -2,59 +2,11 @@
 // and cancels answered from the call count, every routine of other subsystems a no-op.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
-#include "core/game_state.h"
-#include "core/scenario_state.h"
-#include "script/interpreter.h"
-#include "script/script_callees.h"
-
-namespace {
-
-int menuCalls = 0;
-
-void installQuietCallees() {
-    auto& c = script::scriptCallees();
-    c = script::ScriptCallees{};
-    c.msgshownum = [](int) { core::gameGlobals().messagePause = false; };
-    c.msgshow = [](const char*) {};
-    c.msgwindow = [](int) {};
-    c.msgclear = [] {};
-    // Still choosing, a cancel, or a slot (some of them not offered) in turn.
-    c.menuselect = [](core::MenuItemList& items, int cursor) {
-        core::gameGlobals().menuPending = true;
-        const int n = ++menuCalls;
-        for (const auto& item : items)  // the list window relies on NUL-ended texts
-            if (!std::memchr(item.text, 0, sizeof item.text)) __builtin_trap();
-        if (n % 3 == 0) return -1;
-        if (n % 7 == 0) return -2;
-        return (n + cursor) % 14 - 1;
-    };
-    c.menuresume = [] {};
-    c.listplace = [](int, int) {};
-    c.listshow = [](int) {};
-    c.listclose = [] {};
-    c.mawaitm = [] { return 0; };
-    c.bg = c.ecg = c.dispcg = c.fadein = c.vsyncs = c.bgm = c.effect = [](int) {};
-    c.cg = c.fadeout = c.flash = [](int, int) {};
-    c.raiseCgDirty = c.dispframe = c.dispdate = c.kabe = c.quake = [] {};
-    c.eventscroll = [](int, int, int) {};
-    c.gotosave = c.gotoload = c.openOptions = [] {};
-    c.fatalExit = [](int) {};
-}
-
-}  // namespace
+#include "quiet_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    installQuietCallees();
-    script::resetInterpreter();
-    core::scenario() = core::ScenarioState{};
-    core::resetGameGlobals();
-    menuCalls = 0;
-    // Exactly as long as the input, so a read past the script's end is caught.
-    std::vector<uint8_t> script(data, data + size);
-    for (int call = 0; call < 4000 && !script::interpreter().halted; ++call)
-        script::runscript(script);
+    fuzz::installQuietCallees();
+    fuzz::runFuzzedScript(data, size);
     return 0;
 }
