@@ -1,8 +1,16 @@
-// Reads the resident set size from the process's status file.
+// Reads the resident set size from the process's status file, and takes the program's data
+// in by touching each of its pages.
 #include "platform/resident_memory.h"
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <fstream>
 #include <string>
+
+// The first byte of the initialised data and the end of the zero-filled data, which the
+// linker places after it: together every static object of the program.
+extern "C" char __data_start[], _end[];
 
 namespace platform {
 
@@ -18,6 +26,20 @@ long residentKiB() {
         status.ignore(4096, '\n');
     }
     return -1;
+}
+
+// The touch reads and writes the sanitizer's guard bytes between objects too, which is
+// harmless here.
+__attribute__((no_sanitize("address"))) void keepProgramDataResident() {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto end = reinterpret_cast<uintptr_t>(_end);
+    // A byte of each page is written from the program itself rather than the pages populated
+    // by the kernel: under a hypervisor that keeps its own page tables, a page the kernel
+    // populated still faults on the program's first touch.
+    for (auto at = reinterpret_cast<uintptr_t>(__data_start); at < end; at = (at | (page - 1)) + 1) {
+        volatile char* byte = reinterpret_cast<char*>(at);
+        *byte = *byte;
+    }
 }
 
 }  // namespace platform
