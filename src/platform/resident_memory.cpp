@@ -36,7 +36,8 @@ __attribute__((no_sanitize("address"))) void keepProgramDataResident() {
     // A byte of each page is written from the program itself rather than the pages populated
     // by the kernel: under a hypervisor that keeps its own page tables, a page the kernel
     // populated still faults on the program's first touch.
-    for (auto at = reinterpret_cast<uintptr_t>(__data_start); at < end; at = (at | (page - 1)) + 1) {
+    for (auto at = reinterpret_cast<uintptr_t>(__data_start); at < end;
+         at = (at | (page - 1)) + 1) {
         volatile char* byte = reinterpret_cast<char*>(at);
         *byte = *byte;
     }
