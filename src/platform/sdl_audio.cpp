@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string_view>
 
@@ -92,6 +94,14 @@ bool pinSoundFont() {
     return false;
 }
 
+// A Standard MIDI File, bare or in a RIFF RMID wrapper, as the mixer tells them.
+bool isMidiFile(const std::string& file) {
+    char head[12] = {};
+    std::ifstream(file, std::ios::binary).read(head, sizeof head);
+    return std::memcmp(head, "MThd", 4) == 0 ||
+           (std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "RMID", 4) == 0);
+}
+
 void haltMusic() {
     audio().halting = true;
     Mix_HaltMusic();
@@ -154,17 +164,14 @@ bool musicOpen(const std::string& hostFile) {
     auto& a = audio();
     musicClose();
     if (!a.opened) return false;
+    // The synthesizer plays a tune without any soundfont too: silence, for the price of
+    // setting it up and a few percent of a core for its effects. Such a tune is left closed,
+    // as one that cannot be opened.
+    if (!a.soundFont && Mix_HasMusicDecoder("FLUIDSYNTH") && isMidiFile(hostFile)) return false;
     a.music = Mix_LoadMUS(hostFile.c_str());
     a.musicFile = hostFile;
     if (!a.music) {
         traceOnce(hostFile, "open the music");
-        return false;
-    }
-    // The synthesizer plays a tune without any soundfont too: silence, at a few percent of a
-    // core for its effects. Such a tune is left closed, as one that cannot be opened.
-    if (!a.soundFont && Mix_GetMusicType(a.music) == MUS_MID && Mix_HasMusicDecoder("FLUIDSYNTH")) {
-        Mix_FreeMusic(a.music);
-        a.music = nullptr;
         return false;
     }
     Mix_VolumeMusic(MIX_MAX_VOLUME);
