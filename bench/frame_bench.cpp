@@ -21,6 +21,7 @@
 #include "platform/headless.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
+#include "shell/run_outcome.h"
 
 namespace {
 
@@ -176,7 +177,11 @@ std::vector<double> frameTimes(const Situation& s, std::string& error) {
     while (read(fds[0], &value, sizeof value) == sizeof value) ends.push_back(value);
     close(fds[0]);
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    // The situations end while their scene still runs or waits, which the game reports as an
+    // unfinished scene.
+    const bool waited = waitpid(child, &status, 0) == child;
+    if (!waited || !WIFEXITED(status) ||
+        (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != shell::kExitSceneUnfinished)) {
         error = std::string("the game did not run the ") + s.name + " scene cleanly";
         return {};
     }

@@ -1,11 +1,12 @@
-// Processor time the game uses while it waits for 5 s in its window: on the still title with
-// the frame limiter and with --uncapped (the unbounded loop, measured first as the
-// baseline); at a message page whose wait icon turns, drawn by SDL's software renderer and
-// by the one SDL picks; and (software renderer) at that page with music playing through
-// FluidSynth, against the same page with no soundfont (silent music), whose difference is the
-// synthesizer's share; that share is also read directly from the time of SDL's audio threads.
-// Runs Velmoranth from this program's folder on a private virtual X server and reads its
-// processor times from /proc once start-up has settled and 5 s later.
+// Processor time the game uses while it waits for 5 s in its window: on the still title
+// without music, with the frame limiter and with --uncapped (the unbounded loop, measured
+// first as the baseline), and with its music playing through FluidSynth; at a message page
+// whose wait icon turns, drawn by SDL's software renderer and by the one SDL picks; and
+// (software renderer) at that page with music, against the same page with no soundfont (no
+// music), whose difference is the synthesizer's share; that share is also read directly
+// from the time of SDL's audio threads. Runs Velmoranth from this program's folder on a
+// private virtual X server and reads its processor times from /proc once start-up has
+// settled and 5 s later.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -32,6 +33,9 @@ using bench_support::besideThisProgram;
 
 constexpr int kWaitSeconds = 5;
 constexpr int kSettleSeconds = 1;
+// The maker's logo shows for 3 s after start-up, then the title for 11 s; the title is measured
+// once its picture and music are loaded.
+constexpr int kTitleSettleSeconds = 6;
 // The page's text: a speaker's greeting and a line (GBK once built, written here in UTF-8).
 constexpr const char* kPageText =
     "\u300c\u65e9\u4e0a\u597d\u3002\u300d\n\u4eca\u5929\u7684\u5929\u6c14\u5f88\u597d\u3002";
@@ -173,7 +177,9 @@ struct Situation {
     bool uncapped = false;
     const char* scene = nullptr;  // "quiet" or "music"; the title when null
     bool softwareRenderer = false;
+    bool music = false;        // played in real time into a file, so the synthesizer works
     bool silentMusic = false;  // no soundfont, so the synthesizer never runs
+    int settleSeconds = kSettleSeconds;
 };
 
 // Processor time (user + system) the game and its audio threads used over the wait; all is
@@ -193,7 +199,7 @@ Usage runGame(const Situation& situation, std::string& error) {
     }
     std::vector<std::string> env = {"DISPLAY=" + s.display, "XDG_RUNTIME_DIR=" + s.folder};
     // Music goes to a file in real time (SDL's disk driver), so the synthesizer does its work.
-    if (situation.scene && std::string(situation.scene) == "music")
+    if (situation.music)
         env.insert(env.end(),
                    {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + s.folder + "/music.raw"});
     else
@@ -205,7 +211,7 @@ Usage runGame(const Situation& situation, std::string& error) {
         error = "cannot start Velmoranth";
         return {};
     }
-    std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+    std::this_thread::sleep_for(std::chrono::seconds(situation.settleSeconds));
     const Usage before = usage(game);
     std::this_thread::sleep_for(std::chrono::seconds(kWaitSeconds));
     const Usage after = usage(game);
@@ -252,8 +258,16 @@ void report(benchmark::State& state, const char* name, const Situation& situatio
     }
 }
 
-void BM_IdleUncapped(benchmark::State& state) { report(state, "uncapped", {.uncapped = true}); }
-void BM_IdleFrameLimiter(benchmark::State& state) { report(state, "title", {}, "uncapped"); }
+void BM_IdleUncapped(benchmark::State& state) {
+    report(state, "uncapped",
+           {.uncapped = true, .silentMusic = true, .settleSeconds = kTitleSettleSeconds});
+}
+void BM_IdleFrameLimiter(benchmark::State& state) {
+    report(state, "title", {.silentMusic = true, .settleSeconds = kTitleSettleSeconds}, "uncapped");
+}
+void BM_TitleWithMusic(benchmark::State& state) {
+    report(state, "title_music", {.music = true, .settleSeconds = kTitleSettleSeconds}, "title");
+}
 void BM_WaitingAtMessageSoftware(benchmark::State& state) {
     report(state, "message_software",
            {.scene = "quiet", .softwareRenderer = true, .silentMusic = true});
@@ -265,10 +279,11 @@ void BM_WaitingWithoutMusic(benchmark::State& state) {
     report(state, "silent", {.scene = "music", .softwareRenderer = true, .silentMusic = true});
 }
 void BM_WaitingWithMusic(benchmark::State& state) {
-    report(state, "music", {.scene = "music", .softwareRenderer = true}, "silent");
+    report(state, "music", {.scene = "music", .softwareRenderer = true, .music = true}, "silent");
 }
 BENCHMARK(BM_IdleUncapped)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleFrameLimiter)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_TitleWithMusic)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_WaitingAtMessageSoftware)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_WaitingAtMessage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_WaitingWithoutMusic)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -4,10 +4,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -35,6 +39,7 @@ struct AudioState {
     // Set around every halt: the mixer calls the finished hook for a halt too, and a halt
     // must never look like the tune's natural end.
     std::atomic<bool> halting{false};
+    bool soundFont = false;          // a soundfont file the synthesizer can load exists
     std::set<std::string> reported;  // files already traced as unplayable
 };
 
@@ -56,18 +61,45 @@ void SDLCALL onMusicFinished() {
     SDL_PushEvent(&event);
 }
 
-void pinSoundFont() {
-    if (const char* chosen = std::getenv("SDL_SOUNDFONTS"); chosen && *chosen) return;
+bool anyFileExists(std::string_view list) {
+    std::error_code ec;
+    for (size_t at = 0; at <= list.size();) {
+        const size_t end = std::min(list.find(';', at), list.size());
+        if (end > at &&
+            std::filesystem::is_regular_file(std::string(list.substr(at, end - at)), ec))
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// Names the soundfont for the synthesizer; false when there is none to load.
+bool pinSoundFont() {
+    if (const char* chosen = std::getenv("SDL_SOUNDFONTS"); chosen && *chosen) {
+        // SDL_mixer reads the variable itself, as a list separated by semicolons.
+        if (anyFileExists(chosen)) return true;
+        trace("audio: no file named in SDL_SOUNDFONTS exists; music stays silent");
+        return false;
+    }
     std::error_code ec;
     for (const char* font : kSoundFonts) {
         if (std::filesystem::is_regular_file(font, ec)) {
             Mix_SetSoundFonts(font);
-            return;
+            return true;
         }
     }
     trace(
         "audio: no General MIDI soundfont found (install timgm6mb-soundfont or set "
         "SDL_SOUNDFONTS); music stays silent");
+    return false;
+}
+
+// A Standard MIDI File, bare or in a RIFF RMID wrapper, as the mixer tells them.
+bool isMidiFile(const std::string& file) {
+    char head[12] = {};
+    std::ifstream(file, std::ios::binary).read(head, sizeof head);
+    return std::memcmp(head, "MThd", 4) == 0 ||
+           (std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "RMID", 4) == 0);
 }
 
 void haltMusic() {
@@ -89,7 +121,7 @@ void open() {
     auto& a = audio();
     if (a.opened) return;
     musicEndEventType();
-    pinSoundFont();
+    a.soundFont = pinSoundFont();
     Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, kOutputChunk) != 0) {
         trace("audio: cannot open the audio device: %s; the game stays silent", Mix_GetError());
@@ -132,6 +164,10 @@ bool musicOpen(const std::string& hostFile) {
     auto& a = audio();
     musicClose();
     if (!a.opened) return false;
+    // The synthesizer plays a tune without any soundfont too: silence, for the price of
+    // setting it up and a few percent of a core for its effects. Such a tune is left closed,
+    // as one that cannot be opened.
+    if (!a.soundFont && Mix_HasMusicDecoder("FLUIDSYNTH") && isMidiFile(hostFile)) return false;
     a.music = Mix_LoadMUS(hostFile.c_str());
     a.musicFile = hostFile;
     if (!a.music) {

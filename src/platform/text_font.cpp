@@ -1,9 +1,13 @@
 // The game's font: found by name through fontconfig, opened with SDL_ttf, and its glyphs
 // rendered once each into solid cell masks.
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <unordered_map>
@@ -26,6 +30,9 @@ constexpr int kCoverageThreshold = 128;
 
 struct FontState {
     TTF_Font* font = nullptr;
+    // The font file mapped into memory while the font is open; null when it is read as a file.
+    void* mapped = nullptr;
+    size_t mappedBytes = 0;
     std::unordered_map<uint16_t, Glyph> glyphs;  // key: byte, or lead << 8 | trail
 };
 
@@ -61,6 +68,32 @@ std::optional<FontLocation> findFontByName(const char* family) {
     }
     FcPatternDestroy(match);
     return found;
+}
+
+// FreeType reads a glyph's outline in many small seeks and reads; through the file each of
+// them is a system call, and a glyph not seen before cost twice as much, which showed as
+// the worst frame of a new page. From a mapping of the file they are plain copies.
+TTF_Font* openFont(const FontLocation& location) {
+    auto& s = fontState();
+    const int fd = open(location.file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= INT_MAX) {
+        const auto bytes = static_cast<size_t>(info.st_size);
+        void* mapped = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fd, 0);
+        SDL_RWops* memory =
+            mapped == MAP_FAILED ? nullptr : SDL_RWFromConstMem(mapped, static_cast<int>(bytes));
+        TTF_Font* font =
+            memory ? TTF_OpenFontIndexRW(memory, 1, kFontPointSize, location.index) : nullptr;
+        if (font) {
+            close(fd);
+            s.mapped = mapped;
+            s.mappedBytes = bytes;
+            return font;
+        }
+        if (mapped != MAP_FAILED) munmap(mapped, bytes);
+    }
+    if (fd >= 0) close(fd);
+    return TTF_OpenFontIndex(location.file.c_str(), kFontPointSize, location.index);
 }
 
 bool isControlByte(unsigned char c) { return c < 0x20 || c == 0x7F; }
@@ -112,7 +145,7 @@ std::string loadGameFont(const std::string& fontFile) {
             return {};
         }
     }
-    TTF_Font* font = TTF_OpenFontIndex(location.file.c_str(), kFontPointSize, location.index);
+    TTF_Font* font = openFont(location);
     if (!font) {
         std::string problem = location.file + ": cannot open the font (" + TTF_GetError() + ")";
         if (!fontFile.empty()) return problem;
@@ -129,6 +162,9 @@ void unloadGameFont() {
     auto& s = fontState();
     if (s.font) TTF_CloseFont(s.font);
     s.font = nullptr;
+    if (s.mapped) munmap(s.mapped, s.mappedBytes);
+    s.mapped = nullptr;
+    s.mappedBytes = 0;
     s.glyphs.clear();
 }
 

@@ -5,6 +5,7 @@
 #include "core/run_report.h"
 #include "graphics/screen_output.h"
 #include "platform/platform.h"
+#include "platform/resident_memory.h"
 #include "save/save_screens.h"
 #include "script/interpreter.h"
 #include "script/scene_run.h"
@@ -75,6 +76,7 @@ int runApplication(const CommandLine& cl) {
         platform::messageBox(kDepthMessage, kTitleCaption, kDepthMessageEnglish);
         return 1;
     }
+    platform::keepProgramDataResident();
     constructMainWindowObject();
     const std::string failure = platform::startup(withKeptSettings(cl.platform));
     if (!failure.empty()) {

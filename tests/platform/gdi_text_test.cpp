@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,31 @@ TEST_F(GdiTextTest, AFontFileThatCannotBeUsedIsReportedAndDrawsNothing) {
     options.fontFile = notAFont;
     platform::selectBackend(true);
     EXPECT_NE(platform::startup(options).find(notAFont), std::string::npos);
+}
+
+// The lines of the process's memory map that name the file.
+int mappingsOf(const std::string& file) {
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);)
+        count += line.size() >= file.size() &&
+                 line.compare(line.size() - file.size(), file.size(), file) == 0;
+    return count;
+}
+
+TEST_F(GdiTextTest, TheFontFileIsMappedOnceWhileOpenAndReleasedWithIt) {
+    const std::string file = "/usr/share/fonts/truetype/arphic/uming.ttc";
+    const Screen before = drawn(100, {{0, "A\xD6\xD0"}});
+    for (int load = 0; load < 3; ++load) ASSERT_EQ(platform::loadGameFont(file), "");
+    EXPECT_EQ(mappingsOf(file), 1);
+    EXPECT_EQ(drawn(100, {{0, "A\xD6\xD0"}}), before);
+    platform::unloadGameFont();
+    EXPECT_EQ(mappingsOf(file), 0);
+    testing_support::ScratchHome home;
+    const std::string notAFont = home.root() + "/font.ttf";
+    testing_support::writeFile(notAFont, "not a font");
+    EXPECT_NE(platform::loadGameFont(notAFont), "");
+    EXPECT_EQ(mappingsOf(notAFont), 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Resident memory follows pages the process touches; the heap in use follows what is held.
+// Resident memory follows pages the process touches; the program's data comes in whole and
+// unchanged; the heap in use follows what is held.
 #include "platform/resident_memory.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,15 @@
 #include <memory>
 
 namespace platform {
+
+// Static data no test writes: zero-filled, and initialised. Outside the unnamed namespace,
+// so that the compiler cannot drop them as never written.
+constexpr size_t kUntouchedBytes = 24u << 20;
+extern char untouched[kUntouchedBytes];
+extern int initialised[3];
+char untouched[kUntouchedBytes];
+int initialised[3] = {7, -1, 1 << 30};
+
 namespace {
 
 TEST(ResidentMemory, GrowsWithTouchedPages) {
@@ -31,6 +41,17 @@ TEST(HeapInUse, FollowsAnAllocationAndItsFree) {
     block.reset();
     const long after = heapInUseKiB();
     EXPECT_LT(after - before, long(kBytes / 1024) / 8) << before << " -> " << after;
+}
+
+TEST(ResidentMemory, TheProgramsDataComesInWholeAndKeepsItsValues) {
+    const long before = residentKiB();
+    keepProgramDataResident();
+    const long after = residentKiB();
+    EXPECT_GE(after - before, long(kUntouchedBytes / 1024) * 9 / 10) << before << " -> " << after;
+    EXPECT_EQ(initialised[0], 7);
+    EXPECT_EQ(initialised[1], -1);
+    EXPECT_EQ(initialised[2], 1 << 30);
+    EXPECT_EQ(untouched[0] + untouched[kUntouchedBytes / 2] + untouched[kUntouchedBytes - 1], 0);
 }
 
 }  // namespace

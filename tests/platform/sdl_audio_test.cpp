@@ -175,4 +175,25 @@ TEST_F(SdlAudioTest, UnplayableFilesStaySilent) {
     EXPECT_EQ(peak(output), 0);
 }
 
+TEST_F(SdlAudioTest, WithoutASoundfontNoTuneIsOpenedButSoundsStillPlay) {
+    const fs::path output = dir / "fonts.raw";
+    const std::string missing = (dir / "MISSING.SF2").string();
+    const std::string real = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    const struct {
+        std::string fonts;
+        bool tuneOpens;
+    } cases[] = {{missing, false}, {";;", false}, {missing + ";" + real, true}};
+    for (const auto& c : cases) {
+        ::setenv("SDL_SOUNDFONTS", c.fonts.c_str(), 1);
+        openAudio(output);
+        EXPECT_EQ(platform::sdl_audio::musicOpen((dir / "NOTE.MID").string()), c.tuneOpens)
+            << c.fonts;
+        platform::sdl_audio::playWav((dir / "TONE.WAV").string());
+        SDL_Delay(300);
+        closeAudio();
+        ::unsetenv("SDL_SOUNDFONTS");
+        EXPECT_GT(peak(output), 2000) << c.fonts;
+    }
+}
+
 }  // namespace
