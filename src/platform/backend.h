@@ -55,11 +55,12 @@ bool dispatchPostedMessages(const WindowHandlers& handlers);
 bool mainWindowClosed();
 void resetMessageQueue();
 
-// Picture rows [top, bottom), counted from the top, that invalidations have touched since
-// the last call (clipped to the picture; top >= bottom when none); the call empties them.
-struct RowSpan {
-    int top, bottom;
+// The picture columns [left, right) and rows [top, bottom), counted from the top left, that
+// invalidations have touched since the last call: the rectangle around them all, clipped to
+// the picture (top >= bottom when none). The call empties it.
+struct InvalidArea {
+    int left, top, right, bottom;
 };
-RowSpan takeInvalidRows();
+InvalidArea takeInvalidArea();
 
 }  // namespace platform

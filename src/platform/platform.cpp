@@ -10,14 +10,16 @@
 namespace platform {
 namespace {
 
+constexpr InvalidArea kNothingInvalid{kScreenWidth, kScreenHeight, 0, 0};
+
 struct PlatformState {
     std::unique_ptr<Backend> backend;
     std::array<uint16_t, kScreenPixels> bits{};
     std::deque<PostedMessage> queue;
     bool repaintPending = false;
     bool windowClosed = false;
-    // Picture rows invalidated since the last paint took them; empty when top >= bottom.
-    RowSpan invalidRows{kScreenHeight, 0};
+    // What was invalidated since the last paint took it; empty when top >= bottom.
+    InvalidArea invalid = kNothingInvalid;
 };
 
 PlatformState& state() {
@@ -56,14 +58,16 @@ void invalidateRect(int left, int top, int right, int bottom) {
     auto& s = state();
     s.repaintPending = true;
     const int from = std::max(top, 0), to = std::min(bottom, kScreenHeight);
-    if (from < to && left < right) {
-        s.invalidRows.top = std::min(s.invalidRows.top, from);
-        s.invalidRows.bottom = std::max(s.invalidRows.bottom, to);
+    const int first = std::max(left, 0), last = std::min(right, kScreenWidth);
+    if (from < to && first < last) {
+        auto& area = s.invalid;
+        area = {std::min(area.left, first), std::min(area.top, from), std::max(area.right, last),
+                std::max(area.bottom, to)};
     }
     backend().noteInvalidation(left, top, right, bottom);
 }
 
-RowSpan takeInvalidRows() { return std::exchange(state().invalidRows, RowSpan{kScreenHeight, 0}); }
+InvalidArea takeInvalidArea() { return std::exchange(state().invalid, kNothingInvalid); }
 
 uint32_t clockMs() { return backend().clockMs(); }
 void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
@@ -113,7 +117,7 @@ void resetMessageQueue() {
     s.queue.clear();
     s.repaintPending = false;
     s.windowClosed = false;
-    s.invalidRows = {kScreenHeight, 0};
+    s.invalid = kNothingInvalid;
 }
 
 }  // namespace platform

@@ -92,11 +92,11 @@ void showBits(const uint16_t* bits) {
     redraw();
 }
 
-// Draws picture rows [top, bottom) over what the window shows and hands only them to the
-// display. That needs the window's pixels kept between presents (the software renderer), an
-// exact scale so that the rows land on whole window rows, and no popup over the picture;
+// Draws the picture's area over what the window shows and hands only it to the display.
+// That needs the window's pixels kept between presents (the software renderer), an exact
+// scale so that the area lands on whole window pixels, and no popup over the picture;
 // otherwise the whole window is drawn again.
-void redrawRows(int top, int bottom) {
+void redrawArea(const InvalidArea& area) {
     auto& s = ss();
     if (!s.renderer) return;
     const Rect p = pictureRect();
@@ -106,22 +106,23 @@ void redrawRows(int top, int bottom) {
         return;
     }
     const int scale = p.h / kScreenHeight;
-    const SDL_Rect from{0, top, kScreenWidth, bottom - top};
-    const SDL_Rect to{p.x, p.y + top * scale, p.w, (bottom - top) * scale};
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    const SDL_Rect from{area.left, area.top, w, h};
+    const SDL_Rect to{p.x + area.left * scale, p.y + area.top * scale, w * scale, h * scale};
     if (SDL_RenderCopy(s.renderer, s.picture, &from, &to) != 0 ||
         SDL_RenderFlush(s.renderer) != 0 || SDL_UpdateWindowSurfaceRects(s.window, &to, 1) != 0)
         redraw();
 }
 
-// The paint step: uploads and shows only the rows invalidated since the last one; a frame
-// that invalidated nothing shows nothing.
-void paintInvalidRows(const uint16_t* bits) {
+// The paint step: uploads the rows invalidated since the last one and shows only the area
+// invalidated; a frame that invalidated nothing shows nothing.
+void paintInvalidArea(const uint16_t* bits) {
     auto& s = ss();
-    const RowSpan rows = takeInvalidRows();
-    if (!s.picture || rows.top >= rows.bottom) return;
-    if (!uploadBitmap(s.picture, bits, rows.top, rows.bottom))
+    const InvalidArea area = takeInvalidArea();
+    if (!s.picture || area.top >= area.bottom) return;
+    if (!uploadBitmap(s.picture, bits, area.top, area.bottom))
         trace("paint: cannot lock the picture: %s", SDL_GetError());
-    redrawRows(rows.top, rows.bottom);
+    redrawArea(area);
 }
 
 void raiseWindow() {
@@ -332,7 +333,7 @@ public:
     }
 
     void present(const uint16_t* bits) override { showBits(bits); }
-    void paint(const uint16_t* bits) override { paintInvalidRows(bits); }
+    void paint(const uint16_t* bits) override { paintInvalidArea(bits); }
     uint32_t clockMs() override { return SDL_GetTicks(); }
     void sleepMs(uint32_t ms) override { SDL_Delay(ms); }
 

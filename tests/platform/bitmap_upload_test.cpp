@@ -67,26 +67,26 @@ TEST(BitmapUpload, TexturePresentsTopRowFirstInRgb555) {
     EXPECT_EQ(w.pixel(0, 479), 0xFF0000u);
 }
 
-// A paint uploads only the rows invalidated since the last one: the rows of every rectangle,
-// joined and clipped to the picture, and none once taken.
-TEST(BitmapUpload, InvalidatedRowsAreJoinedClippedAndTakenOnce) {
+// A paint shows only the area invalidated since the last one: the rectangle around every
+// invalidated one, clipped to the picture, and nothing once taken.
+TEST(BitmapUpload, InvalidatedAreasAreJoinedClippedAndTakenOnce) {
     resetMessageQueue();
     const struct {
         std::vector<std::array<int, 4>> rects;  // left, top, right, bottom
-        int top, bottom;
+        std::array<int, 4> area;                // the same; top >= bottom when none
     } cases[] = {
-        {{}, kScreenHeight, 0},
-        {{{10, 20, 30, 40}}, 20, 40},
-        {{{10, 20, 30, 40}, {0, 100, 640, 101}}, 20, 101},
-        {{{0, -30, 640, 5}, {0, 470, 640, 900}}, 0, kScreenHeight},
-        {{{5, 10, 5, 20}, {0, 600, 640, 700}}, kScreenHeight, 0},  // empty and outside
+        {{}, {kScreenWidth, kScreenHeight, 0, 0}},
+        {{{10, 20, 30, 40}}, {10, 20, 30, 40}},
+        {{{10, 20, 30, 40}, {500, 100, 520, 101}}, {10, 20, 520, 101}},
+        {{{-8, -30, 700, 5}, {0, 470, 640, 900}}, {0, 0, kScreenWidth, kScreenHeight}},
+        {{{5, 10, 5, 20}, {0, 600, 640, 700}, {640, 10, 700, 20}},  // empty and outside
+         {kScreenWidth, kScreenHeight, 0, 0}},
     };
     for (const auto& c : cases) {
         for (const auto& r : c.rects) invalidateRect(r[0], r[1], r[2], r[3]);
-        const RowSpan rows = takeInvalidRows();
-        EXPECT_EQ(rows.top, c.top) << c.rects.size();
-        EXPECT_EQ(rows.bottom, c.bottom) << c.rects.size();
-        EXPECT_GE(takeInvalidRows().top, kScreenHeight) << "taken twice";
+        const InvalidArea a = takeInvalidArea();
+        EXPECT_EQ((std::array<int, 4>{a.left, a.top, a.right, a.bottom}), c.area) << c.rects.size();
+        EXPECT_GE(takeInvalidArea().top, kScreenHeight) << "taken twice";
     }
     resetMessageQueue();
 }
