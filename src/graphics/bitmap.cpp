@@ -26,10 +26,18 @@ void capturePending() {
     b.captureNext = 0;
 }
 
-void halvePixels(uint16_t* pixels, size_t count) {
+// Sixteen pixels a step: the default build splits each step into two SSE2 words, and
+// processors with AVX2 take the clone that does it in one.
+VM_AVX2_CLONE void halvePixels(uint16_t* pixels, size_t count) {
+    typedef uint16_t Wide __attribute__((vector_size(32)));
+    constexpr size_t kStep = sizeof(Wide) / sizeof(uint16_t);
     size_t i = 0;
-    for (; i + lanes::kCount <= count; i += lanes::kCount)
-        lanes::store(pixels + i, lanes::half(lanes::load(pixels + i)));
+    for (; i + kStep <= count; i += kStep) {
+        Wide w;
+        std::memcpy(&w, pixels + i, sizeof w);
+        w = (w >> 1) & 0x3DEF;
+        std::memcpy(pixels + i, &w, sizeof w);
+    }
     for (; i < count; ++i) pixels[i] = half(pixels[i]);
 }
 

@@ -7,6 +7,14 @@
 #include <cstdint>
 #include <cstring>
 
+// A pass marked with it is built twice on x86-64, and processors with AVX2 run the copy that
+// uses their 32-byte registers.
+#if defined(__x86_64__)
+#define VM_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
+#else
+#define VM_AVX2_CLONE
+#endif
+
 namespace graphics::lanes {
 
 typedef uint16_t Lanes __attribute__((vector_size(16)));
