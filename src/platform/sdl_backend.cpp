@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "platform/bitmap_upload.h"
 #include "platform/gdi_text.h"
 #include "platform/menu_bar.h"
 #include "platform/sdl_audio.h"
@@ -82,47 +81,6 @@ void resizeWindowed() {
     auto& s = ss();
     if (s.fullScreen || !s.window) return;
     SDL_SetWindowSize(s.window, kScreenWidth * s.scale, kScreenHeight * s.scale + barTop());
-}
-
-void showBits(const uint16_t* bits) {
-    auto& s = ss();
-    if (!s.picture) return;
-    if (!uploadBitmap(s.picture, bits))
-        trace("present: cannot lock the picture: %s", SDL_GetError());
-    redraw();
-}
-
-// Draws the picture's area over what the window shows and hands only it to the display.
-// That needs the window's pixels kept between presents (the software renderer), an exact
-// scale so that the area lands on whole window pixels, and no popup over the picture;
-// otherwise the whole window is drawn again.
-void redrawArea(const InvalidArea& area) {
-    auto& s = ss();
-    if (!s.renderer) return;
-    const Rect p = pictureRect();
-    const bool exact = p.w % kScreenWidth == 0 && p.h % kScreenHeight == 0 && p.h > 0;
-    if (!s.softwareRenderer || !exact || menu_bar::model().open >= 0) {
-        redraw();
-        return;
-    }
-    const int scale = p.h / kScreenHeight;
-    const int w = area.right - area.left, h = area.bottom - area.top;
-    const SDL_Rect from{area.left, area.top, w, h};
-    const SDL_Rect to{p.x + area.left * scale, p.y + area.top * scale, w * scale, h * scale};
-    if (SDL_RenderCopy(s.renderer, s.picture, &from, &to) != 0 ||
-        SDL_RenderFlush(s.renderer) != 0 || SDL_UpdateWindowSurfaceRects(s.window, &to, 1) != 0)
-        redraw();
-}
-
-// The paint step: uploads the rows invalidated since the last one and shows only the area
-// invalidated; a frame that invalidated nothing shows nothing.
-void paintInvalidArea(const uint16_t* bits) {
-    auto& s = ss();
-    const InvalidArea area = takeInvalidArea();
-    if (!s.picture || area.top >= area.bottom) return;
-    if (!uploadBitmap(s.picture, bits, area.top, area.bottom))
-        trace("paint: cannot lock the picture: %s", SDL_GetError());
-    redrawArea(area);
 }
 
 void raiseWindow() {

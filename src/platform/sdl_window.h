@@ -41,5 +41,10 @@ int barTop();
 geometry::Rect pictureRect();
 // Draws the whole window from the last uploaded picture: the picture, the bar, the popup.
 void redraw();
+// Uploads the whole bitmap and draws the whole window.
+void showBits(const uint16_t* bits);
+// The paint step: uploads the rows invalidated since the last one and shows only the area
+// invalidated; a frame that invalidated nothing shows nothing.
+void paintInvalidArea(const uint16_t* bits);
 
 }  // namespace platform::sdl_window

@@ -1,0 +1,100 @@
+// A paint with the software renderer shows exactly the invalidated area of the bitmap, at the
+// window's scale, and leaves the rest of the window as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/backend.h"
+#include "platform/sdl_window.h"
+#include "support/environment_guard.h"
+
+namespace platform::sdl_window {
+namespace {
+
+constexpr uint16_t kBlue = 0x001F, kRed = 0x7C00, kGreen = 0x03E0;
+
+// A picture-only window of the offscreen video driver, drawn by the software renderer into
+// the window's own pixels as a window on a desktop would be.
+struct OffscreenWindow {
+    testing_support::EnvironmentGuard driver{"SDL_VIDEODRIVER"};
+    explicit OffscreenWindow(int scale) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (SDL_VideoInit("offscreen") != 0) return;
+        auto& s = ss();
+        s = SdlState{};
+        s.barShown = false;
+        s.window = SDL_CreateWindow("paint", 0, 0, kScreenWidth * scale, kScreenHeight * scale, 0);
+        if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        if (s.renderer)
+            s.picture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB555,
+                                          SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+        s.softwareRenderer = true;
+    }
+    ~OffscreenWindow() {
+        auto& s = ss();
+        if (s.picture) SDL_DestroyTexture(s.picture);
+        if (s.renderer) SDL_DestroyRenderer(s.renderer);
+        if (s.window) SDL_DestroyWindow(s.window);
+        s = SdlState{};
+        SDL_VideoQuit();
+        resetMessageQueue();
+    }
+    // The window's pixel at (x, y), as 0xRRGGBB.
+    uint32_t pixel(int x, int y) const {
+        SDL_Surface* surface = SDL_GetWindowSurface(ss().window);
+        uint32_t value = 0;
+        if (!surface || SDL_LockSurface(surface) != 0) return 0xDEAD;
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        uint8_t r = 0, g = 0, b = 0;
+        std::memcpy(&value, row + x * surface->format->BytesPerPixel, sizeof value);
+        SDL_GetRGB(value, surface->format, &r, &g, &b);
+        SDL_UnlockSurface(surface);
+        return uint32_t{r} << 16 | uint32_t{g} << 8 | b;
+    }
+};
+
+// Fills the bitmap's rectangle [left, right) x [top, bottom), counted from the top, with colour.
+void fill(int left, int top, int right, int bottom, uint16_t colour) {
+    uint16_t* bits = screenBits();
+    for (int y = top; y < bottom; ++y)
+        std::fill(bits + (kScreenHeight - 1 - y) * kScreenWidth + left,
+                  bits + (kScreenHeight - 1 - y) * kScreenWidth + right, colour);
+}
+
+TEST(WindowPaint, OnlyTheInvalidatedAreaReachesTheWindowAtItsScale) {
+    for (int scale : {1, 2}) {
+        OffscreenWindow w(scale);
+        ASSERT_TRUE(ss().picture) << SDL_GetError();
+        resetMessageQueue();
+        fill(0, 0, kScreenWidth, kScreenHeight, kBlue);
+        showBits(screenBits());
+        // The wait icon's square turns red and is invalidated; a green square elsewhere is not.
+        fill(564, 424, 596, 456, kRed);
+        fill(10, 10, 50, 50, kGreen);
+        invalidateRect(564, 424, 596, 456);
+        paintInvalidArea(screenBits());
+        const struct {
+            int x, y;
+            uint32_t colour;
+        } expected[] = {
+            {564, 424, 0xFF0000}, {595, 455, 0xFF0000}, {580, 440, 0xFF0000},
+            {563, 424, 0x0000FF}, {596, 455, 0x0000FF}, {564, 423, 0x0000FF}, {595, 456, 0x0000FF},
+            {20, 20, 0x0000FF},  // changed but never invalidated: the window keeps what it showed
+        };
+        for (const auto& e : expected)
+            for (int dx = 0; dx < scale; ++dx)
+                EXPECT_EQ(w.pixel(e.x * scale + dx, e.y * scale + dx), e.colour)
+                    << "scale " << scale << " at " << e.x << "," << e.y;
+        // Nothing invalidated since: a paint leaves the window alone, and a whole present
+        // shows everything.
+        paintInvalidArea(screenBits());
+        EXPECT_EQ(w.pixel(20 * scale, 20 * scale), 0x0000FFu) << scale;
+        showBits(screenBits());
+        EXPECT_EQ(w.pixel(20 * scale, 20 * scale), 0x00FF00u) << scale;
+    }
+}
+
+}  // namespace
+}  // namespace platform::sdl_window
