@@ -15,13 +15,13 @@ namespace {
 
 constexpr uint16_t kBlue = 0x001F, kRed = 0x7C00, kGreen = 0x03E0;
 
-// A picture-only window of the offscreen video driver, drawn by the software renderer into
+// A picture-only window of the dummy video driver, drawn by the software renderer into
 // the window's own pixels as a window on a desktop would be.
 struct OffscreenWindow {
     testing_support::EnvironmentGuard driver{"SDL_VIDEODRIVER"};
     explicit OffscreenWindow(int scale) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        if (SDL_VideoInit("offscreen") != 0) return;
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (SDL_VideoInit("dummy") != 0) return;
         auto& s = ss();
         s = SdlState{};
         s.barShown = false;
