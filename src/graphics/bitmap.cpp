@@ -35,7 +35,7 @@ VM_AVX2_CLONE void halvePixels(uint16_t* pixels, size_t count) {
     for (; i + kStep <= count; i += kStep) {
         Wide w;
         std::memcpy(&w, pixels + i, sizeof w);
-        w = (w >> 1) & 0x3DEF;
+        w = (w >> 1) & 0x3DEF;  // half(), sixteen lanes wide
         std::memcpy(pixels + i, &w, sizeof w);
     }
     for (; i < count; ++i) pixels[i] = half(pixels[i]);

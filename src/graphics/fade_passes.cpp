@@ -3,11 +3,7 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(VM_PLAIN_FADE_PASSES)
-#define VM_WIDE_PASS __attribute__((target_clones("avx2", "default")))
-#else
-#define VM_WIDE_PASS
-#endif
+#include "graphics/pixel_lanes.h"
 
 namespace graphics {
 
@@ -93,7 +89,7 @@ __attribute__((always_inline)) inline void towardWhite(const uint16_t* target, u
 
 }  // namespace
 
-VM_WIDE_PASS void darkenPass(uint16_t* pixels, size_t count, int pass) {
+VM_AVX2_CLONE void darkenPass(uint16_t* pixels, size_t count, int pass) {
     switch (pass) {
         case 0:
             forPairs(pixels, pixels, count, [](auto w) { return halves(w) + halves(halves(w)); });
@@ -116,7 +112,7 @@ VM_WIDE_PASS void darkenPass(uint16_t* pixels, size_t count, int pass) {
     }
 }
 
-VM_WIDE_PASS void quartersOfBlack(const uint16_t* target, uint16_t* out, size_t count, int k) {
+VM_AVX2_CLONE void quartersOfBlack(const uint16_t* target, uint16_t* out, size_t count, int k) {
     switch (k) {
         case 0:
             towardBlack<0>(target, out, count);
@@ -136,7 +132,7 @@ VM_WIDE_PASS void quartersOfBlack(const uint16_t* target, uint16_t* out, size_t 
     }
 }
 
-VM_WIDE_PASS void quartersOfWhite(const uint16_t* target, uint16_t* out, size_t count, int k) {
+VM_AVX2_CLONE void quartersOfWhite(const uint16_t* target, uint16_t* out, size_t count, int k) {
     switch (k) {
         case 0:
             std::memmove(out, target, count * sizeof *out);

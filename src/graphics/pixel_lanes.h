@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
-// A pass marked with it is built twice on x86-64, and processors with AVX2 run the copy that
-// uses their 32-byte registers.
-#if defined(__x86_64__)
+// A pass marked with it is built twice on x86-64 by GCC, and processors with AVX2 run the copy
+// that uses their 32-byte registers. Clang would build the AVX2 copy alone, which other
+// processors cannot run; VM_PLAIN_PASSES builds the plain copy alone, so tests can reach it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(VM_PLAIN_PASSES)
 #define VM_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
 #else
 #define VM_AVX2_CLONE

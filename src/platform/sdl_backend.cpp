@@ -52,14 +52,17 @@ Rect pictureRect() {
     return geometry::letterbox({0, top, w, h - top});
 }
 
+bool exactScale(const Rect& picture) {
+    return picture.h > 0 && picture.w % kScreenWidth == 0 && picture.h % kScreenHeight == 0;
+}
+
 void redraw() {
     auto& s = ss();
     if (!s.renderer) return;
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     const Rect p = pictureRect();
-    const bool exact = p.w % kScreenWidth == 0 && p.h % kScreenHeight == 0;
-    SDL_SetTextureScaleMode(s.picture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(s.picture, exactScale(p) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect target{p.x, p.y, p.w, p.h};
     SDL_RenderCopy(s.renderer, s.picture, nullptr, &target);
     if (s.barShown) {

@@ -39,6 +39,9 @@ SdlState& ss();
 int barTop();
 // Where the 640 x 480 picture stands in the window, letterboxed.
 geometry::Rect pictureRect();
+// Whether the picture stands at a whole-number scale, each of its pixels a square of window
+// pixels.
+bool exactScale(const geometry::Rect& picture);
 // Draws the whole window from the last uploaded picture: the picture, the bar, the popup.
 void redraw();
 // Uploads the whole bitmap and draws the whole window.

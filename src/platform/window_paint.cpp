@@ -11,14 +11,13 @@ using geometry::Rect;
 
 // Draws the picture's area over what the window shows and hands only it to the display.
 // That needs the window's pixels kept between presents (the software renderer), an exact
-// scale so that the area lands on whole window pixels, and no popup over the picture;
+// scale so that the area lands on whole window pixels, and no popup or box over the picture;
 // otherwise the whole window is drawn again.
 void redrawArea(const InvalidArea& area) {
     auto& s = ss();
     if (!s.renderer) return;
     const Rect p = pictureRect();
-    const bool exact = p.w % kScreenWidth == 0 && p.h % kScreenHeight == 0 && p.h > 0;
-    if (!s.softwareRenderer || !exact || menu_bar::model().open >= 0) {
+    if (!s.softwareRenderer || !exactScale(p) || menu_bar::model().open >= 0 || s.overlay) {
         redraw();
         return;
     }

@@ -16,23 +16,26 @@ namespace {
 constexpr uint16_t kBlue = 0x001F, kRed = 0x7C00, kGreen = 0x03E0;
 
 // A picture-only window of the dummy video driver, drawn by the software renderer into
-// the window's own pixels as a window on a desktop would be.
-struct OffscreenWindow {
+// the window's own pixels as a window on a desktop would be. It is kMargin window pixels
+// wider on each side than the picture, which stands centred in it.
+constexpr int kMargin = 8;
+struct DummyWindow {
     testing_support::EnvironmentGuard driver{"SDL_VIDEODRIVER"};
-    explicit OffscreenWindow(int scale) {
+    explicit DummyWindow(int scale) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         if (SDL_VideoInit("dummy") != 0) return;
         auto& s = ss();
         s = SdlState{};
         s.barShown = false;
-        s.window = SDL_CreateWindow("paint", 0, 0, kScreenWidth * scale, kScreenHeight * scale, 0);
+        s.window = SDL_CreateWindow("paint", 0, 0, kScreenWidth * scale + 2 * kMargin,
+                                    kScreenHeight * scale, 0);
         if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (s.renderer)
             s.picture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB555,
                                           SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
         s.softwareRenderer = true;
     }
-    ~OffscreenWindow() {
+    ~DummyWindow() {
         auto& s = ss();
         if (s.picture) SDL_DestroyTexture(s.picture);
         if (s.renderer) SDL_DestroyRenderer(s.renderer);
@@ -41,8 +44,9 @@ struct OffscreenWindow {
         SDL_VideoQuit();
         resetMessageQueue();
     }
-    // The window's pixel at (x, y), as 0xRRGGBB.
+    // The window's pixel at (x, y) from the picture's left edge, as 0xRRGGBB.
     uint32_t pixel(int x, int y) const {
+        x += kMargin;
         SDL_Surface* surface = SDL_GetWindowSurface(ss().window);
         uint32_t value = 0;
         if (!surface || SDL_LockSurface(surface) != 0) return 0xDEAD;
@@ -65,14 +69,15 @@ void fill(int left, int top, int right, int bottom, uint16_t colour) {
 
 TEST(WindowPaint, OnlyTheInvalidatedAreaReachesTheWindowAtItsScale) {
     for (int scale : {1, 2}) {
-        OffscreenWindow w(scale);
+        DummyWindow w(scale);
         ASSERT_TRUE(ss().picture) << SDL_GetError();
         resetMessageQueue();
         fill(0, 0, kScreenWidth, kScreenHeight, kBlue);
         showBits(screenBits());
-        // The wait icon's square turns red and is invalidated; a green square elsewhere is not.
+        // The wait icon's square turns red and is invalidated; a green square beside it, on
+        // the same rows, is not.
         fill(564, 424, 596, 456, kRed);
-        fill(10, 10, 50, 50, kGreen);
+        fill(10, 430, 50, 450, kGreen);
         invalidateRect(564, 424, 596, 456);
         paintInvalidArea(screenBits());
         const struct {
@@ -81,7 +86,7 @@ TEST(WindowPaint, OnlyTheInvalidatedAreaReachesTheWindowAtItsScale) {
         } expected[] = {
             {564, 424, 0xFF0000}, {595, 455, 0xFF0000}, {580, 440, 0xFF0000},
             {563, 424, 0x0000FF}, {596, 455, 0x0000FF}, {564, 423, 0x0000FF}, {595, 456, 0x0000FF},
-            {20, 20, 0x0000FF},  // changed but never invalidated: the window keeps what it showed
+            {20, 440, 0x0000FF},  // changed but never invalidated: the window keeps what it showed
         };
         for (const auto& e : expected)
             for (int dx = 0; dx < scale; ++dx)
@@ -90,9 +95,9 @@ TEST(WindowPaint, OnlyTheInvalidatedAreaReachesTheWindowAtItsScale) {
         // Nothing invalidated since: a paint leaves the window alone, and a whole present
         // shows everything.
         paintInvalidArea(screenBits());
-        EXPECT_EQ(w.pixel(20 * scale, 20 * scale), 0x0000FFu) << scale;
+        EXPECT_EQ(w.pixel(20 * scale, 440 * scale), 0x0000FFu) << scale;
         showBits(screenBits());
-        EXPECT_EQ(w.pixel(20 * scale, 20 * scale), 0x00FF00u) << scale;
+        EXPECT_EQ(w.pixel(20 * scale, 440 * scale), 0x00FF00u) << scale;
     }
 }
 
