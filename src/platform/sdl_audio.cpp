@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -23,13 +24,13 @@ constexpr int kWavChannel = 0;
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChunk = 2048;
 
-// General MIDI soundfonts of Debian's packages, the smallest first.
-constexpr const char* kSoundFonts[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/soundfonts/default.sf2",
-};
+// General MIDI soundfonts of Debian's packages, the smallest first, separated by semicolons
+// as SDL_SOUNDFONTS is.
+constexpr std::string_view kSoundFonts =
+    "/usr/share/sounds/sf2/TimGM6mb.sf2;"
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2;"
+    "/usr/share/sounds/sf2/default-GM.sf2;"
+    "/usr/share/soundfonts/default.sf2";
 
 struct AudioState {
     bool opened = false;
@@ -61,32 +62,29 @@ void SDLCALL onMusicFinished() {
     SDL_PushEvent(&event);
 }
 
-bool anyFileExists(std::string_view list) {
+// The first file of a semicolon-separated list that exists.
+std::optional<std::string> firstExistingFile(std::string_view list) {
     std::error_code ec;
     for (size_t at = 0; at <= list.size();) {
         const size_t end = std::min(list.find(';', at), list.size());
-        if (end > at &&
-            std::filesystem::is_regular_file(std::string(list.substr(at, end - at)), ec))
-            return true;
+        std::string file(list.substr(at, end - at));
+        if (!file.empty() && std::filesystem::is_regular_file(file, ec)) return file;
         at = end + 1;
     }
-    return false;
+    return std::nullopt;
 }
 
 // Names the soundfont for the synthesizer; false when there is none to load.
 bool pinSoundFont() {
     if (const char* chosen = std::getenv("SDL_SOUNDFONTS"); chosen && *chosen) {
-        // SDL_mixer reads the variable itself, as a list separated by semicolons.
-        if (anyFileExists(chosen)) return true;
+        // SDL_mixer reads the variable itself.
+        if (firstExistingFile(chosen)) return true;
         trace("audio: no file named in SDL_SOUNDFONTS exists; music stays silent");
         return false;
     }
-    std::error_code ec;
-    for (const char* font : kSoundFonts) {
-        if (std::filesystem::is_regular_file(font, ec)) {
-            Mix_SetSoundFonts(font);
-            return true;
-        }
+    if (const auto font = firstExistingFile(kSoundFonts)) {
+        Mix_SetSoundFonts(font->c_str());
+        return true;
     }
     trace(
         "audio: no General MIDI soundfont found (install timgm6mb-soundfont or set "
