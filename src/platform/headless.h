@@ -9,8 +9,9 @@
 
 namespace platform::headless {
 
-// One recorded sound-device call: "wav PATH", "wavstop", "open PATH", "play", "loop",
-// "close", "volume N".
+// Each record of the backend keeps its latest entries, oldest first: at least the last 2048,
+// so that a long run does not keep everything it ever did.
+// Sound-device calls: "wav PATH", "wavstop", "open PATH", "play", "loop", "close", "volume N".
 std::vector<std::string>& soundCalls();
 // The music device reports the natural end of the tune it plays (nothing if none plays).
 void deliverMusicEnd();
@@ -25,9 +26,9 @@ const std::vector<uint16_t>& lastPresent();  // the bitmap as of the last presen
 // Simulated "still down" state of keys and buttons.
 void setKeyDown(int vk, bool down);
 
-// Message boxes and About boxes shown, in order (UTF-8 text).
+// Message boxes and About boxes shown (UTF-8 text).
 std::vector<std::string>& dialogsShown();
-// Notes put in the window's title, in order ("" for the game's own title again).
+// Notes put in the window's title ("" for the game's own title again).
 std::vector<std::string>& titleNotes();
 // Menu check marks and bar state as the game last set them.
 bool menuChecked(int commandId);
@@ -36,8 +37,7 @@ bool fullScreen();
 // Lets a test keep the player's settings as a real window does.
 void keepSettings(bool kept);
 int musicVolume();
-// Rectangles invalidated lately, oldest first: at least the last 2048 (left, top, right,
-// bottom in window coordinates).
+// Rectangles invalidated lately (left, top, right, bottom in window coordinates).
 std::vector<std::array<int, 4>>& invalidations();
 // Called at the end of every pass of the message loop, with the frame's number.
 void setFrameObserver(void (*observer)(long frame));

@@ -15,11 +15,20 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 namespace {
 
-constexpr size_t kInvalidationsKept = 4096;
+// A long run would otherwise keep everything it ever drew, played or showed; only the recent
+// records are ever looked at.
+constexpr size_t kRecordsKept = 4096;
+
+template <typename Record, typename Item>
+void keepRecent(std::vector<Record>& list, Item&& item) {
+    if (list.size() >= kRecordsKept) list.erase(list.begin(), list.begin() + kRecordsKept / 2);
+    list.emplace_back(std::forward<Item>(item));
+}
 
 struct HeadlessState {
     Options options;
@@ -186,27 +195,27 @@ public:
     void setMenuCheck(int commandId, bool checked) override { hs().checks[commandId] = checked; }
     void setMenuBarShown(bool shown) override { hs().menuBarShown = shown; }
     void setFullScreen(bool fullScreen) override { hs().fullScreen = fullScreen; }
-    void setTitleNote(std::string_view note) override { hs().titleNotes.emplace_back(note); }
+    void setTitleNote(std::string_view note) override { keepRecent(hs().titleNotes, note); }
     void messageBox(std::string_view text, std::string_view caption, std::string_view) override {
-        hs().dialogs.push_back(std::string(caption) + ": " + std::string(text));
+        keepRecent(hs().dialogs, std::string(caption) + ": " + std::string(text));
         snapDialog(caption, text);
     }
     bool settingsKept() override { return hs().settingsKept; }
     void showAbout() override {
-        hs().dialogs.push_back("about");
+        keepRecent(hs().dialogs, "about");
         snapDialog(dialog::kAboutCaption, dialog::kAboutText);
     }
-    void openHelp() override { hs().dialogs.push_back("help"); }
+    void openHelp() override { keepRecent(hs().dialogs, "help"); }
 
     void playWav(const std::string& file) override {
         auto& s = hs();
-        s.soundCalls.push_back(file.empty() ? "wavstop" : "wav " + file);
+        keepRecent(s.soundCalls, file.empty() ? "wavstop" : "wav " + file);
         s.wavEnd = s.clock + (file.empty() ? 0 : wavDurationMs(file));
     }
     bool wavPlaying() override { return static_cast<int32_t>(hs().wavEnd - hs().clock) > 0; }
     bool musicOpen(const std::string& file) override {
         auto& s = hs();
-        s.soundCalls.push_back("open " + file);
+        keepRecent(s.soundCalls, "open " + file);
         s.musicOpen = !file.empty();
         s.musicPlaying = false;
         s.volume = 127;
@@ -214,26 +223,21 @@ public:
     }
     void musicPlay(bool loop) override {
         auto& s = hs();
-        s.soundCalls.push_back(loop ? "loop" : "play");
+        keepRecent(s.soundCalls, loop ? "loop" : "play");
         s.musicPlaying = s.musicOpen;
     }
     void musicClose() override {
         auto& s = hs();
         if (!s.musicOpen) return;
-        s.soundCalls.push_back("close");
+        keepRecent(s.soundCalls, "close");
         s.musicOpen = s.musicPlaying = false;
     }
     void noteInvalidation(int left, int top, int right, int bottom) override {
-        auto& list = hs().invalidations;
-        // A long run would otherwise keep every rectangle it ever drew; only the recent ones
-        // are ever looked at.
-        if (list.size() >= kInvalidationsKept)
-            list.erase(list.begin(), list.begin() + kInvalidationsKept / 2);
-        list.push_back({left, top, right, bottom});
+        keepRecent(hs().invalidations, std::array<int, 4>{left, top, right, bottom});
     }
     void setMusicVolume(int volume) override {
         hs().volume = volume;
-        hs().soundCalls.push_back("volume " + std::to_string(volume));
+        keepRecent(hs().soundCalls, "volume " + std::to_string(volume));
     }
 };
 

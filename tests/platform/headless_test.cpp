@@ -4,24 +4,54 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "platform/platform.h"
 
 namespace platform {
 namespace {
 
-TEST(HeadlessBackend, InvalidationsKeepTheRecentOnesOfALongRun) {
-    headless::reset();
-    constexpr int kRects = 100000;
-    for (int i = 0; i < kRects; ++i) invalidateRect(0, i % 480, 640, i % 480 + 1);
-    const auto& kept = headless::invalidations();
-    EXPECT_GE(kept.size(), 2048u);
-    EXPECT_LE(kept.size(), 4096u);
-    // The latest rectangles, in order, end the list.
-    for (int back = 0; back < 2048; ++back) {
-        const int i = kRects - 1 - back;
-        ASSERT_EQ(kept[kept.size() - 1 - back], (std::array<int, 4>{0, i % 480, 640, i % 480 + 1}))
-            << back;
+constexpr int kEntries = 100000;
+
+// Makes entry i of a long run and returns how it is recorded.
+struct Record {
+    const char* name;
+    std::function<void(int i)> make;
+    std::function<std::string(int i)> expected;
+    std::function<size_t()> size;
+    std::function<std::string(size_t index)> at;
+};
+
+std::string rectText(const std::array<int, 4>& r) {
+    return std::to_string(r[0]) + "," + std::to_string(r[1]) + "," + std::to_string(r[2]) + "," +
+           std::to_string(r[3]);
+}
+
+TEST(HeadlessBackend, RecordsKeepTheRecentOnesOfALongRun) {
+    const Record records[] = {
+        {"invalidations", [](int i) { invalidateRect(0, i % 480, 640, i % 480 + 1); },
+         [](int i) { return rectText({0, i % 480, 640, i % 480 + 1}); },
+         [] { return headless::invalidations().size(); },
+         [](size_t k) { return rectText(headless::invalidations()[k]); }},
+        {"sound calls", [](int i) { setMusicVolume(i % 128); },
+         [](int i) { return "volume " + std::to_string(i % 128); },
+         [] { return headless::soundCalls().size(); },
+         [](size_t k) { return headless::soundCalls()[k]; }},
+        {"title notes", [](int i) { setTitleNote(std::to_string(i)); },
+         [](int i) { return std::to_string(i); }, [] { return headless::titleNotes().size(); },
+         [](size_t k) { return headless::titleNotes()[k]; }},
+    };
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.name);
+        headless::reset();
+        for (int i = 0; i < kEntries; ++i) r.make(i);
+        const size_t kept = r.size();
+        EXPECT_GE(kept, 2048u);
+        EXPECT_LE(kept, 4096u);
+        // The latest entries, in order, end the record.
+        for (int back = 0; back < 2048; ++back)
+            ASSERT_EQ(r.at(kept - 1 - back), r.expected(kEntries - 1 - back)) << back;
     }
     headless::reset();
 }
