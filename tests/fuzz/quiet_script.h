@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "script/interpreter.h"
 #include "script/script_callees.h"
@@ -53,8 +54,10 @@ inline void installQuietCallees() {
 }
 
 // Runs the bytes as a script from a fresh interpreter and scenario for a bounded number of
-// calls, or until it halts.
+// calls, or until it halts. Each input is a run of its own: the run's report would otherwise
+// gather every input's script error.
 inline void runFuzzedScript(const uint8_t* data, size_t size) {
+    core::resetRunReport();
     script::resetInterpreter();
     core::scenario() = core::ScenarioState{};
     core::resetGameGlobals();
