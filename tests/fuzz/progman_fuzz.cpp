@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/progman.h"
 #include "scratch_folder.h"
@@ -23,9 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         setup::vm_ProgManCmd(all.substr(begin, end - begin), programs);
         begin = end + 1;
     }
+    // Compared by name, since the iterator's paths all begin with the folder's own. relative()
+    // would resolve both through canonical(), whose allocations the sanitizer's fast unwinder
+    // records with a stray stack word as their last frame: each input's stacks looked new, and
+    // the sanitizer's store of stacks grew by about 300 bytes an input.
+    const std::string inside = home.native() + "/";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
-        const auto relative = std::filesystem::relative(entry.path(), home).string();
-        if (relative.rfind("data", 0) != 0 && relative.rfind("config", 0) != 0) __builtin_trap();
+        const std::string& path = entry.path().native();
+        if (path.compare(0, inside.size(), inside) != 0) __builtin_trap();
+        const std::string_view top = std::string_view(path).substr(inside.size()).substr(
+            0, path.find('/', inside.size()) - inside.size());
+        if (top != "data" && top != "config") __builtin_trap();
     }
     return 0;
 }
