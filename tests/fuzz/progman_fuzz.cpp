@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
         const std::string& path = entry.path().native();
         if (path.compare(0, inside.size(), inside) != 0) __builtin_trap();
-        const std::string_view top = std::string_view(path).substr(inside.size()).substr(
-            0, path.find('/', inside.size()) - inside.size());
+        const std::string_view rest = std::string_view(path).substr(inside.size());
+        const std::string_view top = rest.substr(0, rest.find('/'));
         if (top != "data" && top != "config") __builtin_trap();
     }
     return 0;
