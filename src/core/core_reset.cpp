@@ -14,7 +14,7 @@ void resetCore() {
     resetGameGlobals();
     resetGameRandom();
     scenario() = ScenarioState{};
-    sceneBuffers() = SceneBuffers{};
+    clearSceneBuffers();
     folders() = Folders{};
     resetRunReport();
 }

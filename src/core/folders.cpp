@@ -1,6 +1,7 @@
 // Reads the recorded folders into their fixed-size buffers.
 #include "core/folders.h"
 
+#include "core/state_registry.h"
 #include "platform/platform.h"
 
 namespace core {
@@ -39,5 +40,10 @@ void readFolders(const std::string& sourceOverride, const std::string& installOv
         kSaveSuffix;
     f.saveDrive = f.saveDir.substr(0, 2);
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterRunRecord<&folders>("core.folders", core::StateFloor::Core);
+}  // namespace
 
 }  // namespace core

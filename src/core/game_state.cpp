@@ -3,6 +3,7 @@
 
 #include "core/random.h"
 #include "core/run_report.h"
+#include "core/state_registry.h"
 #include "platform/platform.h"
 
 namespace core {
@@ -32,5 +33,10 @@ void fatalExit(int code) {
     gameGlobals().exitPosted = true;
     platform::postCommand(platform::kCmdExit);
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&gameGlobals>("core.globals", core::StateFloor::Core);
+}  // namespace
 
 }  // namespace core

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/state_registry.h"
+
 namespace core {
 
 RunReport& runReport() {
@@ -17,7 +19,8 @@ void reportRunNotice(const std::string& text) {
     if (!runReport().echo) return;
     for (size_t from = 0; from <= text.size();) {
         const size_t end = std::min(text.find('\n', from), text.size());
-        std::fprintf(stderr, "Velmoranth: %.*s\n", static_cast<int>(end - from), text.data() + from);
+        std::fprintf(stderr, "Velmoranth: %.*s\n", static_cast<int>(end - from),
+                     text.data() + from);
         from = end + 1;
     }
 }
@@ -32,5 +35,10 @@ void notePictureMissing(const std::string& windowsPath) {
 }
 
 bool runFailed() { return runReport().fatal || !runReport().errors.empty(); }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterRunRecord<&runReport>("core.run_report", core::StateFloor::Core, resetRunReport);
+}  // namespace
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include "core/scenario_state.h"
 
 #include "core/random.h"
+#include "core/state_registry.h"
 #include "platform/platform.h"
 
 namespace core {
@@ -98,5 +99,10 @@ int16_t characterLevel(int letter) {
     }
     return scenario().work[letter + 1];
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&scenario>("core.scenario", core::StateFloor::Core);
+}  // namespace
 
 }  // namespace core

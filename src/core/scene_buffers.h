@@ -20,6 +20,9 @@ struct SceneBuffers {
 SceneBuffers& sceneBuffers();
 // Allocates both buffers, empty, once at start-up.
 void allocateSceneBuffers();
+// Empties both buffers and keeps their storage, so that what points into them (the script the
+// interpreter runs, the menus' texts) stays valid across a reset and a restore.
+void clearSceneBuffers();
 // The loaded script and message block, as long as what was loaded.
 std::span<uint8_t> loadedScript();
 std::span<const uint8_t> loadedMessages();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/state_registry.h"
 #include "graphics/pixel_lanes.h"
 #include "graphics/pixels.h"
 
@@ -40,5 +41,46 @@ VM_AVX2_CLONE void halvePixels(uint16_t* pixels, size_t count) {
     }
     for (; i < count; ++i) pixels[i] = half(pixels[i]);
 }
+
+namespace {
+
+// The game's course needs the picture on screen and the one captured beside it; workImage
+// only carries a picture from its file to the screen inside one drawing call.
+struct BitmapCopy {
+    std::array<uint16_t, kPixels> screen;
+    std::array<uint16_t, kPixels> savedScreen;
+    int32_t captureNext;
+    int32_t blendMode;
+};
+
+BitmapCopy takeBitmap(const BitmapState& b) {
+    BitmapCopy c;
+    std::memcpy(c.screen.data(), platform::screenBits(), sizeof c.screen);
+    c.savedScreen = b.savedScreen;
+    c.captureNext = b.captureNext;
+    c.blendMode = b.blendMode;
+    return c;
+}
+
+void putBitmap(BitmapState& b, const BitmapCopy& c) {
+    std::memcpy(platform::screenBits(), c.screen.data(), sizeof c.screen);
+    b.savedScreen = c.savedScreen;
+    b.captureNext = c.captureNext;
+    b.blendMode = c.blendMode;
+    platform::invalidate();
+}
+
+size_t statePictureBytes(const BitmapCopy& c) { return sizeof c.screen + sizeof c.savedScreen; }
+
+void resetBitmapAndScreen() {
+    resetBitmap();
+    std::fill(platform::screenBits(), platform::screenBits() + kPixels, 0);
+}
+
+[[maybe_unused]] const bool entered =
+    core::enterCoursePart<&bitmapState, BitmapCopy, takeBitmap, putBitmap>(
+        "graphics.bitmap", core::StateFloor::Graphics, resetBitmapAndScreen);
+
+}  // namespace
 
 }  // namespace graphics

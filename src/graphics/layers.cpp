@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/state_registry.h"
 #include "graphics/bitmap.h"
 #include "graphics/pictures.h"
 #include "graphics/pixels.h"
@@ -34,6 +35,28 @@ LayerState& layerState() {
 }
 
 void resetLayers() { layerState() = LayerState{}; }
+
+namespace {
+
+// The menu window's link is installed once by the menu window: a restore keeps it, and the
+// hash leaves its addresses out.
+LayerState takeLayers(const LayerState& l) {
+    LayerState c = l;
+    c.menuWindow = {};
+    return c;
+}
+
+void putLayers(LayerState& l, const LayerState& c) {
+    const MenuWindowLink link = l.menuWindow;
+    l = c;
+    l.menuWindow = link;
+}
+
+[[maybe_unused]] const bool entered =
+    core::enterCoursePart<&layerState, LayerState, takeLayers, putLayers>(
+        "graphics.layers", core::StateFloor::Graphics, resetLayers);
+
+}  // namespace
 
 bool setbgname(std::string_view name) { return storeName(layerState().bgName, name, "bgName"); }
 bool setcgname(std::string_view name) { return storeName(layerState().cgName, name, "cgName"); }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/state_registry.h"
 #include "graphics/bitmap.h"
 #include "graphics/bmp.h"
 #include "graphics/pictures.h"
@@ -68,5 +69,10 @@ void loadsysimages() {
     keep("bg_.bmp", PixelBytes::Sixteen, s.wallImage, Kept::WholePicture);
     keep("wakumask.bmp", PixelBytes::Sixteen, s.maskImage, Kept::WholePicture);
 }
+
+namespace {
+[[maybe_unused]] const bool entered = core::enterRunRecord<&sysImages>(
+    "graphics.system_pictures", core::StateFloor::Graphics, resetSysImages);
+}  // namespace
 
 }  // namespace graphics

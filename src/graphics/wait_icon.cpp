@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/state_registry.h"
 #include "graphics/bitmap.h"
 #include "graphics/pictures.h"
 #include "platform/platform.h"
@@ -45,5 +46,12 @@ void drawWaitIcon(int guide, int frame) {
     drawbmpkey(kIconX, kIconY, name);
     platform::invalidateRect(kIconLeft, kIconTop, kIconLeft + kIconSize, kIconTop + kIconSize);
 }
+
+namespace {
+size_t statePictureBytes(const WaitIconBackground& b) { return sizeof b.pixels; }
+
+[[maybe_unused]] const bool entered = core::enterCourseRecord<&background>(
+    "graphics.wait_icon", core::StateFloor::Graphics, resetWaitIconBackground);
+}  // namespace
 
 }  // namespace graphics

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "core/state_registry.h"
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
 #include "msgwin/menus.h"
@@ -140,5 +141,12 @@ void listtext(std::string_view text) {
     platform::textOutClipped(x + 2, y + 2, text, kBlack, c.left, c.top, c.right, c.bottom);
     platform::textOutClipped(x, y, text, kWhite, c.left, c.top, c.right, c.bottom);
 }
+
+size_t statePictureBytes(const ListWindow& l) { return sizeof l.background; }
+
+namespace {
+[[maybe_unused]] const bool entered = core::enterCourseRecord<&listWindow>(
+    "msgwin.list_window", core::StateFloor::Msgwin, resetListWindow);
+}  // namespace
 
 }  // namespace msgwin

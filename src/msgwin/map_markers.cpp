@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/state_registry.h"
 #include "graphics/bitmap.h"
 #include "graphics/pictures.h"
 #include "msgwin/screen_rect.h"
@@ -143,5 +144,12 @@ void markerstep(int) {
         invalidate({2 * s.x[i] - 34, 2 * s.y[i] - 30, 2 * s.x[i] + 38, 2 * s.y[i] + 42});
     }
 }
+
+size_t statePictureBytes(const MarkerState& m) { return sizeof m.highlightBackground; }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&markerState>("msgwin.markers", core::StateFloor::Msgwin, resetMarkers);
+}  // namespace
 
 }  // namespace msgwin

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "core/state_registry.h"
 #include "graphics/layers.h"
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
@@ -96,5 +97,10 @@ int menuselect(core::MenuItemList& items, int cursor) {
     m.menuKind = PlainMenu;
     return highlighted < 0 ? highlighted : m.slotOf[highlighted];
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&menuState>("msgwin.menus", core::StateFloor::Msgwin, resetMenus);
+}  // namespace
 
 }  // namespace msgwin

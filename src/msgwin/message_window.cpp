@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/scene_buffers.h"
+#include "core/state_registry.h"
 #include "graphics/bitmap.h"
 #include "graphics/frames.h"
 #include "graphics/layers.h"
@@ -124,5 +125,12 @@ void msgstep(int) {
 }
 
 void setTextSpeed(int speed) { messageWindow().textSpeed = speed; }
+
+size_t statePictureBytes(const MessageWindow& m) { return sizeof m.background; }
+
+namespace {
+[[maybe_unused]] const bool entered = core::enterCourseRecord<&messageWindow>(
+    "msgwin.message_window", core::StateFloor::Msgwin, resetMessageWindow);
+}  // namespace
 
 }  // namespace msgwin

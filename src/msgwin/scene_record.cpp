@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/state_registry.h"
 #include "platform/platform.h"
 
 namespace msgwin {
@@ -46,5 +47,10 @@ void sceneload(std::span<const uint8_t, kSceneRecordSavedSize> buffer) {
     for (int i = 0; i < kSceneRecordCapacity; ++i)
         std::copy_n(buffer.begin() + 2 + 3 * i, 3, r.entries[i].begin());
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&sceneRecord>("msgwin.scene_record", core::StateFloor::Msgwin);
+}  // namespace
 
 }  // namespace msgwin

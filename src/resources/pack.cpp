@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "core/state_registry.h"
 #include "platform/platform.h"
 #include "resources/byte_order.h"
 #include "resources/prs.h"
@@ -33,7 +34,8 @@ std::string walkPack(std::span<const uint8_t> pack,
         const size_t nameLength =
             nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - entry) : kPackNameField;
         PackMember member{{reinterpret_cast<const char*>(entry), nameLength},
-                          readLe24(entry + kPackNameField), offset};
+                          readLe24(entry + kPackNameField),
+                          offset};
         if (visit(member)) break;
         offset += alignedSize(member.storedSize);
     }
@@ -41,8 +43,7 @@ std::string walkPack(std::span<const uint8_t> pack,
 }
 
 std::optional<std::span<const uint8_t>> findMember(std::span<const uint8_t> pack,
-                                                   std::string_view name,
-                                                   std::string& problem) {
+                                                   std::string_view name, std::string& problem) {
     problem.clear();
     std::optional<PackMember> found;
     // An entry's name has at most 12 characters before its NUL, so a longer request (or an
@@ -99,8 +100,7 @@ int readfile(std::string_view path, std::span<uint8_t> buffer, size_t& length) {
     }
     if (static_cast<uint64_t>(size) > buffer.size()) {
         platform::trace("readfile(%.*s): %lld bytes, larger than the %zu-byte buffer",
-                        int(path.size()), path.data(), static_cast<long long>(size),
-                        buffer.size());
+                        int(path.size()), path.data(), static_cast<long long>(size), buffer.size());
         return -1;
     }
     in.read(reinterpret_cast<char*>(buffer.data()), size);
@@ -151,5 +151,10 @@ int unpressfile(std::string_view member, std::span<uint8_t> dest, size_t* produc
     platform::trace("find!");
     return 0;
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterRunRecord<&packState>("resources.pack", core::StateFloor::Resources, resetPackState);
+}  // namespace
 
 }  // namespace resources

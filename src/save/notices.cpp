@@ -1,5 +1,6 @@
 // The texts the save and load screens show, converted to GBK once, and the screens' state.
 #include "core/game_state.h"
+#include "core/state_registry.h"
 #include "msgwin/message_window.h"
 #include "platform/gbk_text.h"
 #include "save/save_screens.h"
@@ -53,5 +54,30 @@ void waitForClick(const std::string& notice, int back) {
     core::gameGlobals().savedMode = back;
     core::setMode(core::WaitReturn);
 }
+
+// The file list's texts are hashed as text; everything else in the screens is plain values.
+void hashState(core::StateHasher& h, const SaveScreens& s) {
+    for (const ScreenState* screen : {&s.save, &s.load}) {
+        h.value(screen->step);
+        h.texts(screen->list.names);
+        h.value(screen->list.count);
+        h.value(screen->slot);
+    }
+    h.value(s.returnMode);
+    const FileList& f = s.files;
+    for (bool b : {f.active, f.openPending, f.cancelPending, f.saving, f.newFileChosen}) h.value(b);
+    h.value(f.count);
+    h.value(f.slotOfRow);
+    h.value(f.used);
+    h.value(f.summaries);
+    h.texts(f.rows);
+    h.value(f.newFileRow);
+    h.value(f.lastShown);
+}
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&saveScreens>("save.screens", core::StateFloor::Save, resetSaveScreens);
+}  // namespace
 
 }  // namespace save

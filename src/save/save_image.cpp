@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/scenario_state.h"
+#include "core/state_registry.h"
 #include "msgwin/message_window.h"
 #include "msgwin/scene_record.h"
 #include "platform/gbk_text.h"
@@ -163,5 +164,10 @@ void loadimage() {
     msgwin::sceneload(std::span<const uint8_t, msgwin::kSceneRecordSavedSize>(
         &body[kBodySeen], msgwin::kSceneRecordSavedSize));
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&saveBuffers>("save.buffers", core::StateFloor::Save);
+}  // namespace
 
 }  // namespace save

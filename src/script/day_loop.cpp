@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
+#include "core/state_registry.h"
 #include "msgwin/scene_record.h"
 #include "platform/gbk_text.h"
 #include "script/place_chooser.h"
@@ -182,5 +183,10 @@ int dayloop() {
     finish(d.lastResult);
     return 0;
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&dayLoop>("script.day_loop", core::StateFloor::Script, resetDayLoop);
+}  // namespace
 
 }  // namespace script

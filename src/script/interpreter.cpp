@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/run_report.h"
 #include "core/scenario_state.h"
+#include "core/state_registry.h"
 #include "script/scene_run.h"
 #include "script/script_machine.h"
 
@@ -123,5 +124,10 @@ int runscript(std::span<uint8_t> script) {
     if (!fetchCommand()) return -1;
     return executeCommand();
 }
+
+namespace {
+[[maybe_unused]] const bool entered = core::enterCourseRecord<&interpreter>(
+    "script.interpreter", core::StateFloor::Script, resetInterpreter);
+}  // namespace
 
 }  // namespace script

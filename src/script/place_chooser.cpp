@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/scenario_state.h"
+#include "core/state_registry.h"
 #include "msgwin/menus.h"
 #include "script/places.h"
 #include "script/script_machine.h"
@@ -32,7 +33,8 @@ void openAreaMenu() {
     msgwin::menuState().menuKind = msgwin::AreaMenu;
     SCRIPT_CALL(dispcitymap);
     auto& items = placeChooser().items;
-    for (int slot = 0; slot < core::kMenuSlots; ++slot) setItem(items[slot], slot < kAreaCount, areaName(slot));
+    for (int slot = 0; slot < core::kMenuSlots; ++slot)
+        setItem(items[slot], slot < kAreaCount, areaName(slot));
 }
 
 void openPlaceMenu(int area) {
@@ -89,5 +91,10 @@ int chooseplace(bool firstCall) {
     SCRIPT_CALL(liststyle, 0);
     return place;
 }
+
+namespace {
+[[maybe_unused]] const bool entered = core::enterCourseRecord<&placeChooser>(
+    "script.place_chooser", core::StateFloor::Script, resetPlaceChooser);
+}  // namespace
 
 }  // namespace script

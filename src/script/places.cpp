@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/scenario_state.h"
+#include "core/state_registry.h"
 #include "platform/gbk_text.h"
 #include "script/place_tables.h"
 
@@ -69,5 +70,10 @@ int placeOpen(int place) {
     const int slot = ((core::getWork(core::kWorkHour) + 18) % 24 + 24) % 24;
     return openingHour(place, slot) ? 1 : 0;
 }
+
+namespace {
+[[maybe_unused]] const bool entered = core::enterCourseRecord<&placeTable>(
+    "script.places", core::StateFloor::Script, resetPlaceTable);
+}  // namespace
 
 }  // namespace script

@@ -7,6 +7,7 @@
 #include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
+#include "core/state_registry.h"
 #include "resources/pack.h"
 #include "script/scenario_names.h"
 #include "script/script_machine.h"
@@ -103,8 +104,8 @@ void loadScheduledScene(int hour, int place) {
     }
     if (!word) {
         // Nothing readable for this day, hour and place: the place keeps to its default.
-        platform::trace("schedule: day %d place %d slot %d unreadable, default script", day,
-                        place, resources::hourSlot(hour));
+        platform::trace("schedule: day %d place %d slot %d unreadable, default script", day, place,
+                        resources::hourSlot(hour));
         word = -1;
     }
     if (*word < 0) {
@@ -158,5 +159,10 @@ void loadScenario(int letter, int number) {
     }
     fetchPair(*message);
 }
+
+namespace {
+[[maybe_unused]] const bool entered = core::enterCourseRecord<&sceneLoader>(
+    "script.scene_loader", core::StateFloor::Script, resetSceneLoader);
+}  // namespace
 
 }  // namespace script

@@ -7,6 +7,7 @@
 
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
+#include "core/state_registry.h"
 #include "platform/platform.h"
 #include "resources/message_text.h"
 #include "resources/source_text.h"
@@ -61,8 +62,8 @@ std::string assembleInto(const std::string& file, std::vector<uint8_t>& buffer, 
     Assembly assembly = assembleScript(source);
     std::string errors;
     for (const auto& e : assembly.errors)
-        errors += (errors.empty() ? "" : "\n") + file + ":" + std::to_string(e.line) + ": " +
-                  e.message;
+        errors +=
+            (errors.empty() ? "" : "\n") + file + ":" + std::to_string(e.line) + ": " + e.message;
     if (!errors.empty()) return errors;
     sceneRun().lines = LineMap{file, std::move(assembly.statements)};
     return copyInto(file, assembly.bytes, buffer, length);
@@ -76,8 +77,8 @@ std::string buildMessagesInto(const std::string& file, std::vector<uint8_t>& buf
     std::string text;
     std::vector<uint8_t> block;
     resources::SourceProblem problem;
-    if (!resources::decodeSource({reinterpret_cast<const uint8_t*>(raw.data()), raw.size()},
-                                 text, problem) ||
+    if (!resources::decodeSource({reinterpret_cast<const uint8_t*>(raw.data()), raw.size()}, text,
+                                 problem) ||
         !resources::buildMessageBlock(text, block, problem)) {
         if (!problem.line) return file + ": " + problem.what;
         return file + ":" + std::to_string(problem.line) + ":" +
@@ -151,5 +152,24 @@ std::string sceneErrorText(int pos, const std::string& message) {
     return (run.scriptFile.empty() ? std::string("script") : run.scriptFile) + ": " + byte + ": " +
            message;
 }
+
+void hashState(core::StateHasher& h, const SceneRun& s) {
+    h.value(s.ended);
+    h.value(s.result);
+    h.text(s.scriptFile);
+    h.text(s.messagesFile);
+    h.value(s.lines.has_value());
+    if (s.lines) {
+        h.text(s.lines->source);
+        h.value(s.lines->statements.size());
+        for (const auto& statement : s.lines->statements) h.value(statement);
+    }
+    h.value(s.closeAtEnd);
+}
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&sceneRun>("script.scene_run", core::StateFloor::Script, resetSceneRun);
+}  // namespace
 
 }  // namespace script

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/run_report.h"
+#include "core/state_registry.h"
 #include "msgwin/list_window.h"
 #include "msgwin/menus.h"
 #include "platform/platform.h"
@@ -35,9 +36,9 @@ void answerMenu() {
     const int wanted = a.choices[a.nextChoice];
     const int shown = msgwin::menuState().shown;
     if (wanted >= shown) {
-        const std::string text = "--choose: menu " + std::to_string(a.nextChoice + 1) +
-                                 " offers " + std::to_string(shown) + " items; item " +
-                                 std::to_string(wanted) + " cannot be chosen";
+        const std::string text = "--choose: menu " + std::to_string(a.nextChoice + 1) + " offers " +
+                                 std::to_string(shown) + " items; item " + std::to_string(wanted) +
+                                 " cannot be chosen";
         platform::trace("%s", text.c_str());
         core::reportRunError(text);
         a.choices.clear();
@@ -83,5 +84,10 @@ void autoPlayStep() {
         a.waiting = false;
     }
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterRunRecord<&autoPlay>("shell.auto_play", core::StateFloor::Shell, resetAutoPlay);
+}  // namespace
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/state_registry.h"
 #include "graphics/layers.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
@@ -126,5 +127,10 @@ void onKeyDown(int vk) {
 }
 
 void onKeyUp(int) { inputState().keyLatch = 0; }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&inputState>("shell.input", core::StateFloor::Shell, resetInput);
+}  // namespace
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 // written whenever a switch or the display mode changes.
 #include "shell/kept_settings.h"
 
+#include "core/state_registry.h"
 #include "platform/settings.h"
 #include "shell/comforts/comforts.h"
 #include "shell/input.h"
@@ -58,5 +59,10 @@ void keepSettings() {
 }
 
 void resetKeptSettings() { kept() = KeptSettingsState{}; }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterRunRecord<&kept>("shell.kept_settings", core::StateFloor::Shell, resetKeptSettings);
+}  // namespace
 
 }  // namespace shell

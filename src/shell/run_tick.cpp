@@ -1,6 +1,7 @@
 // One idle pass of the message loop.
 #include "shell/run_tick.h"
 
+#include "core/state_registry.h"
 #include "platform/platform.h"
 #include "shell/auto_play.h"
 #include "shell/frame_tick.h"
@@ -24,5 +25,10 @@ void runTick() {
     // Input handled before the next pass belongs to that pass's frame.
     platform::setTraceFrame(++t.passes);
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterRunRecord<&runTicks>("shell.run_ticks", core::StateFloor::Shell, resetRunTicks);
+}  // namespace
 
 }  // namespace shell

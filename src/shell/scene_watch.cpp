@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/run_report.h"
+#include "core/state_registry.h"
 #include "msgwin/list_window.h"
 #include "msgwin/message_window.h"
 #include "platform/platform.h"
@@ -105,5 +106,10 @@ void sceneWatchStep() {
     w.lastLook = now;
     if (changed()) restartScene();
 }
+
+namespace {
+[[maybe_unused]] const bool entered = core::enterRunRecord<&sceneWatch>(
+    "shell.scene_watch", core::StateFloor::Shell, resetSceneWatch);
+}  // namespace
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 // The screens' state, and their places in the frame table.
 #include "core/scenario_state.h"
+#include "core/state_registry.h"
 #include "shell/frame_tick.h"
 #include "shell/screens.h"
 
@@ -16,9 +17,7 @@ ScreenState& screenState() {
     return instance;
 }
 
-void resetScreens() {
-    screenState() = ScreenState{};
-}
+void resetScreens() { screenState() = ScreenState{}; }
 
 void installScreens() {
     auto& steps = frameSteps().modeSteps;
@@ -38,5 +37,21 @@ void installScreens() {
     steps[core::EventTest] = eventTestStep;
     steps[core::VoicePlayer] = voicePlayerStep;
 }
+
+void hashState(core::StateHasher& h, const ScreenState& s) {
+    h.value(s.openingIndex);
+    h.value(s.credits);
+    h.value(s.finale);
+    const OptionsState& o = s.options;
+    h.text(o.text);
+    for (int32_t v : {o.state, o.menuShown, o.choice, o.cursor}) h.value(v);
+    h.value(s.questions);
+    h.value(s.test);
+}
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&screenState>("shell.screens", core::StateFloor::Shell, resetScreens);
+}  // namespace
 
 }  // namespace shell

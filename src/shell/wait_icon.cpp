@@ -3,6 +3,7 @@
 
 #include "core/game_state.h"
 #include "core/scenario_state.h"
+#include "core/state_registry.h"
 #include "core/timed_step.h"
 #include "graphics/wait_icon.h"
 
@@ -25,5 +26,10 @@ void waitIconStep() {
             icon.iconFrame = icon.iconFrame >= 2 ? 0 : icon.iconFrame + 1;
         });
 }
+
+namespace {
+[[maybe_unused]] const bool entered = core::enterCourseRecord<&waitIconState>(
+    "shell.wait_icon", core::StateFloor::Shell, resetWaitIcon);
+}  // namespace
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 // The sound switches and state, and the look-up of sound files on the host.
 #include <filesystem>
 
+#include "core/state_registry.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
 #include "sound/sound_files.h"
@@ -13,6 +14,49 @@ SoundState& soundState() {
 }
 
 void resetSound() { soundState() = SoundState{}; }
+
+// Which files were already reported missing is this run's business: hashed, copied and
+// restored it would make equal states differ.
+void hashState(core::StateHasher& h, const SoundState& s) {
+    for (int v : {s.musicFlag, s.soundFlag, s.currentRow, s.currentFile, s.lastBgm}) h.value(v);
+    h.value(s.sameRow);
+    h.value(s.playing);
+    h.text(s.path);
+    h.value(s.volume);
+    h.value(s.loopMusic);
+}
+
+namespace {
+
+// A tune cannot be copied: when the restored one is not the one that plays, it is opened
+// again from its beginning, as a load starts its music.
+void putSound(SoundState& live, const SoundState& copy) {
+    const bool sameTune = live.playing == copy.playing && live.currentFile == copy.currentFile &&
+                          live.path == copy.path;
+    const bool sameVolume = live.volume == copy.volume;
+    std::set<std::string> reported = std::move(live.reportedMissing);
+    live = copy;
+    live.reportedMissing = std::move(reported);
+    if (!sameTune) {
+        platform::musicClose();
+        if (live.playing && live.currentFile != 0)
+            if (const auto host = soundFile(live.path); host && platform::musicOpen(*host))
+                platform::musicPlay(live.loopMusic != 0);
+    }
+    if (!sameTune || !sameVolume) platform::setMusicVolume(live.volume);
+}
+
+SoundState takeSound(const SoundState& s) {
+    SoundState c = s;
+    c.reportedMissing.clear();
+    return c;
+}
+
+[[maybe_unused]] const bool entered =
+    core::enterCoursePart<&soundState, SoundState, takeSound, putSound>(
+        "sound.state", core::StateFloor::Sound, resetSound);
+
+}  // namespace
 
 void switchesOn() {
     soundState().musicFlag = 1;

@@ -1,6 +1,7 @@
 // Skip and auto mode: each turns the waiting page with the confirm a click would give, skip
 // at once over pages read before, auto once the voice has ended and the page had its time.
 #include "core/game_state.h"
+#include "core/state_registry.h"
 #include "shell/comforts/parts.h"
 #include "shell/input.h"
 
@@ -14,8 +15,8 @@ constexpr uint32_t kAutoMsPerCharacter = 40;
 struct AdvanceState {
     bool skipRunning = false;  // the Skip item
     bool autoRunning = false;
-    bool autoTiming = false;   // a waiting page's time is being measured
-    uint32_t autoSince = 0;    // the page began waiting, or its voice was last heard
+    bool autoTiming = false;  // a waiting page's time is being measured
+    uint32_t autoSince = 0;   // the page began waiting, or its voice was last heard
 };
 
 AdvanceState& advanceState() {
@@ -95,5 +96,10 @@ void advanceBeforeFrame() {
 }
 
 void resetAdvance() { advanceState() = AdvanceState{}; }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&advanceState>("shell.advance", core::StateFloor::Shell, resetAdvance);
+}  // namespace
 
 }  // namespace shell::comforts

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state_registry.h"
 #include "graphics/frames.h"
 #include "msgwin/message_window.h"
 #include "shell/comforts/parts.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr size_t kKeptPages = 200;
 constexpr int kLineHeight = 32;  // the message window's line pitch
 constexpr int kPageGap = 16;
-constexpr int kTextX = 42;       // where the message window's lines begin
+constexpr int kTextX = 42;  // where the message window's lines begin
 constexpr int kTop = 32, kBottom = 452;
 constexpr int kVoiceMarkX = 580;
 constexpr int kPagesPerScreen = 3;
@@ -160,5 +161,37 @@ void clearBacklog() {
 }
 
 void resetBacklog() { backlog() = BacklogState{}; }
+
+namespace {
+
+void hashState(core::StateHasher& h, const BacklogState& b) {
+    h.value(b.pages.size());
+    for (const Page& page : b.pages) {
+        h.texts(page.lines);
+        h.value(page.voiceGroup);
+        h.value(page.voiceNumber);
+    }
+    h.value(b.pendingGroup);
+    h.value(b.pendingNumber);
+    h.value(b.scroll);
+    h.value(b.shown.size());
+    for (const Shown& s : b.shown) h.value(s);
+}
+
+size_t stateBytes(const BacklogState& b) {
+    size_t bytes = sizeof b + b.shown.size() * sizeof(Shown);
+    for (const Page& page : b.pages) {
+        bytes += sizeof page;
+        for (const auto& line : page.lines) bytes += sizeof line + line.size();
+    }
+    return bytes;
+}
+
+}  // namespace
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&backlog>("shell.backlog", core::StateFloor::Shell, resetBacklog);
+}  // namespace
 
 }  // namespace shell::comforts

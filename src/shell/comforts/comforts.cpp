@@ -3,6 +3,7 @@
 #include "shell/comforts/comforts.h"
 
 #include "core/game_state.h"
+#include "core/state_registry.h"
 #include "msgwin/list_window.h"
 #include "msgwin/message_hooks.h"
 #include "msgwin/message_window.h"
@@ -250,5 +251,10 @@ void resetComforts() {
     msgwin::resetMessageHooks();
     save::loadHooks() = save::LoadHooks{};
 }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterRunRecord<&comfortsState>("shell.comforts", core::StateFloor::Shell);
+}  // namespace
 
 }  // namespace shell::comforts

@@ -1,5 +1,6 @@
 // H: the message window and the menu taken off the picture, while the key is held or, after
 // a short press, until the next click or key.
+#include "core/state_registry.h"
 #include "graphics/bitmap.h"
 #include "msgwin/list_window.h"
 #include "msgwin/message_window.h"
@@ -32,8 +33,8 @@ void takeWindowsOff() {
                           msgwin::kWindowHeight, m.background);
     const auto& l = msgwin::listWindow();
     if (menuShown() && l.backgroundSaved)
-        graphics::putrect(l.savedAt.left, l.savedAt.bitmapY(), l.savedAt.width(), l.savedAt.height(),
-                          l.background);
+        graphics::putrect(l.savedAt.left, l.savedAt.bitmapY(), l.savedAt.width(),
+                          l.savedAt.height(), l.background);
 }
 
 void hideWindow() {
@@ -49,5 +50,10 @@ void hideKeyReleased() {
 }
 
 void resetHide() { hideState() = HideState{}; }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCourseRecord<&hideState>("shell.hide", core::StateFloor::Shell, resetHide);
+}  // namespace
 
 }  // namespace shell::comforts

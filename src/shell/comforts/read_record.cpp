@@ -10,6 +10,7 @@
 
 #include "core/game_state.h"
 #include "core/scene_buffers.h"
+#include "core/state_registry.h"
 #include "msgwin/message_window.h"
 #include "platform/host_files.h"
 #include "shell/comforts/parts.h"
@@ -32,9 +33,9 @@ struct ReadRecordState {
     std::map<MessageKey, int> stepsRead;
     bool current = false;  // a numbered message is being shown
     MessageKey shown;
-    int stepsBefore = 0;   // steps of it read before this showing
-    int stepsNow = 0;      // steps drawn in this showing
-    int characters = 0;    // characters the window shows since the last step
+    int stepsBefore = 0;  // steps of it read before this showing
+    int stepsNow = 0;     // steps drawn in this showing
+    int characters = 0;   // characters the window shows since the last step
 };
 
 ReadRecordState& record() {
@@ -59,14 +60,16 @@ void load() {
     r.loaded = true;
     const std::string path = recordPath();
     std::vector<uint8_t> bytes;
-    if (path.empty() || platform::readHostFile(path, kLargestRecord, bytes) != platform::ReadStatus::Ok)
+    if (path.empty() ||
+        platform::readHostFile(path, kLargestRecord, bytes) != platform::ReadStatus::Ok)
         return;
     std::istringstream lines(std::string(bytes.begin(), bytes.end()));
     std::string line;
     while (std::getline(lines, line)) {
         MessageKey key;
         int steps = 0;
-        if (std::sscanf(line.c_str(), "%16" SCNx64 " %d %d", &key.member, &key.number, &steps) == 3 &&
+        if (std::sscanf(line.c_str(), "%16" SCNx64 " %d %d", &key.member, &key.number, &steps) ==
+                3 &&
             steps > 0)
             r.stepsRead[key] = std::max(r.stepsRead[key], steps);
     }
@@ -126,5 +129,10 @@ bool waitingPageReadBefore() {
 int shownCharacters() { return record().characters; }
 
 void resetReadRecord() { record() = ReadRecordState{}; }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterRunRecord<&record>("shell.read_record", core::StateFloor::Shell, resetReadRecord);
+}  // namespace
 
 }  // namespace shell::comforts

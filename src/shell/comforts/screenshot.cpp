@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/state_registry.h"
 #include "platform/host_files.h"
 #include "platform/png_writer.h"
 #include "shell/comforts/parts.h"
@@ -90,5 +91,10 @@ void screenshotAfterFrame() {
 }
 
 void resetScreenshot() { shot() = ScreenshotState{}; }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterRunRecord<&shot>("shell.screenshot", core::StateFloor::Shell, resetScreenshot);
+}  // namespace
 
 }  // namespace shell::comforts

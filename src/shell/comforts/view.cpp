@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/state_registry.h"
 #include "shell/comforts/parts.h"
 
 namespace shell::comforts {
@@ -17,6 +18,29 @@ ViewState& viewState() {
     static ViewState instance;
     return instance;
 }
+
+// The picture kept aside matters only while a view is open, so a closed view copies nothing.
+struct ViewCopy {
+    View open = View::None;
+    std::vector<uint16_t> picture;
+};
+
+ViewCopy takeView(const ViewState& v) {
+    return {v.open, v.open == View::None ? std::vector<uint16_t>{} : v.picture};
+}
+
+void putView(ViewState& v, const ViewCopy& copy) {
+    v.open = copy.open;
+    if (copy.open != View::None) v.picture = copy.picture;
+}
+
+void hashState(core::StateHasher& h, const ViewCopy& c) {
+    h.value(c.open);
+    h.bytes(c.picture.data(), c.picture.size() * sizeof(uint16_t));
+}
+
+size_t stateBytes(const ViewCopy& c) { return sizeof c + c.picture.size() * sizeof(uint16_t); }
+size_t statePictureBytes(const ViewCopy& c) { return c.picture.size() * sizeof(uint16_t); }
 
 }  // namespace
 
@@ -42,5 +66,11 @@ void endView() {
 const uint16_t* pictureUnderView() { return viewState().picture.data(); }
 
 void resetView() { viewState().open = View::None; }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterCoursePart<&viewState, ViewCopy, takeView, putView>(
+        "shell.view", core::StateFloor::Shell, resetView);
+}  // namespace
 
 }  // namespace shell::comforts
