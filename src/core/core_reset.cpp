@@ -7,15 +7,16 @@
 #include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
+#include "core/state_registry.h"
 
 namespace core {
 
 void resetCore() {
     resetGameGlobals();
     resetGameRandom();
-    scenario() = ScenarioState{};
+    core::resetRecord(scenario());
     clearSceneBuffers();
-    folders() = Folders{};
+    core::resetRecord(folders());
     resetRunReport();
 }
 

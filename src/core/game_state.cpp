@@ -13,7 +13,7 @@ GameGlobals& gameGlobals() {
     return instance;
 }
 
-void resetGameGlobals() { gameGlobals() = GameGlobals{}; }
+void resetGameGlobals() { core::resetRecord(gameGlobals()); }
 
 int setMode(int m) {
     shellState().mode = m;

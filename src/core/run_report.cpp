@@ -13,7 +13,7 @@ RunReport& runReport() {
     return instance;
 }
 
-void resetRunReport() { runReport() = RunReport{}; }
+void resetRunReport() { core::resetRecord(runReport()); }
 
 void reportRunNotice(const std::string& text) {
     if (!runReport().echo) return;

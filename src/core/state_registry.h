@@ -133,6 +133,19 @@ size_t statePictureBytes(const T&) {
     return 0;
 }
 
+// Puts a record back to a new T{}. A trivially copyable record is copied from a pristine
+// instance of static storage, whose padding is zero, so that equal records hash alike: a T{}
+// on the stack may carry whatever its padding held.
+template <class T>
+void resetRecord(T& live) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        static const T pristine{};
+        std::memcpy(static_cast<void*>(&live), &pristine, sizeof(T));
+    } else {
+        live = T{};
+    }
+}
+
 namespace state_detail {
 
 template <class T>
@@ -156,12 +169,11 @@ using RecordOf = std::remove_reference_t<decltype(Accessor())>;
 
 template <auto Accessor>
 StateRecord runRecordFor(std::string_view name, StateFloor floor, void (*reset)()) {
-    using T = RecordOf<Accessor>;
     StateRecord r{};
     r.name = name;
     r.floor = floor;
     r.scope = StateScope::Run;
-    r.reset = reset ? reset : [] { Accessor() = T{}; };
+    r.reset = reset ? reset : [] { resetRecord(Accessor()); };
     return r;
 }
 
@@ -176,10 +188,12 @@ StateRecord courseRecordFor(std::string_view name, StateFloor floor, void (*rese
         // Byte copies keep even the padding, so a restored record hashes as the copy did.
         r.copy = []() -> void* {
             void* p = ::operator new (sizeof(T), std::align_val_t{alignof(T)});
-            std::memcpy(p, &Accessor(), sizeof(T));
+            std::memcpy(p, static_cast<const void*>(&Accessor()), sizeof(T));
             return p;
         };
-        r.restore = [](const void* p) { std::memcpy(&Accessor(), p, sizeof(T)); };
+        r.restore = [](const void* p) {
+            std::memcpy(static_cast<void*>(&Accessor()), p, sizeof(T));
+        };
         r.drop = [](void* p) { ::operator delete (p, std::align_val_t{alignof(T)}); };
     } else {
         r.copy = []() -> void* { return new T(Accessor()); };

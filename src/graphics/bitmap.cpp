@@ -15,7 +15,7 @@ BitmapState& bitmapState() {
     return instance;
 }
 
-void resetBitmap() { bitmapState() = BitmapState{}; }
+void resetBitmap() { core::resetRecord(bitmapState()); }
 
 void setblend(int mode) { bitmapState().blendMode = mode; }
 

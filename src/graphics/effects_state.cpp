@@ -10,7 +10,7 @@ EffectsState& effectsState() {
     return instance;
 }
 
-void resetEffects() { effectsState() = EffectsState{}; }
+void resetEffects() { core::resetRecord(effectsState()); }
 
 namespace {
 

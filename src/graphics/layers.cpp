@@ -34,17 +34,26 @@ LayerState& layerState() {
     return instance;
 }
 
-void resetLayers() { layerState() = LayerState{}; }
+void resetLayers() { core::resetRecord(layerState()); }
+
+// The menu window's link is installed once by the menu window: the hash leaves it out, and a
+// restore keeps it. Fields are hashed one by one: a copy's padding is not the game's.
+void hashState(core::StateHasher& h, const LayerState& l) {
+    for (int32_t v :
+         {l.wallDirty, l.bgDirty, l.cgDirty, l.bgLayerOn, l.cgLayerOn, l.dateLayerOn, l.wallLevel})
+        h.value(v);
+    for (const PictureName* name : {&l.bgName, &l.bgShown, &l.cgName, &l.cgShown}) h.value(*name);
+    h.value(l.dateText);
+    h.value(l.dateShown);
+    h.value(l.dateCells);
+    h.value(l.dateGrid);
+    h.value(l.dateWin);
+    h.value(l.fullPicture);
+}
 
 namespace {
 
-// The menu window's link is installed once by the menu window: a restore keeps it, and the
-// hash leaves its addresses out.
-LayerState takeLayers(const LayerState& l) {
-    LayerState c = l;
-    c.menuWindow = {};
-    return c;
-}
+LayerState takeLayers(const LayerState& l) { return l; }
 
 void putLayers(LayerState& l, const LayerState& c) {
     const MenuWindowLink link = l.menuWindow;

@@ -54,7 +54,7 @@ SysImages& sysImages() {
     return instance;
 }
 
-void resetSysImages() { sysImages() = SysImages{}; }
+void resetSysImages() { core::resetRecord(sysImages()); }
 
 void loadsysimages() {
     auto& s = sysImages();

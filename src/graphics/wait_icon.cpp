@@ -36,7 +36,7 @@ void saveWaitIconBackground() {
     b.saved = true;
 }
 
-void resetWaitIconBackground() { background() = WaitIconBackground{}; }
+void resetWaitIconBackground() { core::resetRecord(background()); }
 
 void drawWaitIcon(int guide, int frame) {
     char name[64];

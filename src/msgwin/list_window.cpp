@@ -47,7 +47,7 @@ ListWindow& listWindow() {
     return instance;
 }
 
-void resetListWindow() { listWindow() = ListWindow{}; }
+void resetListWindow() { core::resetRecord(listWindow()); }
 
 void listinit() {
     auto& l = listWindow();

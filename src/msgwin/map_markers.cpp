@@ -58,7 +58,7 @@ MarkerState& markerState() {
     return instance;
 }
 
-void resetMarkers() { markerState() = MarkerState{}; }
+void resetMarkers() { core::resetRecord(markerState()); }
 
 int markerPlaceCount(int area) {
     return area >= 0 && area < kMarkerAreaCount ? static_cast<int>(kAreas[area].size()) : 0;

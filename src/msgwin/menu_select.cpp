@@ -52,7 +52,7 @@ MenuState& menuState() {
     return instance;
 }
 
-void resetMenus() { menuState() = MenuState{}; }
+void resetMenus() { core::resetRecord(menuState()); }
 
 int menuKind() { return menuState().menuKind; }
 

@@ -31,7 +31,7 @@ MessageWindow& messageWindow() {
     return instance;
 }
 
-void resetMessageWindow() { messageWindow() = MessageWindow{}; }
+void resetMessageWindow() { core::resetRecord(messageWindow()); }
 
 void msginit() {
     auto& m = messageWindow();

@@ -20,7 +20,7 @@ void setClock(uint32_t ms);
 void advanceClock(uint32_t ms);
 
 int presentCount();
-int paintCount();  // paint-handler copies of the bitmap to the window
+int paintCount();                            // paint-handler copies of the bitmap to the window
 const std::vector<uint16_t>& lastPresent();  // the bitmap as of the last present
 
 // Simulated "still down" state of keys and buttons.
@@ -41,7 +41,12 @@ int musicVolume();
 std::vector<std::array<int, 4>>& invalidations();
 // Called at the end of every pass of the message loop, with the frame's number.
 void setFrameObserver(void (*observer)(long frame));
-
+// From a frame observer: the next pass becomes a replay point (its frame, the clock, the keys
+// held, the pointer, the sound devices). replayFromMark() sends the loop back there after the
+// current pass, so that a test can run the same frames, with the same scripted input, twice
+// over a game restored in between.
+void markReplayPoint();
+void replayFromMark();
 
 // Back to a fresh backend: clock 0, nothing recorded, no key down, checks as created.
 void reset();

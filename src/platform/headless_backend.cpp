@@ -1,5 +1,13 @@
 // The headless backend: the same message loop on a virtual clock, with presents, sound
 // calls and dialogs recorded and input read from a script. Every engine test runs on it.
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <utility>
+
 #include "platform/backend.h"
 #include "platform/dialog_draw.h"
 #include "platform/gdi_text.h"
@@ -8,14 +16,6 @@
 #include "platform/png_writer.h"
 #include "platform/scripted_input.h"
 #include "platform/wav_length.h"
-
-#include <algorithm>
-#include <array>
-#include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
-#include <utility>
 
 namespace platform {
 namespace {
@@ -53,11 +53,39 @@ struct HeadlessState {
     std::vector<InputEvent> input;
     std::vector<int> releaseNextFrame;
     void (*frameObserver)(long frame) = nullptr;
+    struct ReplayPoint {
+        long frame = 0;
+        uint32_t clock = 0, wavEnd = 0;
+        std::set<int> keysDown;
+        std::vector<int> releaseNextFrame;
+        int pointerX = 0, pointerY = 0;
+        bool musicOpen = false, musicPlaying = false;
+        int volume = 127;
+    };
+    ReplayPoint mark;
+    bool replayPending = false;
+    long frame = 0;  // the pass of the message loop under way
 };
 
 HeadlessState& hs() {
     static HeadlessState instance;
     return instance;
+}
+
+void backToMark() {
+    auto& s = hs();
+    const auto& m = s.mark;
+    s.frame = m.frame - 1;  // the loop's step takes it to the marked pass
+    s.clock = m.clock;
+    s.wavEnd = m.wavEnd;
+    s.keysDown = m.keysDown;
+    s.releaseNextFrame = m.releaseNextFrame;
+    s.pointerX = m.pointerX;
+    s.pointerY = m.pointerY;
+    s.musicOpen = m.musicOpen;
+    s.musicPlaying = m.musicPlaying;
+    s.volume = m.volume;
+    s.replayPending = false;
 }
 
 // Releases what the previous frame pressed, then presses what this frame scripts.
@@ -119,8 +147,9 @@ void snapDialog(std::string_view caption, std::string_view text) {
     const std::string& file = hs().options.dialogSnap;
     TTF_Font* font = menu_bar::font();
     if (file.empty() || !font) return;
-    const dialog::Box box = dialog::layoutInFont(caption, text, {dialog::okButton()}, 0, font,
-                                                 {0, menu::kBarHeight, kScreenWidth, kScreenHeight}, 1);
+    const dialog::Box box =
+        dialog::layoutInFont(caption, text, {dialog::okButton()}, 0, font,
+                             {0, menu::kBarHeight, kScreenWidth, kScreenHeight}, 1);
     SDL_Surface* drawn = dialog::drawBox(box, font);
     if (!drawn) return;
     std::vector<uint8_t> rgb;
@@ -131,7 +160,8 @@ void snapDialog(std::string_view caption, std::string_view text) {
                        drawn->format, &r, &g, &b);
             rgb.insert(rgb.end(), {r, g, b});
         }
-    if (!writeRgbPng(file, drawn->w, drawn->h, rgb)) trace("snapshot: cannot write %s", file.c_str());
+    if (!writeRgbPng(file, drawn->w, drawn->h, rgb))
+        trace("snapshot: cannot write %s", file.c_str());
     SDL_FreeSurface(drawn);
 }
 
@@ -141,8 +171,7 @@ public:
         auto& s = hs();
         s.options = options;
         s.input.clear();
-        if (std::string problem = loadGameFont(options.fontFile); !problem.empty())
-            return problem;
+        if (std::string problem = loadGameFont(options.fontFile); !problem.empty()) return problem;
         if (!options.dialogSnap.empty()) {
             const std::string font =
                 options.fontFile.empty() ? menu_bar::kDefaultFontFile : options.fontFile;
@@ -164,7 +193,7 @@ public:
 
     int runMessageLoop(const WindowHandlers& h) override {
         auto& s = hs();
-        for (long frame = 0; frame < s.options.frames; ++frame) {
+        for (long& frame = s.frame = 0; frame < s.options.frames; ++frame) {
             deliverInput(frame, h);
             if (!dispatchPostedMessages(h)) break;
             if (h.idle) h.idle();
@@ -173,6 +202,7 @@ public:
                     trace("snapshot: cannot write %s", file.c_str());
             s.clock += s.options.msPerFrame;
             if (s.frameObserver) s.frameObserver(frame);
+            if (s.replayPending) backToMark();
         }
         dispatchPostedMessages(h);
         return 0;
@@ -277,6 +307,13 @@ int musicVolume() { return hs().volume; }
 std::vector<std::array<int, 4>>& invalidations() { return hs().invalidations; }
 void setFrameObserver(void (*observer)(long frame)) { hs().frameObserver = observer; }
 
+void markReplayPoint() {
+    auto& s = hs();
+    s.mark = {s.frame + 1, s.clock,    s.wavEnd,    s.keysDown,     s.releaseNextFrame,
+              s.pointerX,  s.pointerY, s.musicOpen, s.musicPlaying, s.volume};
+}
+
+void replayFromMark() { hs().replayPending = true; }
 
 void reset() {
     auto& s = hs();

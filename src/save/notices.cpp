@@ -47,7 +47,7 @@ SaveScreens& saveScreens() {
     return instance;
 }
 
-void resetSaveScreens() { saveScreens() = SaveScreens{}; }
+void resetSaveScreens() { core::resetRecord(saveScreens()); }
 
 void waitForClick(const std::string& notice, int back) {
     msgwin::sysmsg(notice.c_str());

@@ -154,7 +154,7 @@ DayLoop& dayLoop() {
     return instance;
 }
 
-void resetDayLoop() { dayLoop() = DayLoop{}; }
+void resetDayLoop() { core::resetRecord(dayLoop()); }
 
 int dayloop() {
     auto& d = dayLoop();

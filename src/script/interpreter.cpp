@@ -18,7 +18,7 @@ InterpreterState& interpreter() {
     return instance;
 }
 
-void resetInterpreter() { interpreter() = InterpreterState{}; }
+void resetInterpreter() { core::resetRecord(interpreter()); }
 
 void scriptError(const char* format, ...) {
     char message[256];

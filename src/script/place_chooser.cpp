@@ -61,7 +61,7 @@ PlaceChooser& placeChooser() {
     return instance;
 }
 
-void resetPlaceChooser() { placeChooser() = PlaceChooser{}; }
+void resetPlaceChooser() { core::resetRecord(placeChooser()); }
 
 int chooseplace(bool firstCall) {
     const bool pending = core::gameGlobals().menuPending;

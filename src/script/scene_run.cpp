@@ -106,7 +106,7 @@ SceneRun& sceneRun() {
     return instance;
 }
 
-void resetSceneRun() { sceneRun() = SceneRun{}; }
+void resetSceneRun() { core::resetRecord(sceneRun()); }
 
 std::string loadSceneFiles(const std::string& scriptFile, const std::string& messagesFile) {
     auto& b = core::sceneBuffers();
@@ -162,7 +162,12 @@ void hashState(core::StateHasher& h, const SceneRun& s) {
     if (s.lines) {
         h.text(s.lines->source);
         h.value(s.lines->statements.size());
-        for (const auto& statement : s.lines->statements) h.value(statement);
+        for (const auto& statement : s.lines->statements) {
+            h.value(statement.pos);
+            h.value(statement.line);
+            h.value(statement.command);
+            h.value(statement.menu);
+        }
     }
     h.value(s.closeAtEnd);
 }

@@ -63,7 +63,7 @@ AutoPlay& autoPlay() {
     return instance;
 }
 
-void resetAutoPlay() { autoPlay() = AutoPlay{}; }
+void resetAutoPlay() { core::resetRecord(autoPlay()); }
 
 void autoPlayStep() {
     auto& a = autoPlay();

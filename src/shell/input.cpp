@@ -70,7 +70,7 @@ InputState& inputState() {
     return instance;
 }
 
-void resetInput() { inputState() = InputState{}; }
+void resetInput() { core::resetRecord(inputState()); }
 
 void confirmAsClick() {
     auto& state = core::shellState();

@@ -58,7 +58,7 @@ void keepSettings() {
     if (!platform::saveSettings(k.settings)) platform::trace("settings: cannot keep them");
 }
 
-void resetKeptSettings() { kept() = KeptSettingsState{}; }
+void resetKeptSettings() { core::resetRecord(kept()); }
 
 namespace {
 [[maybe_unused]] const bool entered =

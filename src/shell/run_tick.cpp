@@ -14,7 +14,7 @@ RunTicks& runTicks() {
     return instance;
 }
 
-void resetRunTicks() { runTicks() = RunTicks{}; }
+void resetRunTicks() { core::resetRecord(runTicks()); }
 
 void runTick() {
     auto& t = runTicks();

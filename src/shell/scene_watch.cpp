@@ -85,7 +85,7 @@ SceneWatch& sceneWatch() {
     return instance;
 }
 
-void resetSceneWatch() { sceneWatch() = SceneWatch{}; }
+void resetSceneWatch() { core::resetRecord(sceneWatch()); }
 
 void startSceneWatch() {
     auto& w = sceneWatch();

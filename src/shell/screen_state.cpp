@@ -17,7 +17,7 @@ ScreenState& screenState() {
     return instance;
 }
 
-void resetScreens() { screenState() = ScreenState{}; }
+void resetScreens() { core::resetRecord(screenState()); }
 
 void installScreens() {
     auto& steps = frameSteps().modeSteps;
@@ -38,6 +38,7 @@ void installScreens() {
     steps[core::VoicePlayer] = voicePlayerStep;
 }
 
+// Field by field: the screens are reset from a new ScreenState, whose padding is not the game's.
 void hashState(core::StateHasher& h, const ScreenState& s) {
     h.value(s.openingIndex);
     h.value(s.credits);
@@ -46,7 +47,14 @@ void hashState(core::StateHasher& h, const ScreenState& s) {
     h.text(o.text);
     for (int32_t v : {o.state, o.menuShown, o.choice, o.cursor}) h.value(v);
     h.value(s.questions);
-    h.value(s.test);
+    const TestModeState& t = s.test;
+    h.value(t.entered);
+    h.value(t.voiceGroupEntered);
+    for (const TestList* list : {&t.menu, &t.music, &t.sound, &t.groupList, &t.playerList})
+        h.value(*list);
+    for (int32_t v : {t.voiceCursor, t.voiceGroup, t.voiceNumber}) h.value(v);
+    h.value(t.chara);
+    h.value(t.event);
 }
 
 namespace {

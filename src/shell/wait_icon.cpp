@@ -14,7 +14,7 @@ WaitIconState& waitIconState() {
     return instance;
 }
 
-void resetWaitIcon() { waitIconState() = WaitIconState{}; }
+void resetWaitIcon() { core::resetRecord(waitIconState()); }
 
 void waitIconStep() {
     auto& s = core::shellState();

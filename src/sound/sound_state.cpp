@@ -13,10 +13,10 @@ SoundState& soundState() {
     return instance;
 }
 
-void resetSound() { soundState() = SoundState{}; }
+void resetSound() { core::resetRecord(soundState()); }
 
-// Which files were already reported missing is this run's business: hashed, copied and
-// restored it would make equal states differ.
+// Which files were already reported missing goes back with a restore, so that a replay
+// reports what the first run did, but two states that differ only there are the same state.
 void hashState(core::StateHasher& h, const SoundState& s) {
     for (int v : {s.musicFlag, s.soundFlag, s.currentRow, s.currentFile, s.lastBgm}) h.value(v);
     h.value(s.sameRow);
@@ -34,9 +34,7 @@ void putSound(SoundState& live, const SoundState& copy) {
     const bool sameTune = live.playing == copy.playing && live.currentFile == copy.currentFile &&
                           live.path == copy.path;
     const bool sameVolume = live.volume == copy.volume;
-    std::set<std::string> reported = std::move(live.reportedMissing);
     live = copy;
-    live.reportedMissing = std::move(reported);
     if (!sameTune) {
         platform::musicClose();
         if (live.playing && live.currentFile != 0)
@@ -46,11 +44,7 @@ void putSound(SoundState& live, const SoundState& copy) {
     if (!sameTune || !sameVolume) platform::setMusicVolume(live.volume);
 }
 
-SoundState takeSound(const SoundState& s) {
-    SoundState c = s;
-    c.reportedMissing.clear();
-    return c;
-}
+SoundState takeSound(const SoundState& s) { return s; }
 
 [[maybe_unused]] const bool entered =
     core::enterCoursePart<&soundState, SoundState, takeSound, putSound>(

@@ -95,7 +95,7 @@ void advanceBeforeFrame() {
     autoStep();
 }
 
-void resetAdvance() { advanceState() = AdvanceState{}; }
+void resetAdvance() { core::resetRecord(advanceState()); }
 
 namespace {
 [[maybe_unused]] const bool entered =

@@ -160,7 +160,7 @@ void clearBacklog() {
     b.pendingGroup = -1;
 }
 
-void resetBacklog() { backlog() = BacklogState{}; }
+void resetBacklog() { core::resetRecord(backlog()); }
 
 namespace {
 

@@ -241,7 +241,7 @@ void forgetGame() {
 }
 
 void resetComforts() {
-    comfortsState() = ComfortsState{};
+    core::resetRecord(comfortsState());
     resetView();
     resetScreenshot();
     resetBacklog();

@@ -49,7 +49,7 @@ void hideKeyReleased() {
     if (platform::clockMs() - hideState().pressedAt >= kHoldMs) endView();
 }
 
-void resetHide() { hideState() = HideState{}; }
+void resetHide() { core::resetRecord(hideState()); }
 
 namespace {
 [[maybe_unused]] const bool entered =

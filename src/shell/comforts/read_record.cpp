@@ -128,7 +128,7 @@ bool waitingPageReadBefore() {
 
 int shownCharacters() { return record().characters; }
 
-void resetReadRecord() { record() = ReadRecordState{}; }
+void resetReadRecord() { core::resetRecord(record()); }
 
 namespace {
 [[maybe_unused]] const bool entered =

@@ -90,7 +90,7 @@ void screenshotAfterFrame() {
     }
 }
 
-void resetScreenshot() { shot() = ScreenshotState{}; }
+void resetScreenshot() { core::resetRecord(shot()); }
 
 namespace {
 [[maybe_unused]] const bool entered =
