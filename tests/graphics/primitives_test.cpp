@@ -328,10 +328,10 @@ TEST(TextRecordsTest, HookTextAndRectangleRecords) {
     EXPECT_EQ(win.printPosition, 0);
     EXPECT_STREQ(win.text, "abc");
     EXPECT_EQ(graphics::textwinbusy(win), 0);
-    graphics::RectRecord r;
+    platform::BitmapRect r;
     graphics::setrect(r, 72, 56, 504, 48);
     EXPECT_EQ(r.x, 72);
-    EXPECT_EQ(r.height, 48);
+    EXPECT_EQ(r.h, 48);
 }
 
 }  // namespace
