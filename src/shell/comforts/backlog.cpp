@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/frames.h"
+#include "graphics/pixel555.h"
 #include "msgwin/message_window.h"
 #include "shell/comforts/parts.h"
 #include "shell/gbk_items.h"
@@ -59,7 +60,8 @@ void dimPicture() {
     uint16_t* bits = platform::screenBits();
     std::copy(under, under + platform::kScreenPixels, bits);
     takeWindowsOff();
-    for (int i = 0; i < platform::kScreenPixels; ++i) bits[i] = (bits[i] >> 2) & 0x1CE7;
+    for (int i = 0; i < platform::kScreenPixels; ++i)
+        bits[i] = graphics::Pixel555::quarter(bits[i]);
 }
 
 void draw() {
