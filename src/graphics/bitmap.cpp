@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/state_registry.h"
+#include "graphics/pixel555.h"
 #include "graphics/pixel_lanes.h"
 #include "graphics/pixels.h"
 
@@ -36,10 +37,10 @@ VM_AVX2_CLONE void halvePixels(uint16_t* pixels, size_t count) {
     for (; i + kStep <= count; i += kStep) {
         Wide w;
         std::memcpy(&w, pixels + i, sizeof w);
-        w = (w >> 1) & 0x3DEF;  // half(), sixteen lanes wide
+        w = Pixel555::half(w);
         std::memcpy(pixels + i, &w, sizeof w);
     }
-    for (; i < count; ++i) pixels[i] = half(pixels[i]);
+    for (; i < count; ++i) pixels[i] = Pixel555::half(pixels[i]);
 }
 
 namespace {

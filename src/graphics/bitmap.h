@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/platform.h"
+#include "platform/screen_rects.h"
 
 namespace graphics {
 
@@ -44,6 +45,12 @@ void restorerect(int x, int y, int w, int h);
 void copysavedrect(int x, int y, int w, int h, std::span<uint16_t> buffer);
 void getrect(int x, int y, int w, int h, std::span<uint16_t> buffer);
 void putrect(int x, int y, int w, int h, std::span<const uint16_t> buffer);
+inline void getrect(const platform::BitmapRect& r, std::span<uint16_t> buffer) {
+    getrect(r.x, r.y, r.w, r.h, buffer);
+}
+inline void putrect(const platform::BitmapRect& r, std::span<const uint16_t> buffer) {
+    putrect(r.x, r.y, r.w, r.h, buffer);
+}
 
 // The capture step: if captureNext is set, copies the whole bitmap into savedScreen and
 // clears captureNext.

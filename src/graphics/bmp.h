@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/pixel555.h"
 #include "platform/platform.h"
 
 namespace graphics {
@@ -51,7 +52,7 @@ std::optional<BmpPicture> readBmp(const std::string& path, PixelBytes bytes,
 
 // The 16-bit value of a 24-bit pixel: each channel's top five bits.
 constexpr uint16_t convert24(uint8_t blue, uint8_t green, uint8_t red) {
-    return static_cast<uint16_t>((red >> 3) << 10 | (green >> 3) << 5 | (blue >> 3));
+    return Pixel555::pack(red >> 3, green >> 3, blue >> 3);
 }
 
 // Writes the picture's W x H pixels, in stored order, to out (which must hold them).

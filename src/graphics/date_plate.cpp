@@ -52,11 +52,10 @@ void setdatetext(std::string_view text) {
     cleartextwin(l.dateWin);
     // The date window prints with the menu rows' clipped shadow text.
     if (l.menuWindow.textClip) {
-        int left, top, right, bottom;
-        l.menuWindow.textClip(left, top, right, bottom);
+        const platform::WindowRect clip = l.menuWindow.textClip();
         const int x = l.dateGrid.originX, y = l.dateGrid.originY;
-        platform::textOutClipped(x + 2, y + 2, line, kBlack, left, top, right, bottom);
-        platform::textOutClipped(x, y, line, kWhite, left, top, right, bottom);
+        platform::textOutClipped(x + 2, y + 2, line, kBlack, clip);
+        platform::textOutClipped(x, y, line, kWhite, clip);
     }
     std::memcpy(l.dateText.bytes.data(), line.data(), line.size());
     l.dateText.bytes[line.size()] = 0;

@@ -3,16 +3,12 @@
 
 #include <cstring>
 
+#include "graphics/pixel555.h"
 #include "graphics/pixel_lanes.h"
 
 namespace graphics {
 
 namespace {
-
-constexpr uint32_t kHalfMask = 0x3DEF3DEFu;     // each channel's upper four bits, shifted down
-constexpr uint32_t kQuarterMask = 0x1CE71CE7u;  // upper three bits, shifted down twice
-constexpr uint32_t kLow3 = 0x1CE71CE7u, kLow2 = 0x0C630C63u, kLow1 = 0x04210421u;
-constexpr uint32_t kChannels = 0x7FFF7FFFu;
 
 // Eight words of two pixels each, worked on together; every operation below acts on each
 // 32-bit word on its own, exactly as on a single word. On x86-64 the passes are built twice,
@@ -22,28 +18,15 @@ constexpr uint32_t kChannels = 0x7FFF7FFFu;
 typedef uint32_t WordGroup __attribute__((vector_size(32)));
 constexpr size_t kGroupPixels = sizeof(WordGroup) / sizeof(uint16_t);
 
-template <class W>
-constexpr W halves(W w) {
-    return (w >> 1) & kHalfMask;
-}
-template <class W>
-constexpr W quarters(W w) {
-    return (w >> 2) & kQuarterMask;
-}
-
-// t / 4 rounded up: one more than rounded down where either of the two low bits is set.
-template <class W>
-constexpr W quartersUp(W w) {
-    return quarters(w) + ((w | (w >> 1)) & kLow1);
-}
+using P = Pixel555;
 
 // t * k / 4 rounded down, per channel; 3t / 4 rounded down is t less a quarter rounded up.
 template <int K, class W>
 constexpr W scaled(W w) {
     if constexpr (K == 0) return w & 0u;
-    if constexpr (K == 1) return quarters(w);
-    if constexpr (K == 2) return halves(w);
-    if constexpr (K == 3) return w - quartersUp(w);
+    if constexpr (K == 1) return P::quarter(w);
+    if constexpr (K == 2) return P::half(w);
+    if constexpr (K == 3) return w - P::quarterUp(w);
     if constexpr (K == 4) return w;
 }
 
@@ -79,11 +62,12 @@ __attribute__((always_inline)) inline void towardWhite(const uint16_t* target, u
                                                        size_t count) {
     // t + (31 - t) * k / 4; for k = 3 that is 31 less a quarter of (31 - t) rounded up.
     forPairs(target, out, count, [](auto w) {
-        const auto t = w & kChannels;
+        const auto white = P::repeat<decltype(w)>(P::pack(31, 31, 31));
+        const auto t = w & white;
         if constexpr (K == 3)
-            return kChannels - quartersUp(t ^ kChannels);
+            return white - P::quarterUp(t ^ white);
         else
-            return t + scaled<K>(t ^ kChannels);
+            return t + scaled<K>(t ^ white);
     });
 }
 
@@ -92,19 +76,20 @@ __attribute__((always_inline)) inline void towardWhite(const uint16_t* target, u
 VM_AVX2_CLONE void darkenPass(uint16_t* pixels, size_t count, int pass) {
     switch (pass) {
         case 0:
-            forPairs(pixels, pixels, count, [](auto w) { return halves(w) + halves(halves(w)); });
+            forPairs(pixels, pixels, count,
+                     [](auto w) { return P::half(w) + P::half(P::half(w)); });
             break;
         case 1:
-            forPairs(pixels, pixels, count, [](auto w) { return halves(w); });
+            forPairs(pixels, pixels, count, [](auto w) { return P::half(w); });
             break;
         case 2:
-            forPairs(pixels, pixels, count, [](auto w) { return halves(w) & kLow3; });
+            forPairs(pixels, pixels, count, [](auto w) { return P::lowBits<3>(P::half(w)); });
             break;
         case 3:
-            forPairs(pixels, pixels, count, [](auto w) { return halves(w) & kLow2; });
+            forPairs(pixels, pixels, count, [](auto w) { return P::lowBits<2>(P::half(w)); });
             break;
         case 4:
-            forPairs(pixels, pixels, count, [](auto w) { return halves(w) & kLow1; });
+            forPairs(pixels, pixels, count, [](auto w) { return P::lowBits<1>(P::half(w)); });
             break;
         default:
             std::memset(pixels, 0, count * sizeof *pixels);

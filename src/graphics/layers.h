@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "graphics/text_records.h"
+#include "platform/screen_rects.h"
 
 namespace graphics {
 
@@ -29,8 +30,8 @@ using DateLine = FixedText<32>;
 // while they are empty the menu kind counts as 0 and the date window prints nothing.
 struct MenuWindowLink {
     int (*menuKind)() = nullptr;  // 0 plain, 1 area menu, 2 place menu
-    // The clip rectangle of the menu rows [left, right) x [top, bottom), window coordinates.
-    void (*textClip)(int& left, int& top, int& right, int& bottom) = nullptr;
+    // The clip rectangle of the menu rows.
+    platform::WindowRect (*textClip)() = nullptr;
 };
 
 struct LayerState {

@@ -26,7 +26,7 @@ void stretch(const uint16_t* pixels, int w, int h, int x, int y, int64_t dw, int
     for (int64_t dy = firstRow; dy < endRow; ++dy) {
         const int64_t sourceTopRow = dy * h / dh;
         const uint16_t* src = pixels + (h - 1 - sourceTopRow) * w;
-        uint16_t* row = screen + (kHeight - 1 - (y + dy)) * kWidth;
+        uint16_t* row = screen + platform::bitmapRow(static_cast<int>(y + dy)) * kWidth;
         for (int64_t dx = firstCol; dx < endCol; ++dx)
             row[x + dx] = combine(row[x + dx], src[dx * w / dw]);
     }

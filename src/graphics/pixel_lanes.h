@@ -35,7 +35,5 @@ inline Lanes where(Comparison c) {
 }
 // a where the mask is set, b elsewhere.
 inline Lanes select(Lanes mask, Lanes a, Lanes b) { return (a & mask) | (b & ~mask); }
-inline Lanes half(Lanes p) { return (p >> 1) & 0x3DEF; }
-inline Lanes quarter(Lanes p) { return (p >> 2) & 0x1CE7; }
 
 }  // namespace graphics::lanes

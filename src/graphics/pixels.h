@@ -1,4 +1,4 @@
-// 5-5-5 pixel arithmetic: the halves and quarters every blend and darkening is made of.
+// The colours the copies key on, and the screen-wide halving of the darkened wall.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +12,6 @@ constexpr uint16_t kTransparent = 0x0000;
 // tint of the frames and the date plate, and the menu pictures' glass.
 constexpr uint16_t kPanelKey = 0x1527;
 constexpr uint16_t kMenuKey = 0x7CC9;
-
-// Each 5-bit channel halved (quartered), rounding down, no bit crossing into the next channel.
-constexpr uint16_t half(uint16_t p) { return static_cast<uint16_t>((p >> 1) & 0x3DEF); }
-constexpr uint16_t quarter(uint16_t p) { return static_cast<uint16_t>((p >> 2) & 0x1CE7); }
 
 // Halves count pixels in place, a wide word of them at a time (the screen-wide darkening).
 void halvePixels(uint16_t* pixels, size_t count);

@@ -3,12 +3,15 @@
 #include <cstring>
 
 #include "graphics/bitmap.h"
+#include "graphics/pixel555.h"
 #include "graphics/pixel_lanes.h"
 #include "graphics/pixels.h"
 
 namespace graphics {
 
 namespace {
+
+using P = Pixel555;
 
 // The destination of one source row: its first bitmap row and, when doubled, the row above.
 // A row outside the bitmap is null, so nothing is written there.
@@ -57,18 +60,18 @@ void blendRow(uint16_t* d1, uint16_t* d2, const uint16_t* src, int n) {
         const Lanes shadow = where(s == 0);
         const Lanes key = where(s == panel) | where(s == menu);
         const Lanes b = load(below + j);
-        const Lanes shown = select(key, half(s) + quarter(b), s);
-        if (d1) store(d1 + j, select(shadow, half(b), shown));
+        const Lanes shown = select(key, P::half(s) + P::quarter(b), s);
+        if (d1) store(d1 + j, select(shadow, P::half(b), shown));
         if (d2) store(d2 + j, select(shadow, load(d2 + j), shown));
     }
     for (; j < n; ++j) {
         const uint16_t s = src[j];
         if (s == kTransparent) {
-            if (d1) d1[j] = half(d1[j]);
+            if (d1) d1[j] = P::half(d1[j]);
             continue;
         }
         const uint16_t shown = s == kPanelKey || s == kMenuKey
-                                   ? static_cast<uint16_t>(half(s) + quarter(below[j]))
+                                   ? static_cast<uint16_t>(P::half(s) + P::quarter(below[j]))
                                    : s;
         if (d1) d1[j] = shown;
         if (d2) d2[j] = shown;
@@ -158,10 +161,8 @@ void putimage2x(int x, int y, int w, int h) {
     const uint16_t key = bitmapState().blendMode != 0 ? kMenuKey : kTransparent;
     rowCopy(bitmapState().workImage.data(), x, y, w, h, true,
             [key](uint16_t* d1, uint16_t* d2, const uint16_t* s, int n) {
-                doubledRow(d1, d2, s, n, key, [](auto src, auto below) {
-                    using namespace lanes;
-                    return half(src) + quarter(below);
-                });
+                doubledRow(d1, d2, s, n, key,
+                           [](auto src, auto below) { return P::half(src) + P::quarter(below); });
             });
 }
 
@@ -178,8 +179,8 @@ void puttile(std::span<const uint16_t> pixels, int x, int y, int w, int h) {
     rowCopy(pixels.data(), x, y, w, h, true,
             [key, mode](uint16_t* d1, uint16_t* d2, const uint16_t* s, int n) {
                 doubledRow(d1, d2, s, n, key, [mode](auto src, auto below) {
-                    using namespace lanes;
-                    return mode == 1 ? quarter(src) + quarter(below) : half(src) + half(below);
+                    return mode == 1 ? P::quarter(src) + P::quarter(below)
+                                     : P::half(src) + P::half(below);
                 });
             });
 }

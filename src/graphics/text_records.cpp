@@ -6,7 +6,7 @@
 
 namespace graphics {
 
-void setrect(RectRecord& record, int x, int y, int width, int height) {
+void setrect(platform::BitmapRect& record, int x, int y, int width, int height) {
     record = {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(width),
               static_cast<int16_t>(height)};
 }

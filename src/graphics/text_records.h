@@ -3,11 +3,9 @@
 
 #include <cstdint>
 
-namespace graphics {
+#include "platform/screen_rects.h"
 
-struct RectRecord {
-    int16_t x = 0, y = 0, width = 0, height = 0;
-};
+namespace graphics {
 
 struct TextGrid {
     uint8_t* cells = nullptr;  // caller-owned, columns x rows bytes
@@ -30,7 +28,8 @@ struct TextWin {
     TextHook hook = nullptr;
 };
 
-void setrect(RectRecord& record, int x, int y, int width, int height);
+// The record holds 16-bit values: each is cut to its low 16 bits, sign included.
+void setrect(platform::BitmapRect& record, int x, int y, int width, int height);
 
 void opentextgrid(TextGrid& grid, uint8_t* cells, int columns, int rows);
 void settextorigin(TextGrid& grid, int x, int y);

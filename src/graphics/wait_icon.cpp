@@ -9,14 +9,15 @@
 #include "graphics/bitmap.h"
 #include "graphics/pictures.h"
 #include "platform/platform.h"
+#include "platform/screen_rects.h"
 
 namespace graphics {
 
 namespace {
 
 // The icon at bitmap (564, 24), bottom-up; in window coordinates (564, 424) to (596, 456).
-constexpr int kIconX = 564, kIconY = 24, kIconSize = 32;
-constexpr int kIconLeft = kIconX, kIconTop = platform::kScreenHeight - kIconY - kIconSize;
+constexpr int kIconSize = 32;
+constexpr platform::BitmapRect kIcon{564, 24, kIconSize, kIconSize};
 
 struct WaitIconBackground {
     std::array<uint16_t, kIconSize * kIconSize> pixels{};
@@ -32,7 +33,7 @@ WaitIconBackground& background() {
 
 void saveWaitIconBackground() {
     auto& b = background();
-    getrect(kIconX, kIconY, kIconSize, kIconSize, b.pixels);
+    getrect(kIcon, b.pixels);
     b.saved = true;
 }
 
@@ -42,9 +43,9 @@ void drawWaitIcon(int guide, int frame) {
     char name[64];
     std::snprintf(name, sizeof name, "system\\ch%d_icn%d.bmp", guide, frame);
     const auto& b = background();
-    if (b.saved) putrect(kIconX, kIconY, kIconSize, kIconSize, b.pixels);
-    drawbmpkey(kIconX, kIconY, name);
-    platform::invalidateRect(kIconLeft, kIconTop, kIconLeft + kIconSize, kIconTop + kIconSize);
+    if (b.saved) putrect(kIcon, b.pixels);
+    drawbmpkey(kIcon.x, kIcon.y, name);
+    platform::invalidateRect(platform::toWindow(kIcon));
 }
 
 namespace {

@@ -28,8 +28,8 @@ constexpr AreaPicture kAreaPictures[kAreaPictureCount] = {
 constexpr int kPictureSquare = 256;
 constexpr int kListRestoreWidth = 270, kListRestoreHeight = 218;
 
-ScreenRect pictureRepaint(const AreaPicture& p) {
-    return {2 * p.x + 2, 2 * p.y - 4, 2 * p.x + 258, 2 * p.y + 252};
+platform::WindowRect pictureRepaint(const AreaPicture& p) {
+    return platform::WindowRect::edges(2 * p.x + 2, 2 * p.y - 4, 2 * p.x + 258, 2 * p.y + 252);
 }
 
 }  // namespace
@@ -41,15 +41,17 @@ void menupicture() {
     if (k < 0 || k >= kAreaPictureCount) return;
     if (m.pictureDrawn) {
         graphics::restorerect(m.pictureX, m.pictureY, kPictureSquare, kPictureSquare);
-        invalidate(pictureRepaint(kAreaPictures[m.pictureArea]));
+        platform::invalidateRect(pictureRepaint(kAreaPictures[m.pictureArea]));
     }
-    graphics::restorerect(l.window.left, l.window.bitmapY(), kListRestoreWidth, kListRestoreHeight);
+    // The restored part stands on the window rectangle's lowest row and reaches upwards.
+    const platform::BitmapRect under = platform::toBitmap(l.window);
+    graphics::restorerect(under.x, under.y, kListRestoreWidth, kListRestoreHeight);
     const AreaPicture& p = kAreaPictures[k];
     const int x = 2 * p.x + 2, y = 2 * (110 - p.y);
     graphics::setblend(1);
     graphics::drawbmpkey2x(x, y, std::string("SYSTEM\\") + p.name);
     graphics::setblend(0);
-    invalidate(pictureRepaint(p));
+    platform::invalidateRect(pictureRepaint(p));
     m.pictureDrawn = true;
     m.pictureArea = k;
     m.pictureX = x;

@@ -48,15 +48,14 @@ void liststep(int) {
     if (!l.active) return;
     followPointer(l);
     if (l.row - 1 == l.highlighted && !l.forceRedraw) return;
-    graphics::putrect(l.savedAt.left, l.savedAt.bitmapY(), l.savedAt.width(), l.savedAt.height(),
-                      l.background);
+    graphics::putrect(platform::toBitmap(l.savedAt), l.background);
     for (int i = std::max(l.row - 4, 0); i <= std::min(l.row + 2, l.count - 1); ++i)
         drawItem(l, i, 2 * (18 * (l.offset + i) + l.y) - 2);
     l.forceRedraw = false;
     if (!l.visible) return;
     graphics::commframe(2 * l.x, 2 * (176 - l.y), 16 * l.n + 14, 70);
     if (l.row >= 1) drawItem(l, l.row - 1, 2 * l.y + 34);
-    invalidate(l.window);
+    platform::invalidateRect(l.window);
     l.highlighted = l.row - 1;
 }
 

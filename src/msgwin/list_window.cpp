@@ -20,8 +20,9 @@ constexpr int kTextColumns = 14, kTextRows = 7;
 
 void computeRectangles(ListWindow& l) {
     const int right = 2 * (l.x + 8 * l.n);
-    l.clip = {2 * l.x, 2 * l.y - 22, right + kListClipMargin, 2 * l.y + 128};
-    l.window = {2 * l.x - 12, 2 * l.y - 34, right + 24, 2 * l.y + 140};
+    l.clip =
+        platform::WindowRect::edges(2 * l.x, 2 * l.y - 22, right + kListClipMargin, 2 * l.y + 128);
+    l.window = platform::WindowRect::edges(2 * l.x - 12, 2 * l.y - 34, right + 24, 2 * l.y + 140);
 }
 
 // The longest prefix of at most limit bytes that ends on a character boundary.
@@ -35,10 +36,7 @@ size_t cutOnCharacter(std::string_view text, size_t limit) {
     return end;
 }
 
-void listClip(int& left, int& top, int& right, int& bottom) {
-    const ScreenRect& c = listWindow().clip;
-    left = c.left, top = c.top, right = c.right, bottom = c.bottom;
-}
+platform::WindowRect listClip() { return listWindow().clip; }
 
 }  // namespace
 
@@ -80,8 +78,7 @@ void listplace(int x, int y) {
 void savelistbackground() {
     auto& l = listWindow();
     l.savedAt = l.window;
-    graphics::getrect(l.savedAt.left, l.savedAt.bitmapY(), l.savedAt.width(), l.savedAt.height(),
-                      l.background);
+    graphics::getrect(platform::toBitmap(l.savedAt), l.background);
     l.backgroundSaved = true;
 }
 
@@ -126,8 +123,7 @@ void listshow(int on) {
     auto& l = listWindow();
     l.visible = on != 0;
     if (on == 0 && l.backgroundSaved) {
-        graphics::putrect(l.savedAt.left, l.savedAt.bitmapY(), l.savedAt.width(),
-                          l.savedAt.height(), l.background);
+        graphics::putrect(platform::toBitmap(l.savedAt), l.background);
         l.backgroundSaved = false;
     }
 }
@@ -137,9 +133,8 @@ int listvisible() { return listWindow().visible ? 1 : 0; }
 void listtext(std::string_view text) {
     const auto& l = listWindow();
     const int x = l.grid.originX, y = l.grid.originY;
-    const ScreenRect& c = l.clip;
-    platform::textOutClipped(x + 2, y + 2, text, kBlack, c.left, c.top, c.right, c.bottom);
-    platform::textOutClipped(x, y, text, kWhite, c.left, c.top, c.right, c.bottom);
+    platform::textOutClipped(x + 2, y + 2, text, kBlack, l.clip);
+    platform::textOutClipped(x, y, text, kWhite, l.clip);
 }
 
 size_t statePictureBytes(const ListWindow& l) { return sizeof l.background; }

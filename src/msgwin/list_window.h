@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "graphics/text_records.h"
-#include "msgwin/screen_rect.h"
+#include "platform/screen_rects.h"
 
 namespace msgwin {
 
@@ -37,9 +37,9 @@ struct ListWindow {
     bool backgroundSaved = false;
     int16_t x = 232, y = 44;  // half-pixel units
     int n = 11;               // width in 16-pixel columns
-    ScreenRect clip;          // the rows' text is clipped to it
-    ScreenRect window;        // saved and restored around the list
-    ScreenRect savedAt;       // where the background was taken
+    platform::WindowRect clip;     // the rows' text is clipped to it
+    platform::WindowRect window;   // saved and restored around the list
+    platform::WindowRect savedAt;  // where the background was taken
     std::array<uint16_t, kListBackgroundPixels> background{};
     std::array<uint8_t, 14 * 7> cells{};
     graphics::TextGrid grid;

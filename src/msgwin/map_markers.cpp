@@ -9,7 +9,7 @@
 #include "core/state_registry.h"
 #include "graphics/bitmap.h"
 #include "graphics/pictures.h"
-#include "msgwin/screen_rect.h"
+#include "platform/screen_rects.h"
 
 namespace msgwin {
 
@@ -42,9 +42,8 @@ std::string markerPath(int m) {
 }
 
 // The screen square around marker m where the pulsing marker is drawn at its largest.
-ScreenRect highlightSquare(const MarkerState& s, int m) {
-    const int left = 2 * s.x[m] - 34, top = 2 * s.y[m] - 34;
-    return {left, top, left + kHighlightSide, top + kHighlightSide};
+platform::WindowRect highlightSquare(const MarkerState& s, int m) {
+    return {2 * s.x[m] - 34, 2 * s.y[m] - 34, kHighlightSide, kHighlightSide};
 }
 
 void putHighlightBackground(const MarkerState& s) {
@@ -122,9 +121,9 @@ void markerstep(int) {
         const int p = s.pulsing;
         s.restored = false;
         s.lastPulsing = p;
-        const ScreenRect square = highlightSquare(s, p);
-        s.cornerX = square.left;
-        s.cornerY = square.bitmapY();
+        const platform::BitmapRect square = platform::toBitmap(highlightSquare(s, p));
+        s.cornerX = square.x;
+        s.cornerY = square.y;
         graphics::copysavedrect(s.cornerX, s.cornerY, kHighlightSide, kHighlightSide,
                                 s.highlightBackground);
         s.size[p] += s.growth;
@@ -141,7 +140,8 @@ void markerstep(int) {
         } else {
             graphics::drawmarker(x, y, markerPath(i));
         }
-        invalidate({2 * s.x[i] - 34, 2 * s.y[i] - 30, 2 * s.x[i] + 38, 2 * s.y[i] + 42});
+        platform::invalidateRect(2 * s.x[i] - 34, 2 * s.y[i] - 30, 2 * s.x[i] + 38,
+                                 2 * s.y[i] + 42);
     }
 }
 

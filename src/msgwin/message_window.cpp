@@ -18,9 +18,6 @@ namespace msgwin {
 
 namespace {
 
-// The window rectangle in the bitmap's bottom-up rows.
-constexpr int kWindowBitmapY = graphics::kHeight - kWindowBottom;
-
 // The frame's panel as the frame routine takes it (bitmap coordinates).
 constexpr int kFrameX = 72, kFrameY = 56, kFrameW = 504, kFrameH = 48;
 
@@ -91,10 +88,10 @@ void msgwindow(int on) {
 void msgbackground(int save) {
     auto& m = messageWindow();
     if (save != 0) {
-        graphics::getrect(kWindowLeft, kWindowBitmapY, kWindowWidth, kWindowHeight, m.background);
+        graphics::getrect(platform::toBitmap(kWindowRect), m.background);
         m.backgroundSaved = true;
     } else {
-        graphics::putrect(kWindowLeft, kWindowBitmapY, kWindowWidth, kWindowHeight, m.background);
+        graphics::putrect(platform::toBitmap(kWindowRect), m.background);
     }
 }
 
@@ -121,7 +118,7 @@ void msgstep(int) {
     graphics::mesframe(kFrameX, kFrameY, kFrameW, kFrameH);
     msgpage(m.layout.data());
     graphics::saveWaitIconBackground();
-    platform::invalidateRect(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom);
+    platform::invalidateRect(kWindowRect);
 }
 
 void setTextSpeed(int speed) { messageWindow().textSpeed = speed; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "graphics/text_records.h"
+#include "platform/screen_rects.h"
 
 namespace msgwin {
 
@@ -15,9 +16,7 @@ constexpr int kLineBytes = 256;
 constexpr int kWindowLines = 3;
 constexpr int kWrapColumn = 32;
 // The window rectangle on the screen (origin top left): 24, 348 to 612, 474.
-constexpr int kWindowLeft = 24, kWindowTop = 348, kWindowRight = 612, kWindowBottom = 474;
-constexpr int kWindowWidth = kWindowRight - kWindowLeft;
-constexpr int kWindowHeight = kWindowBottom - kWindowTop;
+constexpr platform::WindowRect kWindowRect = platform::WindowRect::edges(24, 348, 612, 474);
 constexpr int kGridColumns = 36, kGridRows = 3;
 constexpr int kOriginX = 36, kOriginY = 176;
 
@@ -45,7 +44,7 @@ struct MessageWindow {
     TextBuffer working{};      // copy being shown; each reached marker's "@" becomes NUL
     TextBuffer page{};         // the current page, up to the next marker
     std::array<std::array<char, kLineBytes>, kPageLines> lines{};
-    std::array<uint16_t, kWindowWidth * kWindowHeight> background{};
+    std::array<uint16_t, kWindowRect.w * kWindowRect.h> background{};
 
     std::array<uint8_t, kGridColumns * kGridRows> cells{};
     graphics::TextGrid grid;

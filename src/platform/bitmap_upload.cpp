@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/screen_rects.h"
 
 namespace platform {
 
@@ -12,7 +13,7 @@ void copyRowsFlipped(const uint16_t* bits, uint8_t* destination, int pitch, int 
     constexpr size_t kRowBytes = kScreenWidth * sizeof(uint16_t);
     for (int row = top; row < bottom; ++row)
         std::memcpy(destination + static_cast<size_t>(row - top) * pitch,
-                    bits + static_cast<size_t>(kScreenHeight - 1 - row) * kScreenWidth, kRowBytes);
+                    bits + static_cast<size_t>(bitmapRow(row)) * kScreenWidth, kRowBytes);
 }
 
 bool uploadBitmap(SDL_Texture* texture, const uint16_t* bits, int top, int bottom) {

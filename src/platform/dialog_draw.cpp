@@ -16,22 +16,22 @@ struct Canvas {
     int originX, originY;  // the frame's window position
 };
 
-void fill(const Canvas& c, Rect r, SDL_Color colour) {
+void fill(const Canvas& c, WindowRect r, SDL_Color colour) {
     const SDL_Rect local{r.x - c.originX, r.y - c.originY, r.w, r.h};
     SDL_FillRect(c.surface, &local, SDL_MapRGBA(c.surface->format, colour.r, colour.g, colour.b, 255));
 }
 
-void edge(const Canvas& c, Rect r, SDL_Color topLeft, SDL_Color bottomRight, int width) {
+void edge(const Canvas& c, WindowRect r, SDL_Color topLeft, SDL_Color bottomRight, int width) {
     fill(c, {r.x, r.y, r.w, width}, topLeft);
     fill(c, {r.x, r.y, width, r.h}, topLeft);
     fill(c, {r.x, r.y + r.h - width, r.w, width}, bottomRight);
     fill(c, {r.x + r.w - width, r.y, width, r.h}, bottomRight);
 }
 
-Rect inset(Rect r, int by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+WindowRect inset(WindowRect r, int by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
 
 // Text with its left edge at x, centred vertically in the row.
-void text(const Canvas& c, TTF_Font* font, const std::string& utf8, int x, Rect row,
+void text(const Canvas& c, TTF_Font* font, const std::string& utf8, int x, WindowRect row,
           SDL_Color colour) {
     if (utf8.empty()) return;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), colour);
@@ -50,7 +50,7 @@ int textWidth(TTF_Font* font, std::string_view utf8) {
 
 void button(const Canvas& c, TTF_Font* font, const Box& box, int i) {
     const int s = box.scale;
-    Rect r = box.buttonRects[i];
+    WindowRect r = box.buttonRects[i];
     fill(c, r, kFace);
     if (i == box.focus) {
         edge(c, r, kDark, kDark, s);
@@ -71,7 +71,7 @@ void button(const Canvas& c, TTF_Font* font, const Box& box, int i) {
 }  // namespace
 
 Box layoutInFont(std::string_view caption, std::string_view body, std::vector<Button> buttons,
-                 int cancel, TTF_Font* font, Rect area, int scale) {
+                 int cancel, TTF_Font* font, WindowRect area, int scale) {
     const Measure measure = [font](std::string_view utf8) { return textWidth(font, utf8); };
     return layout(caption, body, std::move(buttons), cancel, measure, TTF_FontHeight(font), area,
                   scale);

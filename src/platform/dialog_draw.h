@@ -12,6 +12,6 @@ namespace platform::dialog {
 SDL_Surface* drawBox(const Box& box, TTF_Font* font);
 // Lays a box out in the font: widths and line height are the font's.
 Box layoutInFont(std::string_view caption, std::string_view text, std::vector<Button> buttons,
-                 int cancel, TTF_Font* font, Rect area, int scale);
+                 int cancel, TTF_Font* font, WindowRect area, int scale);
 
 }  // namespace platform::dialog

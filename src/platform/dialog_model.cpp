@@ -50,8 +50,8 @@ int buttonAt(const Box& box, int x, int y) {
 
 Button okButton() { return {"确定(O)", 'O'}; }
 
-Box layout(std::string_view caption, std::string_view text, std::vector<Button> buttons,
-           int cancel, const Measure& width, int lineHeight, Rect area, int scale) {
+Box layout(std::string_view caption, std::string_view text, std::vector<Button> buttons, int cancel,
+           const Measure& width, int lineHeight, WindowRect area, int scale) {
     Box box;
     box.caption = std::string(caption);
     box.buttons = std::move(buttons);

@@ -7,11 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/window_geometry.h"
+#include "platform/screen_rects.h"
 
 namespace platform::dialog {
-
-using geometry::Rect;
 
 struct Button {
     std::string label;  // UTF-8, shown as it stands
@@ -40,9 +38,9 @@ struct Box {
     int held = -1;       // the button the left button went down on, while it is held
     int answer = -1;     // the button chosen; -1 while the box is open
     int scale = 1;
-    Rect frame, captionBar;  // window pixels
-    std::vector<Rect> lineRects;
-    std::vector<Rect> buttonRects;
+    WindowRect frame, captionBar;  // window pixels
+    std::vector<WindowRect> lineRects;
+    std::vector<WindowRect> buttonRects;
 };
 
 // The width of a line of UTF-8 text in the box's font, in window pixels.
@@ -50,8 +48,8 @@ using Measure = std::function<int(std::string_view)>;
 
 // A box over the area (the picture in the window): the text's lines ("\n" apart) wrapped to
 // fit, centred, with the buttons in a row under the text. lineHeight is the font's.
-Box layout(std::string_view caption, std::string_view text, std::vector<Button> buttons,
-           int cancel, const Measure& width, int lineHeight, Rect area, int scale);
+Box layout(std::string_view caption, std::string_view text, std::vector<Button> buttons, int cancel,
+           const Measure& width, int lineHeight, WindowRect area, int scale);
 
 // A key down (virtual-key code): Return and Space answer with the focused button, Escape
 // with the cancel button, Left/Right/Tab move the focus, an access key answers at once.

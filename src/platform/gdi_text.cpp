@@ -5,6 +5,7 @@
 
 #include "platform/gbk_text.h"
 #include "platform/platform.h"
+#include "platform/screen_rects.h"
 #include "platform/text_glyphs.h"
 
 namespace platform {
@@ -21,7 +22,7 @@ void drawGlyph(const Glyph& glyph, int64_t cellX, int64_t cellY, uint16_t colour
         const int64_t windowRow = cellY + r;
         uint32_t mask = glyph.rows[size_t(r)];
         if (!mask || windowRow < clip.top || windowRow >= clip.bottom) continue;
-        uint16_t* row = bits + (kScreenHeight - 1 - windowRow) * kScreenWidth;  // bottom-up
+        uint16_t* row = bits + bitmapRow(static_cast<int>(windowRow)) * kScreenWidth;
         for (; mask; mask &= mask - 1) {
             const int64_t x = cellX + __builtin_ctz(mask);
             if (x >= clip.left && x < clip.right) row[x] = colour;

@@ -12,8 +12,6 @@
 namespace platform::menu_bar {
 namespace {
 
-using menu::Rect;
-
 using namespace ui_colours;
 
 struct MenuBarState {
@@ -43,14 +41,14 @@ int textWidth(const std::string& text) {
 
 void setColour(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
 
-void fill(SDL_Renderer* r, Rect rect, SDL_Color c) {
+void fill(SDL_Renderer* r, WindowRect rect, SDL_Color c) {
     setColour(r, c);
     const SDL_Rect sdl{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRect(r, &sdl);
 }
 
 // A one-pixel frame (times the scale) with its top-left and bottom-right in two colours.
-void edge(SDL_Renderer* r, Rect rect, SDL_Color topLeft, SDL_Color bottomRight, int width) {
+void edge(SDL_Renderer* r, WindowRect rect, SDL_Color topLeft, SDL_Color bottomRight, int width) {
     fill(r, {rect.x, rect.y, rect.w, width}, topLeft);
     fill(r, {rect.x, rect.y, width, rect.h}, topLeft);
     fill(r, {rect.x, rect.y + rect.h - width, rect.w, width}, bottomRight);
@@ -59,7 +57,7 @@ void edge(SDL_Renderer* r, Rect rect, SDL_Color topLeft, SDL_Color bottomRight, 
 
 // Draws a label with its left edge at x, centred vertically in the row, and underlines
 // its access key.
-void drawLabel(SDL_Renderer* r, const menu::Label& label, int x, Rect row, bool hot) {
+void drawLabel(SDL_Renderer* r, const menu::Label& label, int x, WindowRect row, bool hot) {
     auto& s = state();
     if (s.cacheOwner != r) {
         dropLabelCache();
@@ -86,7 +84,7 @@ void drawLabel(SDL_Renderer* r, const menu::Label& label, int x, Rect row, bool 
     fill(r, {keyX, y + TTF_FontAscent(s.font) + scale, keyW, scale}, hot ? kHotText : kText);
 }
 
-void drawCheck(SDL_Renderer* r, Rect item, bool hot) {
+void drawCheck(SDL_Renderer* r, WindowRect item, bool hot) {
     const int s = state().bar.scale;
     const int cx = item.x + menu::kCheckColumn * s / 2;
     const int cy = item.y + item.h / 2;
@@ -99,14 +97,14 @@ void drawCheck(SDL_Renderer* r, Rect item, bool hot) {
 
 void drawPopup(SDL_Renderer* r) {
     const auto& bar = state().bar;
-    const Rect box = menu::popupRect(bar, bar.open);
+    const WindowRect box = menu::popupRect(bar, bar.open);
     const int s = bar.scale;
     fill(r, box, kFace);
     edge(r, box, kInnerLight, kDark, s);
     edge(r, {box.x + s, box.y + s, box.w - 2 * s, box.h - 2 * s}, kLight, kShadow, s);
     const auto& items = bar.popups[bar.open].items;
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        const Rect row = menu::itemRect(bar, bar.open, i);
+        const WindowRect row = menu::itemRect(bar, bar.open, i);
         const bool hot = i == bar.hot;
         if (hot) fill(r, row, kHot);
         if (items[i].checked) drawCheck(r, row, hot);
@@ -169,7 +167,7 @@ void draw(SDL_Renderer* r, int windowWidth) {
     const auto& bar = s.bar;
     fill(r, {0, 0, windowWidth, menu::barHeight(bar)}, kFace);
     for (int i = 0; i < static_cast<int>(bar.popups.size()); ++i) {
-        const Rect title = menu::titleRect(bar, i);
+        const WindowRect title = menu::titleRect(bar, i);
         if (i == bar.open) edge(r, title, kShadow, kLight, bar.scale);
         drawLabel(r, bar.popups[i].title, title.x + menu::kTitlePadding * bar.scale, title, false);
     }

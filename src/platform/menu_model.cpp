@@ -52,24 +52,24 @@ MenuBar mainMenu() {
 
 int barHeight(const MenuBar& bar) { return kBarHeight * bar.scale; }
 
-Rect titleRect(const MenuBar& bar, int popup) {
+WindowRect titleRect(const MenuBar& bar, int popup) {
     int x = 0;
     for (int i = 0; i < popup; ++i) x += bar.popups[i].titleWidth + 2 * kTitlePadding * bar.scale;
     return {x, 0, bar.popups[popup].titleWidth + 2 * kTitlePadding * bar.scale, barHeight(bar)};
 }
 
-Rect popupRect(const MenuBar& bar, int popup) {
+WindowRect popupRect(const MenuBar& bar, int popup) {
     const Popup& p = bar.popups[popup];
     int widest = 0;
     for (const Item& item : p.items) widest = std::max(widest, item.textWidth);
     const int s = bar.scale;
-    const Rect title = titleRect(bar, popup);
+    const WindowRect title = titleRect(bar, popup);
     return {title.x, title.h, widest + (kCheckColumn + kItemRightPadding + 2 * kPopupBorder) * s,
             static_cast<int>(p.items.size()) * kItemHeight * s + 2 * kPopupBorder * s};
 }
 
-Rect itemRect(const MenuBar& bar, int popup, int item) {
-    const Rect r = popupRect(bar, popup);
+WindowRect itemRect(const MenuBar& bar, int popup, int item) {
+    const WindowRect r = popupRect(bar, popup);
     const int border = kPopupBorder * bar.scale;
     return {r.x + border, r.y + border + item * kItemHeight * bar.scale, r.w - 2 * border,
             kItemHeight * bar.scale};

@@ -6,11 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/window_geometry.h"
+#include "platform/screen_rects.h"
 
 namespace platform::menu {
-
-using geometry::Rect;
 
 // A label as shown: the stored text without its '&', and where the access key sits.
 struct Label {
@@ -55,9 +53,9 @@ constexpr int kItemRightPadding = 18;
 constexpr int kPopupBorder = 3;
 
 int barHeight(const MenuBar& bar);
-Rect titleRect(const MenuBar& bar, int popup);
-Rect popupRect(const MenuBar& bar, int popup);
-Rect itemRect(const MenuBar& bar, int popup, int item);
+WindowRect titleRect(const MenuBar& bar, int popup);
+WindowRect popupRect(const MenuBar& bar, int popup);
+WindowRect itemRect(const MenuBar& bar, int popup, int item);
 // The bar title under a window position, or -1.
 int titleAt(const MenuBar& bar, int x, int y);
 // The item of the open popup under a window position, or -1.

@@ -36,8 +36,6 @@ constexpr int kFramePollMs = 10;
 
 namespace sdl_window {
 
-using geometry::Rect;
-
 SdlState& ss() {
     static SdlState instance;
     return instance;
@@ -45,14 +43,14 @@ SdlState& ss() {
 
 int barTop() { return ss().barShown ? menu::barHeight(menu_bar::model()) : 0; }
 
-Rect pictureRect() {
+WindowRect pictureRect() {
     int w = 0, h = 0;
     SDL_GetWindowSize(ss().window, &w, &h);
     const int top = barTop();
     return geometry::letterbox({0, top, w, h - top});
 }
 
-bool exactScale(const Rect& picture) {
+bool exactScale(const WindowRect& picture) {
     return picture.h > 0 && picture.w % kScreenWidth == 0 && picture.h % kScreenHeight == 0;
 }
 
@@ -61,7 +59,7 @@ void redraw() {
     if (!s.renderer) return;
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
-    const Rect p = pictureRect();
+    const WindowRect p = pictureRect();
     SDL_SetTextureScaleMode(s.picture, exactScale(p) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect target{p.x, p.y, p.w, p.h};
     SDL_RenderCopy(s.renderer, s.picture, nullptr, &target);
@@ -163,7 +161,7 @@ std::string menuFont() {
     return fontFile.empty() ? menu_bar::kDefaultFontFile : fontFile;
 }
 
-geometry::Rect usableArea() {
+WindowRect usableArea() {
     SDL_Rect r{};
     if (SDL_GetDisplayUsableBounds(0, &r) == 0) return {r.x, r.y, r.w, r.h};
     SDL_DisplayMode desktop{};

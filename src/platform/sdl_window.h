@@ -38,10 +38,10 @@ SdlState& ss();
 // Height of the menu bar above the picture; 0 while the bar is hidden.
 int barTop();
 // Where the 640 x 480 picture stands in the window, letterboxed.
-geometry::Rect pictureRect();
+WindowRect pictureRect();
 // Whether the picture stands at a whole-number scale, each of its pixels a square of window
 // pixels.
-bool exactScale(const geometry::Rect& picture);
+bool exactScale(const WindowRect& picture);
 // Draws the whole window from the last uploaded picture: the picture, the bar, the popup.
 void redraw();
 // Uploads the whole bitmap and draws the whole window.

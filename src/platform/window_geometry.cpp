@@ -7,7 +7,7 @@
 
 namespace platform::geometry {
 
-int fittingScale(Rect usable, Borders borders, int barHeightPerScale) {
+int fittingScale(WindowRect usable, Borders borders, int barHeightPerScale) {
     for (int scale = kMaxScale; scale > 1; --scale) {
         const int w = kScreenWidth * scale + borders.left + borders.right;
         const int h = (kScreenHeight + barHeightPerScale) * scale + borders.top + borders.bottom;
@@ -16,14 +16,14 @@ int fittingScale(Rect usable, Borders borders, int barHeightPerScale) {
     return 1;
 }
 
-int chooseScale(int requested, Rect usable, Borders borders, int barHeightPerScale) {
+int chooseScale(int requested, WindowRect usable, Borders borders, int barHeightPerScale) {
     const int fits = fittingScale(usable, borders, barHeightPerScale);
     return requested > 0 ? std::min(requested, fits) : fits;
 }
 
-Rect letterbox(Rect area) {
+WindowRect letterbox(WindowRect area) {
     if (area.w <= 0 || area.h <= 0) return {area.x, area.y, 0, 0};
-    Rect r;
+    WindowRect r;
     // Compare the aspects without division so that exact multiples stay exact.
     if (area.w * kScreenHeight <= area.h * kScreenWidth) {
         r.w = area.w;
@@ -37,7 +37,7 @@ Rect letterbox(Rect area) {
     return r;
 }
 
-void toPicture(Rect picture, int windowX, int windowY, int& pictureX, int& pictureY) {
+void toPicture(WindowRect picture, int windowX, int windowY, int& pictureX, int& pictureY) {
     if (picture.w <= 0 || picture.h <= 0) {
         pictureX = pictureY = 0;
         return;

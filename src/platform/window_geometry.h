@@ -1,13 +1,9 @@
 // Window sizes and picture placement of the real backend: plain arithmetic, tested alone.
 #pragma once
 
-namespace platform::geometry {
+#include "platform/screen_rects.h"
 
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-    bool operator==(const Rect&) const = default;
-};
+namespace platform::geometry {
 
 constexpr int kMaxScale = 4;
 
@@ -19,13 +15,13 @@ struct Borders {
 // The largest integer scale (1 to 4) at which the window (picture, a menu bar of
 // barHeightPerScale pixels per scale step, and the frame) fits the usable desktop area;
 // 1 when even that does not fit.
-int fittingScale(Rect usable, Borders borders, int barHeightPerScale);
+int fittingScale(WindowRect usable, Borders borders, int barHeightPerScale);
 // The scale asked for (0: none) when it fits, otherwise the fitting scale.
-int chooseScale(int requested, Rect usable, Borders borders, int barHeightPerScale);
+int chooseScale(int requested, WindowRect usable, Borders borders, int barHeightPerScale);
 // The largest rectangle of the picture's 4:3 aspect centred in the area.
-Rect letterbox(Rect area);
+WindowRect letterbox(WindowRect area);
 // A window position in picture coordinates (0..639, 0..479), clamped to the picture so
 // that a pointer on a border or a letterbox bar still lands on its nearest edge pixel.
-void toPicture(Rect picture, int windowX, int windowY, int& pictureX, int& pictureY);
+void toPicture(WindowRect picture, int windowX, int windowY, int& pictureX, int& pictureY);
 
 }  // namespace platform::geometry

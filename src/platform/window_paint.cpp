@@ -7,8 +7,6 @@ namespace platform::sdl_window {
 
 namespace {
 
-using geometry::Rect;
-
 // Draws the picture's area over what the window shows and hands only it to the display.
 // That needs the window's pixels kept between presents (the software renderer), an exact
 // scale so that the area lands on whole window pixels, and no popup or box over the picture;
@@ -16,7 +14,7 @@ using geometry::Rect;
 void redrawArea(const InvalidArea& area) {
     auto& s = ss();
     if (!s.renderer) return;
-    const Rect p = pictureRect();
+    const WindowRect p = pictureRect();
     if (!s.softwareRenderer || !exactScale(p) || menu_bar::model().open >= 0 || s.overlay) {
         redraw();
         return;

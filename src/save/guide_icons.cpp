@@ -2,6 +2,7 @@
 // and nods over three frames.
 #include <algorithm>
 
+#include "graphics/pixel555.h"
 #include "save/save_file.h"
 
 namespace save {
@@ -51,9 +52,9 @@ constexpr GuideColours kColours[7] = {
 // 0xRRGGBB scaled by num/den, as 5-5-5 with bit 15 clear.
 uint16_t pixel555(uint32_t rgb, int num = 1, int den = 1) {
     auto channel = [&](int shift) {
-        return std::min(255u, ((rgb >> shift) & 0xFF) * num / den) >> 3;
+        return static_cast<int>(std::min(255u, ((rgb >> shift) & 0xFF) * num / den) >> 3);
     };
-    return uint16_t(channel(16) << 10 | channel(8) << 5 | channel(0));
+    return graphics::Pixel555::pack(channel(16), channel(8), channel(0));
 }
 
 uint32_t mixWithWhite(uint32_t rgb) {

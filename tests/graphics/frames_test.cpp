@@ -7,6 +7,7 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/graphics_support.h"
+#include "graphics/pixel555.h"
 #include "graphics/pixels.h"
 #include "graphics/sysimages.h"
 
@@ -124,7 +125,7 @@ TEST_F(FramesTest, NarrowPanelsHaveOnlyTheirEndTiles) {
     EXPECT_EQ(pixel(100, 112), mark(14));
     EXPECT_EQ(pixel(100, 118), mark(5));
     // The panel is tinted twice there: a quarter of the key over the first tint.
-    EXPECT_EQ(pixel(101, 100), 0x0441 + graphics::quarter(0x2128));
+    EXPECT_EQ(pixel(101, 100), 0x0441 + graphics::Pixel555::quarter(0x2128));
 }
 
 TEST_F(FramesTest, BlackTilePixelsLeaveTheBackgroundInBothRows) {

@@ -9,6 +9,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/effects_state.h"
 #include "graphics/graphics_support.h"
+#include "graphics/pixel555.h"
 #include "graphics/pixels.h"
 #include "graphics/screen_output.h"
 #include "graphics/sysimages.h"
@@ -74,7 +75,7 @@ TEST_F(LayersTest, AFullSceneIsDrawnBottomToTop) {
     EXPECT_EQ(p.background, kBg);
     EXPECT_EQ(pixel(60, 200), kFrame);
     EXPECT_EQ(pixel(300, 100), kChar);
-    EXPECT_EQ(p.plate, graphics::half(0x1527) + graphics::half(kWall));
+    EXPECT_EQ(p.plate, graphics::Pixel555::half(0x1527) + graphics::Pixel555::half(kWall));
 }
 
 TEST_F(LayersTest, AFrameWithNothingChangedDrawsNothing) {
@@ -112,7 +113,8 @@ TEST_F(LayersTest, SwitchingTheCharacterOffRedrawsWallBackgroundAndPlate) {
     EXPECT_EQ(p.wall, kWall);
     EXPECT_EQ(pixel(300, 100), kBg);  // the character is gone
     EXPECT_EQ(pixel(30, 5), kLeaf);
-    EXPECT_EQ(p.plate, graphics::half(0x1527) + graphics::half(kWall));  // over a fresh wall
+    EXPECT_EQ(p.plate, graphics::Pixel555::half(0x1527) +
+                           graphics::Pixel555::half(kWall));  // over a fresh wall
     EXPECT_EQ(graphics::cglayeron(), 0);
 }
 
@@ -129,8 +131,8 @@ TEST_F(LayersTest, WallLevelOtherThan128HalvesTheWall) {
         graphics::setwalllevel(level);
         graphics::layerState().wallDirty = 1;
         graphics::updatewall(1);
-        EXPECT_EQ(pixel(0, 0), level == 128 ? kWall : graphics::half(kWall));
-        EXPECT_EQ(pixel(639, 479), level == 128 ? kWall : graphics::half(kWall));
+        EXPECT_EQ(pixel(0, 0), level == 128 ? kWall : graphics::Pixel555::half(kWall));
+        EXPECT_EQ(pixel(639, 479), level == 128 ? kWall : graphics::Pixel555::half(kWall));
         EXPECT_EQ(graphics::sysImages().wallImage[0], kWall);  // the kept wall is unchanged
     }
 }
@@ -142,7 +144,7 @@ TEST_F(LayersTest, ALayerThatIsOffKeepsItsChangeForLater) {
     EXPECT_EQ(pixel(30, 440), 0x7777);
     graphics::setdatelayer(1);
     graphics::updatedate(1);
-    EXPECT_EQ(pixel(30, 440), graphics::half(0x1527) + graphics::half(0x7777));
+    EXPECT_EQ(pixel(30, 440), graphics::Pixel555::half(0x1527) + graphics::Pixel555::half(0x7777));
     EXPECT_EQ(graphics::layerState().dateShown.view(), "x");
 }
 
@@ -159,7 +161,9 @@ TEST_F(LayersTest, OnTheMapsThePlateIsRedrawnOverTheCapturedScreen) {
         graphics::setdatetext("x");
         graphics::updatedate(1);
         const uint16_t below = k ? 0x0202 : 0x7777;
-        EXPECT_EQ(pixel(30, 440), graphics::half(0x1527) + graphics::half(below)) << "kind " << k;
+        EXPECT_EQ(pixel(30, 440),
+                  graphics::Pixel555::half(0x1527) + graphics::Pixel555::half(below))
+            << "kind " << k;
         EXPECT_EQ(pixel(406, 440), 0x7777) << "kind " << k;  // only the plate's place is restored
     }
 }

@@ -5,6 +5,7 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/graphics_support.h"
+#include "graphics/pixel555.h"
 #include "graphics/pixels.h"
 #include "graphics/text_records.h"
 
@@ -125,10 +126,11 @@ TEST_F(PrimitivesTest, KeyedDoubledCopyOfEveryValueFollowsThePixelRules) {
             const bool key = s == graphics::kPanelKey || s == graphics::kMenuKey;
             uint16_t first = s, second = s;
             if (s == 0) {
-                first = blend ? graphics::half(below1) : below1;
+                first = blend ? graphics::Pixel555::half(below1) : below1;
                 second = below2;
             } else if (blend && key) {
-                first = static_cast<uint16_t>(graphics::half(s) + graphics::quarter(below1));
+                first = static_cast<uint16_t>(graphics::Pixel555::half(s) +
+                                              graphics::Pixel555::quarter(below1));
                 second = first;
             }
             ASSERT_EQ(pixel(x, y), first) << "blend " << blend << " source " << std::hex << s;
@@ -161,11 +163,11 @@ TEST_F(PrimitivesTest, MenuPictureAndTileCopiesOfEveryValueFollowThePixelRules) 
                     first = below;
                     second = background(x, y + 1);
                 } else if (blend && s == key) {
-                    using graphics::half, graphics::quarter;
-                    first = second = static_cast<uint16_t>(
-                        !isTile     ? half(s) + quarter(below)
-                        : blend == 1 ? quarter(s) + quarter(below)
-                                     : half(s) + half(below));
+                    using P = graphics::Pixel555;
+                    first = second =
+                        static_cast<uint16_t>(!isTile      ? P::half(s) + P::quarter(below)
+                                              : blend == 1 ? P::quarter(s) + P::quarter(below)
+                                                           : P::half(s) + P::half(below));
                 }
                 ASSERT_EQ(pixel(x, y), first)
                     << (isTile ? "tile" : "menu") << " blend " << blend << " " << std::hex << s;
@@ -268,9 +270,9 @@ TEST(PixelsTest, HalvingTwoAtATimeMatchesTheSinglePixelRule) {
     for (uint16_t p : pixels) expected.push_back(static_cast<uint16_t>((p & 0x7BDE) >> 1));
     graphics::halvePixels(pixels.data(), pixels.size());
     EXPECT_EQ(pixels, expected);
-    EXPECT_EQ(graphics::half(0x7FFF), 0x3DEF);
-    EXPECT_EQ(graphics::quarter(0x7FFF), 0x1CE7);
-    EXPECT_EQ(graphics::quarter(0x7CC9), static_cast<uint16_t>((0x7CC9 & 0x739C) >> 2));
+    EXPECT_EQ(graphics::Pixel555::half(0x7FFF), 0x3DEF);
+    EXPECT_EQ(graphics::Pixel555::quarter(0x7FFF), 0x1CE7);
+    EXPECT_EQ(graphics::Pixel555::quarter(0x7CC9), static_cast<uint16_t>((0x7CC9 & 0x739C) >> 2));
 }
 
 TEST(PixelsTest, HalvingEveryValueMatchesTheSinglePixelRule) {
@@ -328,10 +330,10 @@ TEST(TextRecordsTest, HookTextAndRectangleRecords) {
     EXPECT_EQ(win.printPosition, 0);
     EXPECT_STREQ(win.text, "abc");
     EXPECT_EQ(graphics::textwinbusy(win), 0);
-    graphics::RectRecord r;
+    platform::BitmapRect r;
     graphics::setrect(r, 72, 56, 504, 48);
     EXPECT_EQ(r.x, 72);
-    EXPECT_EQ(r.height, 48);
+    EXPECT_EQ(r.h, 48);
 }
 
 }  // namespace

@@ -170,14 +170,8 @@ TEST_F(ListWindowTest, StylesAndPlacesSetTheRectangles) {
     msgwin::listplace(208, 144);
     const auto& l = msgwin::listWindow();
     EXPECT_EQ(l.n, 12);
-    EXPECT_EQ(l.window.left, 404);
-    EXPECT_EQ(l.window.top, 254);
-    EXPECT_EQ(l.window.right, 632);
-    EXPECT_EQ(l.window.bottom, 428);
-    EXPECT_EQ(l.clip.left, 416);
-    EXPECT_EQ(l.clip.top, 266);
-    EXPECT_EQ(l.clip.right, 620);
-    EXPECT_EQ(l.clip.bottom, 416);
+    EXPECT_EQ(l.window, platform::WindowRect::edges(404, 254, 632, 428));
+    EXPECT_EQ(l.clip, platform::WindowRect::edges(416, 266, 620, 416));
 }
 
 TEST_F(ListWindowTest, TheStartStateHasItsRectanglesAlready) {
@@ -186,9 +180,9 @@ TEST_F(ListWindowTest, TheStartStateHasItsRectanglesAlready) {
     const auto& l = msgwin::listWindow();
     EXPECT_FALSE(l.active);
     EXPECT_TRUE(l.visible);
-    EXPECT_EQ(l.window.left, 452);
-    EXPECT_EQ(l.window.bottom, 228);
-    EXPECT_EQ(l.clip.right, 2 * (232 + 88) + 12);
+    EXPECT_EQ(l.window.x, 452);
+    EXPECT_EQ(l.window.bottom(), 228);
+    EXPECT_EQ(l.clip.right(), 2 * (232 + 88) + 12);
     EXPECT_EQ(l.grid.originX, 464);
     EXPECT_EQ(l.grid.originY, 98);
 }

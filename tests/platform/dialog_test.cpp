@@ -18,14 +18,14 @@ int fixedWidth(std::string_view utf8) {
     return 12 * n;
 }
 
-const Rect kPicture{0, 20, 640, 480};
+const WindowRect kPicture{0, 20, 640, 480};
 
 Box twoButtons() {
     return layout("Caption", "第一行\n第二行比第一行长一些", {okButton(), {"取消(C)", 'C'}}, 1,
                   fixedWidth, 16, kPicture, 1);
 }
 
-bool inside(Rect outer, Rect inner) {
+bool inside(WindowRect outer, WindowRect inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
@@ -37,7 +37,7 @@ TEST(Dialog, TheBoxIsCentredWithTextAboveAButtonRow) {
     ASSERT_EQ(box.lines.size(), 2u);
     ASSERT_EQ(box.buttonRects.size(), 2u);
     EXPECT_TRUE(inside(box.frame, box.captionBar));
-    for (const Rect& r : box.lineRects) {
+    for (const WindowRect& r : box.lineRects) {
         EXPECT_TRUE(inside(box.frame, r));
         EXPECT_GE(r.y, box.captionBar.y + box.captionBar.h);
         EXPECT_LE(r.y + r.h, box.buttonRects[0].y);
@@ -55,7 +55,7 @@ TEST(Dialog, AnOverlongLineWrapsWithinThePicture) {
                            kPicture, 1);
     ASSERT_EQ(box.lines.size(), 3u);
     EXPECT_EQ(box.lines[1] + box.lines[2], "/" + longLine);
-    for (const Rect& r : box.lineRects) EXPECT_TRUE(inside(box.frame, r));
+    for (const WindowRect& r : box.lineRects) EXPECT_TRUE(inside(box.frame, r));
     EXPECT_LE(box.frame.w, 640);
 }
 
@@ -82,7 +82,7 @@ TEST(Dialog, KeysAnswerWithTheFocusedOrTheCancelButton) {
 
 TEST(Dialog, AClickAnswersOnlyWhenPressAndReleaseMeetOnOneButton) {
     Box box = twoButtons();
-    const Rect cancel = box.buttonRects[1];
+    const WindowRect cancel = box.buttonRects[1];
     EXPECT_FALSE(mouseDown(box, box.frame.x + 2, box.frame.y + 2));
     EXPECT_TRUE(mouseDown(box, cancel.x + 1, cancel.y + 1));
     EXPECT_EQ(box.focus, 1);
@@ -111,14 +111,14 @@ TEST(Dialog, TheBoxIsDrawnInTheMenuBarsFont) {
                    drawn->format, &r, &g, &b);
         return (r << 16) | (g << 8) | b;
     };
-    auto countDark = [&](Rect r) {
+    auto countDark = [&](WindowRect r) {
         int n = 0;
         for (int y = r.y; y < r.y + r.h; ++y)
             for (int x = r.x; x < r.x + r.w; ++x) n += (pixel(x, y) & 0xC0C0C0) == 0;
         return n;
     };
     EXPECT_EQ(pixel(box.captionBar.x + box.captionBar.w - 3, box.captionBar.y + 3), 0x000080);
-    const Rect ok = box.buttonRects[0];
+    const WindowRect ok = box.buttonRects[0];
     EXPECT_EQ(pixel(ok.x, ok.y), 0);  // the focused button's black rim
     EXPECT_EQ(pixel(ok.x + ok.w / 2, ok.y + 7), 0xC0C0C0);  // inside the rim and edges
     // Every line and label is written: dark ink, the width the font measures.
@@ -126,7 +126,7 @@ TEST(Dialog, TheBoxIsDrawnInTheMenuBarsFont) {
         EXPECT_GT(countDark(box.lineRects[i]), 50) << box.lines[i];
         EXPECT_GT(box.lineRects[i].w, 24 * 2) << box.lines[i];
     }
-    const Rect cancel = box.buttonRects[1];
+    const WindowRect cancel = box.buttonRects[1];
     EXPECT_GT(countDark({cancel.x + 4, cancel.y + 4, cancel.w - 8, cancel.h - 8}), 30);
     SDL_FreeSurface(drawn);
     menu_bar::close();

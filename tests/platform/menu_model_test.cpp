@@ -73,17 +73,17 @@ MenuBar measuredBar() {
 TEST(MenuBar, LayoutAndHitTestingAgree) {
     MenuBar bar = measuredBar();
     EXPECT_EQ(barHeight(bar), 40);
-    EXPECT_EQ(titleRect(bar, 1), (Rect{108, 0, 108, 40}));
+    EXPECT_EQ(titleRect(bar, 1), (WindowRect{108, 0, 108, 40}));
     EXPECT_EQ(titleAt(bar, 107, 5), 0);
     EXPECT_EQ(titleAt(bar, 108, 39), 1);
     EXPECT_EQ(titleAt(bar, 400, 5), -1);
     EXPECT_EQ(titleAt(bar, 120, 40), -1);
     EXPECT_EQ(itemAt(bar, 120, 60), -1);  // nothing is open
     bar.open = 1;
-    const Rect popup = popupRect(bar, 1);
-    EXPECT_EQ(popup, (Rect{108, 40, 100 + 2 * (20 + 18 + 6), 11 * 40 + 12}));
+    const WindowRect popup = popupRect(bar, 1);
+    EXPECT_EQ(popup, (WindowRect{108, 40, 100 + 2 * (20 + 18 + 6), 11 * 40 + 12}));
     for (int i = 0; i < 11; ++i) {
-        const Rect r = itemRect(bar, 1, i);
+        const WindowRect r = itemRect(bar, 1, i);
         EXPECT_EQ(itemAt(bar, r.x, r.y), i);
         EXPECT_EQ(itemAt(bar, r.x + r.w - 1, r.y + r.h - 1), i);
     }
@@ -131,7 +131,7 @@ TEST(MenuBar, KeyboardOpensMovesAndChooses) {
 
 TEST(MenuBar, MouseClickDragAndDismiss) {
     MenuBar bar = measuredBar();
-    const Rect exitItem = itemRect(bar, 0, 0);
+    const WindowRect exitItem = itemRect(bar, 0, 0);
     // Click a title, release on it: the popup stays; click an item: it is chosen.
     EXPECT_TRUE(mouseDown(bar, 10, 10).consumed);
     EXPECT_EQ(bar.open, 0);
@@ -145,7 +145,7 @@ TEST(MenuBar, MouseClickDragAndDismiss) {
     mouseDown(bar, 10, 10);
     mouseMove(bar, 120, 10);
     EXPECT_EQ(bar.open, 1);
-    const Rect sound = itemRect(bar, 1, 2);
+    const WindowRect sound = itemRect(bar, 1, 2);
     mouseMove(bar, sound.x + 3, sound.y + 3);
     EXPECT_EQ(bar.hot, 2);
     EXPECT_EQ(mouseUp(bar, sound.x + 3, sound.y + 3).command, kCmdSound);

@@ -10,7 +10,7 @@ namespace {
 TEST(WindowGeometry, ScaleIsTheLargestWhoseFramedWindowFitsTheUsableArea) {
     const Borders none{}, titled{29, 1, 1, 1}, thick{40, 10, 10, 10};
     const struct {
-        Rect usable;
+        WindowRect usable;
         Borders borders;
         int requested, scale;
     } cases[] = {
@@ -35,23 +35,23 @@ TEST(WindowGeometry, ScaleIsTheLargestWhoseFramedWindowFitsTheUsableArea) {
 
 TEST(WindowGeometry, LetterboxKeepsTheAspectAndCentres) {
     const struct {
-        Rect area, picture;
+        WindowRect area, picture;
     } cases[] = {
         {{0, 20, 640, 480}, {0, 20, 640, 480}},     {{0, 40, 1280, 960}, {0, 40, 1280, 960}},
         {{0, 0, 1920, 1080}, {240, 0, 1440, 1080}}, {{0, 20, 1920, 1060}, {253, 20, 1413, 1060}},
         {{0, 0, 640, 1000}, {0, 260, 640, 480}},    {{0, 0, 0, 480}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        const Rect r = letterbox(c.area);
+        const WindowRect r = letterbox(c.area);
         EXPECT_EQ(r, c.picture) << r.x << "," << r.y << " " << r.w << "x" << r.h;
     }
 }
 
 TEST(WindowGeometry, PointerMapsToPictureCoordinatesClamped) {
-    const Rect scaled{0, 40, 1280, 960};
-    const Rect boxed{240, 0, 1440, 1080};
+    const WindowRect scaled{0, 40, 1280, 960};
+    const WindowRect boxed{240, 0, 1440, 1080};
     const struct {
-        Rect picture;
+        WindowRect picture;
         int wx, wy, px, py;
     } cases[] = {
         {scaled, 0, 40, 0, 0},         {scaled, 1, 41, 0, 0},    {scaled, 2, 42, 1, 1},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/pixel555.h"
 #include "medium/bmp_file.h"
 
 namespace vmtool {
@@ -248,8 +249,8 @@ std::vector<uint16_t> to555(const Canvas& canvas, bool keyed, bool dithered) {
             }
             const float d = dithered ? (kBayer[y & 3][x & 3] + 0.5f) / 16.0f : 0.5f;
             const Rgb c = canvas.colour[i];
-            auto p = static_cast<uint16_t>(channel5(c.r, d) << 10 | channel5(c.g, d) << 5 |
-                                           channel5(c.b, d));
+            uint16_t p =
+                graphics::Pixel555::pack(channel5(c.r, d), channel5(c.g, d), channel5(c.b, d));
             // Opaque pixels of a keyed picture must never read as transparent or as a key.
             if (keyed && (p == 0 || p == 0x1527 || p == 0x7CC9)) p ^= 1;
             out[i] = p;

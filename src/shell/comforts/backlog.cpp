@@ -8,6 +8,7 @@
 
 #include "core/state_registry.h"
 #include "graphics/frames.h"
+#include "graphics/pixel555.h"
 #include "msgwin/message_window.h"
 #include "shell/comforts/parts.h"
 #include "shell/gbk_items.h"
@@ -60,7 +61,8 @@ void dimPicture() {
     uint16_t* bits = platform::screenBits();
     std::copy(under, under + platform::kScreenPixels, bits);
     takeWindowsOff();
-    for (int i = 0; i < platform::kScreenPixels; ++i) bits[i] = (bits[i] >> 2) & 0x1CE7;
+    for (int i = 0; i < platform::kScreenPixels; ++i)
+        bits[i] = graphics::Pixel555::quarter(bits[i]);
 }
 
 void draw() {

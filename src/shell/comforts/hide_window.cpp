@@ -21,20 +21,15 @@ HideState& hideState() {
     return instance;
 }
 
-// The window rectangle's place in the bitmap (rows counted from the bottom).
-constexpr int kMessageBitmapY = platform::kScreenHeight - msgwin::kWindowBottom;
-
 }  // namespace
 
 void takeWindowsOff() {
     const auto& m = msgwin::messageWindow();
     if (m.visible && m.backgroundSaved)
-        graphics::putrect(msgwin::kWindowLeft, kMessageBitmapY, msgwin::kWindowWidth,
-                          msgwin::kWindowHeight, m.background);
+        graphics::putrect(platform::toBitmap(msgwin::kWindowRect), m.background);
     const auto& l = msgwin::listWindow();
     if (menuShown() && l.backgroundSaved)
-        graphics::putrect(l.savedAt.left, l.savedAt.bitmapY(), l.savedAt.width(),
-                          l.savedAt.height(), l.background);
+        graphics::putrect(platform::toBitmap(l.savedAt), l.background);
 }
 
 void hideWindow() {
