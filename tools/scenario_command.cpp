@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "file_io.h"
-#include "medium/speech.h"
 #include "pack_writer.h"
 #include "resources/pack.h"
 #include "scenario_checks.h"
 #include "script/scenario_names.h"
+#include "speech.h"
 #include "subcommand.h"
 
 namespace vmtool {

@@ -6,20 +6,14 @@
 #include "core/random.h"
 #include "core/timed_step.h"
 #include "platform/headless.h"
-#include "shell/frame_tick.h"
 
 namespace {
 
-TEST(RandomTest, SequenceFromStateOneAndItsDependenceOnFrames) {
+TEST(RandomTest, SequenceFromStateOne) {
     core::resetGameRandom();
     EXPECT_EQ(core::gameRandom(), 41);
     EXPECT_EQ(core::gameRandom(), 18467);
     EXPECT_EQ(core::gameRandom(), 6334);
-    core::resetGameRandom();
-    core::resetGameGlobals();
-    shell::frameSteps() = shell::FrameSteps{};
-    shell::frameTick();  // one frame draws and discards one number
-    EXPECT_EQ(core::gameRandom(), 18467);
 }
 
 TEST(DeadlineTest, WrapsModuloTwoToThe32AndAWrappedWaitEndsAtOnce) {

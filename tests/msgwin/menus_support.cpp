@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "core/folders.h"
 #include "graphics/graphics_reset.h"
-#include "medium/bmp_file.h"
+#include "graphics/graphics_support.h"
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
 #include "msgwin/menus.h"
@@ -81,7 +82,15 @@ MenuTest::~MenuTest() {
 
 void MenuTest::writePicture(const std::string& relative, int width, int height,
                             const std::vector<uint16_t>& pixelsTopRowFirst) const {
-    ASSERT_TRUE(vmtool::writeBmp16((root / relative).string(), width, height, pixelsTopRowFirst));
+    std::vector<uint16_t> bottomRowFirst;
+    for (int y = height - 1; y >= 0; --y) {
+        const auto row = pixelsTopRowFirst.begin() + static_cast<long>(y) * width;
+        bottomRowFirst.insert(bottomRowFirst.end(), row, row + width);
+    }
+    const auto bytes = graphics_test::bmp16(width, height, bottomRowFirst);
+    std::ofstream out(root / relative, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out);
 }
 
 }  // namespace menus_test

@@ -1,4 +1,4 @@
-// The frame tick's order, the wait icon and fatalExit.
+// The frame tick's order, the number it draws each frame, the wait icon and fatalExit.
 #include "shell/frame_tick.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +91,14 @@ TEST_F(FrameTickTest, FatalExitLetsTheFrameFinishAndClosesOnTheNextPass) {
     EXPECT_EQ(core::gameGlobals().frameCounter, 1);
     closed = !platform::dispatchPostedMessages(h);
     EXPECT_TRUE(closed);
+}
+
+TEST(RandomTest, OneFrameDrawsAndDiscardsOneNumber) {
+    core::resetGameRandom();
+    core::resetGameGlobals();
+    shell::frameSteps() = shell::FrameSteps{};
+    shell::frameTick();
+    EXPECT_EQ(core::gameRandom(), 18467);  // the second number from state one
 }
 
 TEST(WaitIconTest, CyclesThreeFramesEvery250msInvalidatingOnlyTheIcon) {

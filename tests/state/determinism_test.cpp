@@ -1,7 +1,6 @@
 // The whole game, played from the logo to its endings, run twice over from restored snapshots:
 // a record left out of the state registry shows up as a replay that goes another way.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>

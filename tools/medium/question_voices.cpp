@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "medium/medium_parts.h"
-#include "medium/speech.h"
 #include "shell/question_table.h"
 #include "sound/sound_tables.h"
+#include "speech.h"
 
 namespace vmtool {
 

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "medium/medium_parts.h"
-#include "medium/synth.h"
-#include "medium/wav_file.h"
 #include "sound/sound_tables.h"
+#include "synth.h"
+#include "wav_file.h"
 
 namespace vmtool {
 

@@ -1,5 +1,5 @@
-// Spoken voice lines for the medium: texts spoken into WAV files by espeak-ng's Mandarin
-// voice, a plain tone standing in for each where espeak-ng is not installed.
+// Spoken voice lines for the media vmtool writes (the demo medium, a scenario build): texts
+// spoken into WAV files by espeak-ng's Mandarin voice, a plain tone where it is not installed.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,5 @@
 // Sound-synthesis helpers: noise, filters, bells and tones.
-#include "medium/synth.h"
+#include "synth.h"
 
 #include <algorithm>
 #include <cmath>

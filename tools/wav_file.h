@@ -1,4 +1,4 @@
-// Writer of the WAV files of the demo medium (PCM, mono, 16-bit).
+// Writer of the WAV files of the media vmtool writes (PCM, mono, 16-bit).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Speaks voice lines into WAV files with espeak-ng, or writes tones in their place.
-#include "medium/speech.h"
+#include "speech.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "medium/synth.h"
-#include "medium/wav_file.h"
+#include "synth.h"
+#include "wav_file.h"
 
 extern char** environ;
 

@@ -1,5 +1,5 @@
 // WAV writer: a RIFF file with one fmt chunk and one data chunk.
-#include "medium/wav_file.h"
+#include "wav_file.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-// Small sound-synthesis helpers for the demo medium's effects: noise, filters, bells.
+// Small sound-synthesis helpers for the media vmtool writes: noise, filters, bells, tones.
 #pragma once
 
 #include <cstddef>
