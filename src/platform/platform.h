@@ -189,8 +189,6 @@ struct ProfileEntry {
     std::string_view entry, value;
 };
 bool writeProfileStrings(std::string_view section, std::span<const ProfileEntry> entries);
-// RegDeleteKey of the whole key (for uninstalling): removes the store's file. False on failure.
-bool deleteProfileKey();
 
 // Whether this run reads and keeps the player's settings (platform/settings.h): a real
 // window does; a headless run does not, so that every test run starts alike.

@@ -1,7 +1,7 @@
 // The texts the save and load screens show, converted to GBK once, and the screens' state.
 #include "core/game_state.h"
 #include "msgwin/message_window.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "save/save_screens.h"
 
 namespace save {

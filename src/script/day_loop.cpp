@@ -8,7 +8,7 @@
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
 #include "msgwin/scene_record.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "script/place_chooser.h"
 #include "script/places.h"
 #include "script/scenario_names.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/scenario_state.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "script/place_tables.h"
 
 namespace script {

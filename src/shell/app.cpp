@@ -5,7 +5,7 @@
 #include "core/run_report.h"
 #include "graphics/screen_output.h"
 #include "platform/platform.h"
-#include "platform/resident_memory.h"
+#include "platform/host/resident_memory.h"
 #include "save/save_screens.h"
 #include "script/interpreter.h"
 #include "script/scene_run.h"

@@ -1,5 +1,5 @@
 // The headless backend's records stay bounded over a long run.
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Scripted input: menu commands, the wheel and held keys are events, and a malformed one
 // names its line.
-#include "platform/scripted_input.h"
+#include "platform/headless/scripted_input.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "core/game_state.h"
 #include "core/scene_buffers.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "msgwin/message_window.h"
 #include "platform/settings.h"
 #include "save/save_screens.h"

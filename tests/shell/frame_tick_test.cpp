@@ -11,7 +11,7 @@
 #include "core/scenario_state.h"
 #include "graphics/layers.h"
 #include "platform/backend.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/wait_icon.h"
 

@@ -11,7 +11,7 @@
 #include "graphics/graphics_reset.h"
 #include "graphics/layers.h"
 #include "msgwin/message_window.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
 #include "trace_capture.h"

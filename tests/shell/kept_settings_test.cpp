@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/settings.h"
 #include "shell/input.h"
 #include "sound/sound.h"

@@ -6,8 +6,8 @@
 
 #include "msgwin/list_window.h"
 #include "msgwin/message_window.h"
-#include "platform/gbk_text.h"
-#include "platform/headless.h"
+#include "platform/host/gbk_text.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/input.h"
 #include "shell/screens.h"

@@ -9,7 +9,7 @@
 #include "msgwin/map_markers.h"
 #include "msgwin/menus.h"
 #include "msgwin/message_window.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/frame_tick.h"
 #include "shell/input.h"

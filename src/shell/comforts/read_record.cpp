@@ -11,7 +11,7 @@
 #include "core/game_state.h"
 #include "core/scene_buffers.h"
 #include "msgwin/message_window.h"
-#include "platform/host_files.h"
+#include "platform/host/host_files.h"
 #include "shell/comforts/parts.h"
 
 namespace shell::comforts {

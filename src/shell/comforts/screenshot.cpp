@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/host_files.h"
-#include "platform/png_writer.h"
+#include "platform/host/host_files.h"
+#include "platform/host/png_writer.h"
 #include "shell/comforts/parts.h"
 
 namespace shell::comforts {

@@ -1,7 +1,7 @@
 // Reads the resident set size from the process's status file and the heap in use from the
 // allocator that serves the program (the sanitizer's own in the sanitizer build), and takes
 // the program's data in by touching each of its pages.
-#include "platform/resident_memory.h"
+#include "platform/host/resident_memory.h"
 
 #include <malloc.h>
 #include <unistd.h>

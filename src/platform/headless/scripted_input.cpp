@@ -1,5 +1,5 @@
 // Reads the scripted input of headless runs.
-#include "platform/scripted_input.h"
+#include "platform/headless/scripted_input.h"
 
 #include "platform/platform.h"
 

@@ -1,10 +1,10 @@
 // Our own modal boxes on a software surface: a raised grey frame, a dark blue caption bar,
 // black text and raised buttons; the focused button has a black rim, a held one is sunken.
-#include "platform/dialog_draw.h"
+#include "platform/sdl/dialog_draw.h"
 
 #include <string>
 
-#include "platform/ui_colours.h"
+#include "platform/sdl/ui_colours.h"
 
 namespace platform::dialog {
 namespace {

@@ -1,5 +1,5 @@
 // Per-user base folders, bounded reads and atomic file replacement on the host.
-#include "platform/host_files.h"
+#include "platform/host/host_files.h"
 
 #include <fcntl.h>
 #include <pwd.h>

@@ -7,12 +7,12 @@
 
 #include "platform/backend.h"
 #include "platform/gdi_text.h"
-#include "platform/menu_bar.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_dialogs.h"
-#include "platform/sdl_events.h"
-#include "platform/sdl_window.h"
-#include "platform/single_instance.h"
+#include "platform/sdl/menu_bar.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_dialogs.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/host/single_instance.h"
 #include "platform/window_geometry.h"
 
 namespace platform {

@@ -1,11 +1,11 @@
 // Turns the SDL events of the game window into the window messages the game answers,
 // and drives the menu bar with the keys and the mouse.
-#include "platform/sdl_events.h"
+#include "platform/sdl/sdl_events.h"
 
-#include "platform/keymap.h"
-#include "platform/menu_bar.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_window.h"
+#include "platform/sdl/keymap.h"
+#include "platform/sdl/menu_bar.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace platform::sdl_events {
 

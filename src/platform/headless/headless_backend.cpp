@@ -1,13 +1,13 @@
 // The headless backend: the same message loop on a virtual clock, with presents, sound
 // calls and dialogs recorded and input read from a script. Every engine test runs on it.
 #include "platform/backend.h"
-#include "platform/dialog_draw.h"
+#include "platform/sdl/dialog_draw.h"
 #include "platform/gdi_text.h"
-#include "platform/headless.h"
-#include "platform/menu_bar.h"
-#include "platform/png_writer.h"
-#include "platform/scripted_input.h"
-#include "platform/wav_length.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/menu_bar.h"
+#include "platform/host/png_writer.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/host/wav_length.h"
 
 #include <algorithm>
 #include <array>

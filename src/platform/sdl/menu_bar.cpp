@@ -1,13 +1,13 @@
 // The menu bar drawn at the top of the main window: grey bar, raised popups, check marks
 // and underlined access keys, labels rendered with SDL_ttf.
-#include "platform/menu_bar.h"
+#include "platform/sdl/menu_bar.h"
 
 #include <SDL_ttf.h>
 
 #include <map>
 #include <utility>
 
-#include "platform/ui_colours.h"
+#include "platform/sdl/ui_colours.h"
 
 namespace platform::menu_bar {
 namespace {

@@ -1,7 +1,7 @@
 // The picture's way into the window: a whole present, or a paint of only what changed.
-#include "platform/bitmap_upload.h"
-#include "platform/menu_bar.h"
-#include "platform/sdl_window.h"
+#include "platform/sdl/bitmap_upload.h"
+#include "platform/sdl/menu_bar.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace platform::sdl_window {
 

@@ -1,5 +1,5 @@
 // PNG snapshots of the off-screen bitmap, through libpng.
-#include "platform/png_writer.h"
+#include "platform/host/png_writer.h"
 
 #include "platform/platform.h"
 

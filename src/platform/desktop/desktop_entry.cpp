@@ -1,5 +1,5 @@
 // Escaping rules of the desktop entry format, kept apart from the files that use them.
-#include "platform/desktop_entry.h"
+#include "platform/desktop/desktop_entry.h"
 
 namespace platform::desktop {
 

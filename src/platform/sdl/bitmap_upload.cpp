@@ -1,6 +1,6 @@
 // Upload of the bottom-up 16-bit bitmap: rows are reversed explicitly, since a negative
 // texture pitch is not something SDL promises to honour.
-#include "platform/bitmap_upload.h"
+#include "platform/sdl/bitmap_upload.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Converts between GBK and UTF-8 with iconv handles opened once for the whole run.
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 
 #include <iconv.h>
 

@@ -1,5 +1,5 @@
 // One game per user: lock file plus a Unix-domain socket for the raise request.
-#include "platform/single_instance.h"
+#include "platform/host/single_instance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,8 +1,8 @@
 // Parsing of Windows path text and of the drive map file.
-#include "platform/windows_path_text.h"
+#include "platform/host/windows_path_text.h"
 
-#include "platform/gbk_text.h"
-#include "platform/ini_text.h"
+#include "platform/host/gbk_text.h"
+#include "platform/host/ini_text.h"
 
 namespace platform {
 namespace {

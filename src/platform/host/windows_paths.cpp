@@ -1,6 +1,6 @@
 // Windows paths on the host: a drive map like Wine's, '\' separators, names found
 // exactly or else ignoring ASCII case, folder by folder; GBK names become UTF-8 on the host.
-#include "platform/windows_paths.h"
+#include "platform/host/windows_paths.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -11,11 +11,11 @@
 #include <cerrno>
 #include <climits>
 
-#include "platform/ascii_case.h"
-#include "platform/gbk_text.h"
-#include "platform/host_files.h"
+#include "platform/host/ascii_case.h"
+#include "platform/host/gbk_text.h"
+#include "platform/host/host_files.h"
 #include "platform/platform.h"
-#include "platform/windows_path_text.h"
+#include "platform/host/windows_path_text.h"
 
 namespace platform {
 namespace {

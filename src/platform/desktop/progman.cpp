@@ -1,5 +1,5 @@
 // The Program Manager's command language, interpreted into freedesktop menu files.
-#include "platform/progman.h"
+#include "platform/desktop/progman.h"
 
 #include <dirent.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/desktop_entry.h"
-#include "platform/gbk_text.h"
-#include "platform/host_files.h"
+#include "platform/desktop/desktop_entry.h"
+#include "platform/host/gbk_text.h"
+#include "platform/host/host_files.h"
 #include "platform/platform.h"
 
 namespace platform::progman {

@@ -1,10 +1,10 @@
 // Walks the chunks of a RIFF WAVE file for its format's byte rate and its data's size.
-#include "platform/wav_length.h"
+#include "platform/host/wav_length.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/host_files.h"
+#include "platform/host/host_files.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "platform/backend.h"
-#include "platform/single_instance.h"
+#include "platform/host/single_instance.h"
 #include "platform/window_geometry.h"
 
 namespace platform::sdl_window {

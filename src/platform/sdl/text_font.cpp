@@ -12,7 +12,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "platform/gdi_text.h"
 #include "platform/platform.h"
 #include "platform/text_glyphs.h"

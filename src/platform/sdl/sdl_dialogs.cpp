@@ -1,6 +1,6 @@
 // The real backend's dialogs: our own modal boxes drawn in the game window (SDL's X11 boxes
 // draw with core fonts, which have no Chinese), and the help viewer.
-#include "platform/sdl_dialogs.h"
+#include "platform/sdl/sdl_dialogs.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,12 +11,12 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/dialog_draw.h"
-#include "platform/keymap.h"
-#include "platform/menu_bar.h"
+#include "platform/sdl/dialog_draw.h"
+#include "platform/sdl/keymap.h"
+#include "platform/sdl/menu_bar.h"
 #include "platform/platform.h"
-#include "platform/sdl_events.h"
-#include "platform/sdl_window.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_window.h"
 
 extern char** environ;
 

@@ -1,6 +1,6 @@
 // Virtual-key codes for SDL keys: letters and main-keyboard digits are their own upper-case
 // character codes; the rest follow the Windows key table.
-#include "platform/keymap.h"
+#include "platform/sdl/keymap.h"
 
 #include "platform/platform.h"
 

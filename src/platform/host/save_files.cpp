@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/gbk_text.h"
-#include "platform/host_files.h"
+#include "platform/host/gbk_text.h"
+#include "platform/host/host_files.h"
 #include "platform/platform.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
 // SDL2_mixer sound: one reserved WAV channel and the music device, MIDI through FluidSynth.
-#include "platform/sdl_audio.h"
+#include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,7 +1,7 @@
 // INI line parsing and editing for the profile store and the drive map.
-#include "platform/ini_text.h"
+#include "platform/host/ini_text.h"
 
-#include "platform/ascii_case.h"
+#include "platform/host/ascii_case.h"
 
 namespace platform::ini {
 namespace {
