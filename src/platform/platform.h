@@ -212,6 +212,39 @@ std::string windowsPathFor(const std::string& hostFolder);
 // Free bytes on the drive of a Windows path ("C:"); nullopt when unknown.
 std::optional<uint64_t> freeDiskSpace(std::string_view drive);
 
+// ---- the player's folders and files named by host paths ----
+
+enum class UserFolder { Pictures, Data, Config };
+// SHGetFolderPath (My Pictures, Local AppData, AppData): the player's folder of that kind
+// from the XDG variables, else under the home folder; empty when neither is known.
+std::string userFolder(UserFolder kind);
+// PathCombine: a name inside a host folder.
+std::string joinPath(std::string_view folder, std::string_view name);
+// CreateDirectory of a host folder and its missing parents. False (errno set) on failure.
+bool makeFolders(const std::string& hostFolder);
+
+enum class ReadStatus { Ok, Missing, NotAFile, TooLarge, Unreadable, ReadFailed };
+// ReadFile of a whole regular host file of at most maxBytes, its size checked before anything
+// is read. fileSize, when given, receives the file's size (also of one too large).
+ReadStatus readHostFile(const std::string& hostFile, size_t maxBytes, std::vector<uint8_t>& out,
+                        uint64_t* fileSize = nullptr);
+// A short description of a failed read, for trace lines ("does not exist", "is too large").
+const char* describe(ReadStatus status);
+// GetFileTime and GetFileSize of a regular host file: what a write changes. nullopt when the
+// path names no regular file.
+struct FileStamp {
+    int64_t writtenNs = 0;
+    uint64_t size = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> fileStamp(const std::string& hostFile);
+// MoveFileEx(MOVEFILE_WRITE_THROUGH) of a fully flushed temporary file over a host file: the
+// old contents stay whole when anything fails, and error says what failed.
+bool replaceFileAtomically(const std::string& hostFile, std::string_view bytes, std::string& error);
+// CreateFile(CREATE_ALWAYS) and WriteFile of a report written once; not atomic, so it may
+// name a pipe or a terminal. False on failure.
+bool writeHostFile(const std::string& hostFile, std::string_view bytes);
+
 // ---- save files (CreateFile, ReadFile, WriteFile, FindFirstFile) ----
 
 enum class BlockWrite { Done, CannotCreate, WriteFailed };

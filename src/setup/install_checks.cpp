@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "platform/host/gbk_text.h"
-#include "platform/host/host_files.h"
 #include "platform/platform.h"
 #include "setup/setup_state.h"
 #include "setup/texts.h"

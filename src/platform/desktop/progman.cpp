@@ -145,7 +145,7 @@ bool addItem(const std::string& group, const std::string& commandLine, const std
 
 // Removes every entry of the group: the files named after it that carry its marker.
 bool deleteGroupEntries(const std::string& group) {
-    const std::string folder = xdgDataHome() + "/applications";
+    const std::string folder = userFolder(UserFolder::Data) + "/applications";
     const std::string prefix = desktop::fileId(group) + "-";
     const std::string marker = groupMarker(group) + "\n";
     DIR* dir = opendir(folder.c_str());
@@ -197,7 +197,7 @@ bool run(const Command& c, const Resolver& resolve) {
 }  // namespace
 
 bool execute(std::string_view commandsGbk, const Resolver& resolve) {
-    if (xdgDataHome().empty() || xdgConfigHome().empty()) {
+    if (userFolder(UserFolder::Data).empty() || userFolder(UserFolder::Config).empty()) {
         trace("progman: neither the XDG folders nor a home folder are set");
         return false;
     }
@@ -214,16 +214,18 @@ bool execute(std::string_view commandsGbk, const Resolver& resolve) {
 void reset() { state() = ProgmanState{}; }
 
 std::string entryFile(std::string_view groupUtf8, std::string_view itemUtf8) {
-    return xdgDataHome() + "/applications/" + desktop::fileId(groupUtf8) + "-" +
+    return userFolder(UserFolder::Data) + "/applications/" + desktop::fileId(groupUtf8) + "-" +
            desktop::fileId(itemUtf8) + ".desktop";
 }
 
 std::string directoryFile(std::string_view groupUtf8) {
-    return xdgDataHome() + "/desktop-directories/" + desktop::fileId(groupUtf8) + ".directory";
+    return userFolder(UserFolder::Data) + "/desktop-directories/" + desktop::fileId(groupUtf8) +
+           ".directory";
 }
 
 std::string menuFile(std::string_view groupUtf8) {
-    return xdgConfigHome() + "/menus/applications-merged/" + desktop::fileId(groupUtf8) + ".menu";
+    return userFolder(UserFolder::Config) + "/menus/applications-merged/" +
+           desktop::fileId(groupUtf8) + ".menu";
 }
 
 }  // namespace platform::progman

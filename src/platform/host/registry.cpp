@@ -24,7 +24,7 @@ bool loadStore(const std::string& folder, std::vector<std::string>& lines) {
 }  // namespace
 
 std::string profileStoreFolder() {
-    std::string base = xdgConfigHome();
+    std::string base = userFolder(UserFolder::Config);
     return base.empty() ? base : base + "/Quillmarsh";
 }
 

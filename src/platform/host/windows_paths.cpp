@@ -39,10 +39,10 @@ const DriveMap& driveMap() {
     if (s.loaded) return s.drives;
     s.loaded = true;
     s.drives = DriveMap{};
-    const std::string data = xdgDataHome();
+    const std::string data = userFolder(UserFolder::Data);
     if (!data.empty()) s.drives.roots['C' - 'A'] = data + "/velmoranth/drive_c";
     s.drives.roots['Z' - 'A'] = "/";
-    const std::string config = xdgConfigHome();
+    const std::string config = userFolder(UserFolder::Config);
     if (config.empty()) return s.drives;
     const std::string file = config + "/velmoranth/drives.ini";
     std::vector<uint8_t> bytes;
