@@ -63,4 +63,7 @@ struct InvalidArea {
 };
 InvalidArea takeInvalidArea();
 
+// Hands the text of a message box that no screen shows to the report the game installed.
+void reportUnseenMessage(std::string_view textUtf8);
+
 }  // namespace platform

@@ -20,6 +20,7 @@ struct PlatformState {
     bool windowClosed = false;
     // What was invalidated since the last paint took it; empty when top >= bottom.
     InvalidArea invalid = kNothingInvalid;
+    void (*unseenMessageReport)(std::string_view) = nullptr;
 };
 
 PlatformState& state() {
@@ -80,6 +81,12 @@ void setTitleNote(std::string_view noteUtf8) { backend().setTitleNote(noteUtf8);
 void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
                 std::string_view englishAscii) {
     backend().messageBox(textUtf8, captionUtf8, englishAscii);
+}
+void setUnseenMessageReport(void (*report)(std::string_view)) {
+    state().unseenMessageReport = report;
+}
+void reportUnseenMessage(std::string_view textUtf8) {
+    if (state().unseenMessageReport) state().unseenMessageReport(textUtf8);
 }
 void showAbout() { backend().showAbout(); }
 bool settingsKept() { return backend().settingsKept(); }

@@ -153,6 +153,9 @@ void setTitleNote(std::string_view noteUtf8);
 // standard error and to a plain box that shows englishAscii (or the text when it is ASCII).
 void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
                 std::string_view englishAscii = {});
+// Where a message box goes when no screen shows it (a headless run): the game's report of
+// the run. Null: the box is only kept among the recent dialogs.
+void setUnseenMessageReport(void (*report)(std::string_view textUtf8));
 void showAbout();  // the modal About box
 // WinHelp(HELP_FINDER) on the program's help file.
 void openHelp();

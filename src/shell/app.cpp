@@ -71,6 +71,9 @@ int runApplication(const CommandLine& cl) {
     }
     platform::setTraceOptions(cl.traceFrames, cl.traceAll);
     platform::selectBackend(cl.platform.headless);
+    // A box no one sees (a headless run) is a failure of the run like any other.
+    platform::setUnseenMessageReport(
+        [](std::string_view text) { core::reportRunError(std::string(text)); });
     if (platform::raiseRunningInstance()) return 0;
     if (platform::displayBitsPerPixel() < 16) {
         platform::messageBox(kDepthMessage, kTitleCaption, kDepthMessageEnglish);
@@ -81,8 +84,6 @@ int runApplication(const CommandLine& cl) {
     const std::string failure = platform::startup(withKeptSettings(cl.platform));
     if (!failure.empty()) {
         platform::trace("startup: %s", failure.c_str());
-        // The window's backend says it on standard error itself, before its window exists.
-        if (cl.platform.headless) core::reportRunError(failure);
         platform::messageBox(failure, kTitleCaption);
         return kExitFailed;
     }
@@ -132,8 +133,6 @@ int runApplication(const CommandLine& cl) {
     const int status = runOutcome(cl, framesRanOut, loopStatus);
     if (!cl.dumpStateFile.empty() && !dumpState(cl.dumpStateFile)) {
         const std::string message = cl.dumpStateFile + ": cannot write the state dump";
-        // Without its window the real backend's box goes to standard error itself.
-        if (cl.platform.headless) core::reportRunError(message);
         platform::messageBox(message, kTitleCaption);
         return kExitFailed;
     }

@@ -199,6 +199,7 @@ public:
     void messageBox(std::string_view text, std::string_view caption, std::string_view) override {
         keepRecent(hs().dialogs, std::string(caption) + ": " + std::string(text));
         snapDialog(caption, text);
+        reportUnseenMessage(text);
     }
     bool settingsKept() override { return hs().settingsKept; }
     void showAbout() override {
