@@ -21,6 +21,7 @@ struct PlatformState {
     // What was invalidated since the last paint took it; empty when top >= bottom.
     InvalidArea invalid = kNothingInvalid;
     void (*unseenMessageReport)(std::string_view) = nullptr;
+    WindowResources resources;
 };
 
 PlatformState& state() {
@@ -42,6 +43,10 @@ void selectBackend(bool headless) {
     resetMessageQueue();
 }
 
+void setWindowResources(WindowResources resources) {
+    state().resources = std::move(resources);
+}
+const WindowResources& windowResources() { return state().resources; }
 std::string startup(const Options& options) { return backend().startup(options); }
 bool raiseRunningInstance() { return backend().raiseRunningInstance(); }
 int displayBitsPerPixel() { return backend().displayBitsPerPixel(); }

@@ -23,15 +23,6 @@ enum Command : int {
     kCmdHelp = 32771,
     kCmdAbout = 57664,
     kCmdExit = 57665,
-    // The comforts' items after the original ones (no counterpart in the original menu).
-    kCmdScreenshotSwitch = 33001,
-    kCmdKeysSwitch = 33002,
-    kCmdBacklogSwitch = 33003,
-    kCmdSkipSwitch = 33004,
-    kCmdAutoSwitch = 33005,
-    kCmdHideSwitch = 33006,
-    kCmdSkipRun = 33007,
-    kCmdAutoRun = 33008,
 };
 
 // Virtual-key codes as the window handlers receive them; letters and main-keyboard
@@ -87,6 +78,24 @@ struct Options {
     std::string dialogSnap;     // headless: PNG of each message or About box, as drawn
 };
 
+// The main window's resources, as the game's resource file would give them: the menu (each
+// label with '&' before its access key), the title, and the caption and text of the boxes.
+struct MenuItem {
+    std::string label;
+    int commandId = 0;
+    bool checked = false;  // the check mark as the menu starts
+};
+struct MenuPopup {
+    std::string title;
+    std::vector<MenuItem> items;
+};
+struct WindowResources {
+    std::string windowTitle;  // the main window's title bar
+    std::string boxCaption;   // the About box's caption, and of the platform's own boxes
+    std::string aboutText;    // the About box's lines, "\n" apart
+    std::vector<MenuPopup> menu;
+};
+
 // ---- start-up and the message loop (CWinApp / CFrameWnd) ----
 
 // Chooses the real (window) or the headless backend; before any other call.
@@ -96,6 +105,8 @@ void selectBackend(bool headless);
 bool raiseRunningInstance();
 // Colour depth of the display in bits per pixel (headless: 16).
 int displayBitsPerPixel();
+// LoadMenu, LoadString and the About dialog template: the game's resources, before startup.
+void setWindowResources(WindowResources resources);
 // Creates the main window (or none, headless), the text font and audio. Returns an empty
 // string on success, otherwise a message naming what failed and where it was looked for.
 std::string startup(const Options& options);
@@ -193,8 +204,8 @@ struct ProfileEntry {
 };
 bool writeProfileStrings(std::string_view section, std::span<const ProfileEntry> entries);
 
-// Whether this run reads and keeps the player's settings (platform/settings.h): a real
-// window does; a headless run does not, so that every test run starts alike.
+// Whether this run reads and keeps the player's settings: a real window does; a headless run
+// does not, so that every test run starts alike.
 bool settingsKept();
 
 // ---- Windows paths ----

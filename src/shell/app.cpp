@@ -19,13 +19,13 @@
 #include "shell/run_outcome.h"
 #include "shell/run_tick.h"
 #include "shell/scene_watch.h"
+#include "shell/window_resources.h"
 #include "sound/sound.h"
 
 namespace shell {
 
 namespace {
 
-constexpr const char* kTitleCaption = "Lumenbrookvale  Windows 9x";
 constexpr const char* kDepthMessage =
     "请将萤幕模式调整为全彩模式（３２７６７色以上）才能正常执行游戏";
 constexpr const char* kDepthMessageEnglish =
@@ -71,6 +71,7 @@ int runApplication(const CommandLine& cl) {
     }
     platform::setTraceOptions(cl.traceFrames, cl.traceAll);
     platform::selectBackend(cl.platform.headless);
+    platform::setWindowResources(windowResources());
     // A box no one sees (a headless run) is a failure of the run like any other.
     platform::setUnseenMessageReport(
         [](std::string_view text) { core::reportRunError(std::string(text)); });

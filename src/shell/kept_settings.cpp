@@ -2,9 +2,9 @@
 // written whenever a switch or the display mode changes.
 #include "shell/kept_settings.h"
 
-#include "platform/settings.h"
 #include "shell/comforts/comforts.h"
 #include "shell/input.h"
+#include "shell/settings_store.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -12,7 +12,7 @@ namespace {
 
 struct KeptSettingsState {
     bool kept = false;
-    platform::Settings settings;
+    Settings settings;
 };
 
 KeptSettingsState& kept() {
@@ -27,7 +27,7 @@ platform::Options withKeptSettings(const platform::Options& options) {
     platform::Options result = options;
     if (!platform::settingsKept()) return result;
     k.kept = true;
-    k.settings = platform::loadSettings();
+    k.settings = loadSettings();
     if (options.scale > 0)
         k.settings.scale = options.scale;
     else
@@ -54,7 +54,7 @@ void keepSettings() {
     k.settings.sound = sound::soundState().soundFlag != 0;
     k.settings.fullScreen = inputState().fullScreen != 0;
     k.settings.comforts = comforts::switches();
-    if (!platform::saveSettings(k.settings)) platform::trace("settings: cannot keep them");
+    if (!saveSettings(k.settings)) platform::trace("settings: cannot keep them");
 }
 
 void resetKeptSettings() { kept() = KeptSettingsState{}; }

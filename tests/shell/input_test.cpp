@@ -1,6 +1,7 @@
 // Clicks and keys: the confirm of each mode, the key latch, cancel, the pointer keys, Escape
 // in full screen and the unlock sequence.
 #include "shell/input.h"
+#include "shell/window_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ int listVisible() { return listShown ? 1 : 0; }
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::setWindowResources(shell::windowResources());  // as the game starts
         platform::headless::reset();
         graphics::resetGraphics();
         core::resetGameGlobals();

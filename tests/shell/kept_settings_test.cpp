@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless.h"
-#include "platform/settings.h"
+#include "shell/settings_store.h"
 #include "shell/input.h"
 #include "sound/sound.h"
 #include "support/scratch_home.h"
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(KeptSettingsTest, TheGameStartsWithTheKeptSettingsAndKeepsEveryChange) {
-    ASSERT_TRUE(platform::saveSettings({false, true, true, 3, {}}));
+    ASSERT_TRUE(shell::saveSettings({false, true, true, 3, {}}));
     platform::Options real;
     EXPECT_EQ(shell::withKeptSettings(real).scale, 3);
     shell::applyKeptSettings();
@@ -41,7 +41,7 @@ TEST_F(KeptSettingsTest, TheGameStartsWithTheKeptSettingsAndKeepsEveryChange) {
     shell::onCommand(platform::kCmdMusic);
     shell::onCommand(platform::kCmdSound);
     shell::onCommand(platform::kCmdFullScreen);
-    const platform::Settings now = platform::loadSettings();
+    const shell::Settings now = shell::loadSettings();
     EXPECT_TRUE(now.music);
     EXPECT_FALSE(now.sound);
     EXPECT_FALSE(now.fullScreen);
@@ -53,15 +53,15 @@ TEST_F(KeptSettingsTest, AnExplicitScaleIsKeptAndARunThatKeepsNoSettingsLeavesTh
     real.scale = 2;
     EXPECT_EQ(shell::withKeptSettings(real).scale, 2);
     shell::onCommand(platform::kCmdMusic);
-    EXPECT_EQ(platform::loadSettings().scale, 2);
-    EXPECT_FALSE(platform::loadSettings().music);
+    EXPECT_EQ(shell::loadSettings().scale, 2);
+    EXPECT_FALSE(shell::loadSettings().music);
 
     shell::resetKeptSettings();
     platform::headless::keepSettings(false);  // as every headless run
-    ASSERT_TRUE(platform::saveSettings({true, true, false, 4, {}}));
+    ASSERT_TRUE(shell::saveSettings({true, true, false, 4, {}}));
     EXPECT_EQ(shell::withKeptSettings(platform::Options{}).scale, 0);  // the kept 4 unread
     shell::onCommand(platform::kCmdSound);
-    EXPECT_TRUE(platform::loadSettings().sound);
+    EXPECT_TRUE(shell::loadSettings().sound);
 }
 
 }  // namespace

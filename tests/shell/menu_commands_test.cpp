@@ -7,6 +7,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/input.h"
+#include "shell/window_resources.h"
 #include "sound/sound.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 class MenuCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::setWindowResources(shell::windowResources());  // as the game starts
         platform::headless::reset();
         core::resetGameGlobals();
         shell::resetInput();

@@ -30,6 +30,14 @@ void keepRecent(std::vector<Record>& list, Item&& item) {
     list.emplace_back(std::forward<Item>(item));
 }
 
+// The check marks of the menu the game handed over, as it starts.
+std::map<int, bool> startingChecks() {
+    std::map<int, bool> checks;
+    for (const MenuPopup& popup : windowResources().menu)
+        for (const MenuItem& item : popup.items) checks[item.commandId] = item.checked;
+    return checks;
+}
+
 struct HeadlessState {
     Options options;
     uint32_t clock = 0;
@@ -41,7 +49,7 @@ struct HeadlessState {
     std::vector<std::string> titleNotes;
     uint32_t wavEnd = 0;  // virtual clock at which the playing WAV ends
     std::set<int> keysDown;
-    std::map<int, bool> checks{{kCmdMusic, true}, {kCmdSound, true}};
+    std::map<int, bool> checks = startingChecks();
     int pointerX = 0, pointerY = 0;
     std::vector<std::array<int, 4>> invalidations;
     bool menuBarShown = true;
@@ -141,6 +149,7 @@ public:
         auto& s = hs();
         s.options = options;
         s.input.clear();
+        s.checks = startingChecks();
         if (std::string problem = loadGameFont(options.fontFile); !problem.empty())
             return problem;
         if (!options.dialogSnap.empty()) {
@@ -204,7 +213,7 @@ public:
     bool settingsKept() override { return hs().settingsKept; }
     void showAbout() override {
         keepRecent(hs().dialogs, "about");
-        snapDialog(dialog::kAboutCaption, dialog::kAboutText);
+        snapDialog(windowResources().boxCaption, windowResources().aboutText);
     }
     void openHelp() override { keepRecent(hs().dialogs, "help"); }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/backend.h"
 #include "platform/sdl/ui_colours.h"
 
 namespace platform::menu_bar {
@@ -121,7 +122,7 @@ std::string openFont(const std::string& fontFile, int scale) {
     if (!s.font)
         return "font " + fontFile + ": cannot open it (" + TTF_GetError() +
                "); install fonts-arphic-uming or give --font FILE";
-    s.bar = menu::mainMenu();
+    s.bar = menu::build(windowResources().menu);
     s.bar.scale = scale;
     for (auto& popup : s.bar.popups) {
         popup.titleWidth = textWidth(popup.title.text);

@@ -19,8 +19,6 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kWindowTitle = "LumenbrookvaleWindows 9x";
-constexpr const char* kHelpCaption = "Lumenbrookvale  Windows 9x";
 constexpr int kTicksPerSecond = 60;
 // While a popup is open the game stands still; the loop only waits for input, waking now
 // and then to answer a second start.
@@ -138,9 +136,9 @@ std::string videoFailure() {
 
 std::string createWindow() {
     auto& s = ss();
-    s.window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                kScreenWidth * s.scale, kScreenHeight * s.scale + barTop(),
-                                SDL_WINDOW_HIDDEN);
+    s.window = SDL_CreateWindow(windowResources().windowTitle.c_str(), SDL_WINDOWPOS_UNDEFINED,
+                                SDL_WINDOWPOS_UNDEFINED, kScreenWidth * s.scale,
+                                kScreenHeight * s.scale + barTop(), SDL_WINDOW_HIDDEN);
     if (!s.window) return std::string("cannot create the game window: ") + SDL_GetError();
     s.renderer =
         SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -266,7 +264,7 @@ public:
                 if (single_instance::raiseRequested(s.instance)) raiseWindow();
             }
             if (const std::string failure = sdl_dialogs::reapHelpViewers(); !failure.empty())
-                sdl_dialogs::messageBox(failure, kHelpCaption);
+                sdl_dialogs::messageBox(failure, windowResources().boxCaption);
             if (!dispatchPostedMessages(h)) break;
             if (menu_bar::model().open >= 0) {
                 SDL_WaitEventTimeout(nullptr, kMenuWaitMs);
@@ -334,13 +332,13 @@ public:
     bool settingsKept() override { return true; }
     void openHelp() override {
         if (const std::string failure = sdl_dialogs::openHelp(); !failure.empty())
-            sdl_dialogs::messageBox(failure, kHelpCaption);
+            sdl_dialogs::messageBox(failure, windowResources().boxCaption);
     }
 
     void setTitleNote(std::string_view note) override {
         if (!ss().window) return;
-        const std::string title =
-            note.empty() ? std::string(kWindowTitle) : std::string(kWindowTitle) + " - " + std::string(note);
+        const std::string& own = windowResources().windowTitle;
+        const std::string title = note.empty() ? own : own + " - " + std::string(note);
         SDL_SetWindowTitle(ss().window, title.c_str());
     }
     bool wavPlaying() override { return ss().audioStarted && sdl_audio::wavPlaying(); }

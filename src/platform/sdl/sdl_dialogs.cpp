@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/sdl/dialog_draw.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/menu_bar.h"
@@ -139,7 +140,9 @@ void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
     runBox(textUtf8, captionUtf8, englishAscii);
 }
 
-void about() { runBox(dialog::kAboutText, dialog::kAboutCaption, {}); }
+void about() {
+    runBox(windowResources().aboutText, windowResources().boxCaption, {});
+}
 
 std::string openHelp() {
     std::string page = programPath();

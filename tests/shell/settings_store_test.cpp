@@ -1,12 +1,12 @@
 // The player's settings: defaults, a round trip beside the installer's values, damaged entries.
-#include "platform/settings.h"
+#include "shell/settings_store.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
 #include "support/scratch_home.h"
 
-namespace platform {
+namespace shell {
 namespace {
 
 using testing_support::readFile;
@@ -30,7 +30,7 @@ void expectSettings(const Settings& got, const Settings& want) {
 TEST(Settings, WrittenSettingsReadBackAndLeaveTheInstallerValuesAlone) {
     ScratchHome home;
     expectSettings(loadSettings(), Settings{});
-    ASSERT_TRUE(writeProfileString("Install Directory", "Directory", "C:\\GAME"));
+    ASSERT_TRUE(platform::writeProfileString("Install Directory", "Directory", "C:\\GAME"));
     const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false}},
                               {true, false, false, 0, {false, true, false, true, false, true}},
                               {false, false, true, 1, {}}};
@@ -38,7 +38,7 @@ TEST(Settings, WrittenSettingsReadBackAndLeaveTheInstallerValuesAlone) {
         ASSERT_TRUE(saveSettings(s));
         expectSettings(loadSettings(), s);
     }
-    EXPECT_EQ(profileString("Install Directory", "Directory", "NoData"), "C:\\GAME");
+    EXPECT_EQ(platform::profileString("Install Directory", "Directory", "NoData"), "C:\\GAME");
     EXPECT_NE(readFile(home.config() + "/Quillmarsh/SETUP.ini").find("[Velmoranth]"),
               std::string::npos);
 }
@@ -57,4 +57,4 @@ TEST(Settings, DamagedEntriesFallBackToTheirDefaults) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace shell
