@@ -3,6 +3,7 @@
 
 #include "core/random.h"
 #include "core/run_report.h"
+#include "core/window_commands.h"
 #include "platform/platform.h"
 
 namespace core {
@@ -30,7 +31,7 @@ void fatalExit(int code) {
     platform::trace("fatalExit(%d)", code);
     runReport().fatal = true;
     gameGlobals().exitPosted = true;
-    platform::postCommand(platform::kCmdExit);
+    platform::postCommand(kCmdExit);
 }
 
 }  // namespace core

@@ -15,16 +15,6 @@ constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 constexpr int kScreenPixels = kScreenWidth * kScreenHeight;
 
-// Window command identifiers of menu resource 128 (WM_COMMAND).
-enum Command : int {
-    kCmdFullScreen = 32773,
-    kCmdMusic = 32776,
-    kCmdSound = 32777,
-    kCmdHelp = 32771,
-    kCmdAbout = 57664,
-    kCmdExit = 57665,
-};
-
 // Virtual-key codes as the window handlers receive them; letters and main-keyboard
 // digits are their own character codes.
 enum VirtualKey : int {

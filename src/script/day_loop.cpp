@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
+#include "core/window_commands.h"
 #include "msgwin/scene_record.h"
 #include "platform/host/gbk_text.h"
 #include "script/place_chooser.h"
@@ -53,7 +54,7 @@ void announcePlace(int place) {
 // Step 11: what the scene's EXIT code asks of the game.
 void finish(int result) {
     if (result == kResultQuit) {
-        platform::postCommand(platform::kCmdExit);
+        platform::postCommand(core::kCmdExit);
         return;
     }
     for (const auto& ending : kEndings) {

@@ -5,6 +5,7 @@
 
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
+#include "core/window_commands.h"
 #include "platform/platform.h"
 #include "resources/message_text.h"
 #include "resources/source_text.h"
@@ -144,7 +145,7 @@ void sceneRunStep() {
     if (result == 1)
         platform::trace("run-script: LOADSC names letter %d number %d",
                         core::getWork(core::kWorkLetter), core::getWork(core::kWorkNumber));
-    if (run.closeAtEnd) platform::postCommand(platform::kCmdExit);
+    if (run.closeAtEnd) platform::postCommand(core::kCmdExit);
 }
 
 std::string sceneErrorText(int pos, const std::string& message) {

@@ -2,6 +2,7 @@
 // written whenever a switch or the display mode changes.
 #include "shell/kept_settings.h"
 
+#include "core/window_commands.h"
 #include "shell/comforts/comforts.h"
 #include "shell/input.h"
 #include "shell/settings_store.h"
@@ -41,8 +42,8 @@ void applyKeptSettings() {
     auto& s = sound::soundState();
     s.musicFlag = k.settings.music ? 1 : 0;
     s.soundFlag = k.settings.sound ? 1 : 0;
-    platform::setMenuCheck(platform::kCmdMusic, k.settings.music);
-    platform::setMenuCheck(platform::kCmdSound, k.settings.sound);
+    platform::setMenuCheck(core::kCmdMusic, k.settings.music);
+    platform::setMenuCheck(core::kCmdSound, k.settings.sound);
     comforts::setSwitches(k.settings.comforts);
     if (k.settings.fullScreen && inputState().fullScreen == 0) toggleFullScreen();
 }

@@ -1,6 +1,7 @@
 // The main window's menu, title and About text, as the game's resource file held them.
 #include "shell/window_resources.h"
 
+#include "core/window_commands.h"
 #include "shell/comforts/comforts.h"
 
 namespace shell {
@@ -23,11 +24,11 @@ platform::WindowResources windowResources() {
     return {kWindowTitle,
             kTitleCaption,
             kAboutText,
-            {{"系统(&F)", {{"结束游戏(&X)", platform::kCmdExit, false}}},
+            {{"系统(&F)", {{"结束游戏(&X)", core::kCmdExit, false}}},
              {"设定(&O)",
-              {{"切换全屏显示方式(&G)", platform::kCmdFullScreen, false},
-               {"音乐(&M)", platform::kCmdMusic, true},
-               {"音效(&S)...", platform::kCmdSound, true},
+              {{"切换全屏显示方式(&G)", core::kCmdFullScreen, false},
+               {"音乐(&M)", core::kCmdMusic, true},
+               {"音效(&S)...", core::kCmdSound, true},
                {"F12 截图(&P)", kCmdScreenshotSwitch, true},
                {"空格键与滚轮(&W)", kCmdKeysSwitch, true},
                {"文字回顾(&B)", kCmdBacklogSwitch, true},
@@ -37,8 +38,8 @@ platform::WindowResources windowResources() {
                {"跳过已读文字(&K)", kCmdSkipRun, false},
                {"自动前进(&Y)", kCmdAutoRun, false}}},
              {"帮助[&H]",
-              {{"在线帮助(&H)...", platform::kCmdHelp, false},
-               {"关于本游戏(&A)...", platform::kCmdAbout, false}}}}};
+              {{"在线帮助(&H)...", core::kCmdHelp, false},
+               {"关于本游戏(&A)...", core::kCmdAbout, false}}}}};
 }
 
 }  // namespace shell

@@ -40,7 +40,8 @@ constexpr int kMusic = kOption + 1, kSound = kOption + 2;
 std::vector<MenuPopup> sampleMenu() {
     MenuPopup options{"&Options", {}};
     for (int i = 0; i < 11; ++i)
-        options.items.push_back({"Item &" + std::string(1, char('a' + i)), kOption + i, i == 1 || i == 2});
+        options.items.push_back(
+            {"Item &" + std::string(1, char('a' + i)), kOption + i, i == 1 || i == 2});
     return {{"&File", {{"E&xit", kExit, false}}},
             options,
             {"&Help", {{"&Help...", kHelp, false}, {"&About...", kAbout, false}}}};

@@ -11,11 +11,11 @@
 #include "core/scene_buffers.h"
 #include "platform/headless/headless.h"
 #include "msgwin/message_window.h"
-#include "shell/settings_store.h"
 #include "save/save_screens.h"
 #include "shell/game_init.h"
 #include "shell/comforts/parts.h"
 #include "shell/kept_settings.h"
+#include "shell/settings_store.h"
 #include "support/environment_guard.h"
 #include "support/scratch_home.h"
 

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/window_commands.h"
 #include "platform/headless/headless.h"
-#include "shell/settings_store.h"
 #include "shell/input.h"
+#include "shell/settings_store.h"
 #include "sound/sound.h"
 #include "support/scratch_home.h"
 
@@ -35,12 +36,12 @@ TEST_F(KeptSettingsTest, TheGameStartsWithTheKeptSettingsAndKeepsEveryChange) {
     shell::applyKeptSettings();
     EXPECT_EQ(sound::soundState().musicFlag, 0);
     EXPECT_EQ(sound::soundState().soundFlag, 1);
-    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdMusic));
+    EXPECT_FALSE(platform::headless::menuChecked(core::kCmdMusic));
     EXPECT_TRUE(platform::headless::fullScreen());
 
-    shell::onCommand(platform::kCmdMusic);
-    shell::onCommand(platform::kCmdSound);
-    shell::onCommand(platform::kCmdFullScreen);
+    shell::onCommand(core::kCmdMusic);
+    shell::onCommand(core::kCmdSound);
+    shell::onCommand(core::kCmdFullScreen);
     const shell::Settings now = shell::loadSettings();
     EXPECT_TRUE(now.music);
     EXPECT_FALSE(now.sound);
@@ -52,7 +53,7 @@ TEST_F(KeptSettingsTest, AnExplicitScaleIsKeptAndARunThatKeepsNoSettingsLeavesTh
     platform::Options real;
     real.scale = 2;
     EXPECT_EQ(shell::withKeptSettings(real).scale, 2);
-    shell::onCommand(platform::kCmdMusic);
+    shell::onCommand(core::kCmdMusic);
     EXPECT_EQ(shell::loadSettings().scale, 2);
     EXPECT_FALSE(shell::loadSettings().music);
 
@@ -60,7 +61,7 @@ TEST_F(KeptSettingsTest, AnExplicitScaleIsKeptAndARunThatKeepsNoSettingsLeavesTh
     platform::headless::keepSettings(false);  // as every headless run
     ASSERT_TRUE(shell::saveSettings({true, true, false, 4, {}}));
     EXPECT_EQ(shell::withKeptSettings(platform::Options{}).scale, 0);  // the kept 4 unread
-    shell::onCommand(platform::kCmdSound);
+    shell::onCommand(core::kCmdSound);
     EXPECT_TRUE(shell::loadSettings().sound);
 }
 

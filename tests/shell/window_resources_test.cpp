@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/window_commands.h"
 #include "platform/menu_model.h"
 #include "shell/comforts/comforts.h"
 
 namespace {
 
 using namespace shell::comforts;
-using platform::kCmdAbout, platform::kCmdExit, platform::kCmdFullScreen, platform::kCmdHelp,
-    platform::kCmdMusic, platform::kCmdSound;
+using core::kCmdAbout, core::kCmdExit, core::kCmdFullScreen, core::kCmdHelp,
+    core::kCmdMusic, core::kCmdSound;
 
 TEST(WindowResources, MainMenuHasTheCommandsAndInitialChecks) {
     const platform::menu::MenuBar bar = platform::menu::build(shell::windowResources().menu);
