@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench_files.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/run_outcome.h"

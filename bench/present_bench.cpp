@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "memcpy_baseline.h"
-#include "platform/bitmap_upload.h"
+#include "platform/sdl/bitmap_upload.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/state_registry.h"
 #include "memcpy_baseline.h"
 #include "msgwin/message_window.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/game_init.h"
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/host/host_files.h"
+
 namespace vmtool {
 
 bool readFile(const std::string& file, std::vector<uint8_t>& bytes, std::string& problem) {
@@ -29,30 +31,13 @@ bool readFile(const std::string& file, std::vector<uint8_t>& bytes, std::string&
 }
 
 bool writeFile(const std::string& file, std::span<const uint8_t> bytes, std::string& problem) {
-    const std::string temporary = file + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            problem = file + ": cannot create: " + std::strerror(errno);
-            return false;
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary);
-            problem = file + ": write error";
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::filesystem::remove(temporary);
-        problem = file + ": cannot replace: " + ec.message();
-        return false;
-    }
-    return true;
+    const std::string_view blocks[] = {
+        {reinterpret_cast<const char*>(bytes.data()), bytes.size()}};
+    std::string error;
+    if (platform::replaceFile(file, file + ".tmp", blocks, error) == platform::ReplaceStatus::Done)
+        return true;
+    problem = file + ": " + error;
+    return false;
 }
 
 }  // namespace vmtool

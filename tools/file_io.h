@@ -10,7 +10,7 @@ namespace vmtool {
 
 // Reads the whole file; on failure fills problem ("FILE: what went wrong") and returns false.
 bool readFile(const std::string& file, std::vector<uint8_t>& bytes, std::string& problem);
-// Writes the file through a temporary file renamed into place, so a failed write leaves
+// Writes the file through FILE.tmp, flushed and renamed into place, so a failed write leaves
 // any older file as it was.
 bool writeFile(const std::string& file, std::span<const uint8_t> bytes, std::string& problem);
 

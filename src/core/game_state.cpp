@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "core/run_report.h"
 #include "core/state_registry.h"
+#include "core/window_commands.h"
 #include "platform/platform.h"
 
 namespace core {
@@ -31,7 +32,7 @@ void fatalExit(int code) {
     platform::trace("fatalExit(%d)", code);
     runReport().fatal = true;
     gameGlobals().exitPosted = true;
-    platform::postCommand(platform::kCmdExit);
+    platform::postCommand(kCmdExit);
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include "graphics/display_commands.h"
 #include "graphics/layers.h"
 #include "graphics/name_tables.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 
 namespace graphics {

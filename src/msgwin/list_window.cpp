@@ -9,7 +9,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
 #include "msgwin/menus.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 
 namespace msgwin {
 

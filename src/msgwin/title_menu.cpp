@@ -3,7 +3,7 @@
 
 #include "msgwin/list_window.h"
 #include "msgwin/menus.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 
 namespace msgwin {
 

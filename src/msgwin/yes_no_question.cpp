@@ -5,7 +5,7 @@
 #include "msgwin/list_window.h"
 #include "msgwin/menus.h"
 #include "msgwin/message_window.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 
 namespace msgwin {
 

@@ -63,4 +63,10 @@ struct InvalidArea {
 };
 InvalidArea takeInvalidArea();
 
+// What the game handed setWindowResources.
+const WindowResources& windowResources();
+
+// Hands the text of a message box that no screen shows to the report the game installed.
+void reportUnseenMessage(std::string_view textUtf8);
+
 }  // namespace platform

@@ -16,16 +16,6 @@ struct Button {
     char accessKey = 0;  // the letter (upper case) that answers with this button, or 0
 };
 
-// The About box's caption and text.
-constexpr const char* kAboutCaption = "Lumenbrookvale  Windows 9x";
-constexpr const char* kAboutText =
-    "Lumenbrookvale  for Windows 9x\n"
-    "\n"
-    "Velmoranth：在 Linux 上运行本游戏的引擎。\n"
-    "剧本、图像、音乐与语音均读取自安装媒体。\n"
-    "存档保存在安装文件夹的 SaveData 文件夹中。\n"
-    "祝你在小镇里度过一段愉快的时光。";
-
 // The "OK" button of every message box the game shows.
 Button okButton();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "platform/screen_rects.h"
 #include "platform/text_glyphs.h"

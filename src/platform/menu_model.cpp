@@ -1,4 +1,4 @@
-// The menu bar's data, layout and input rules (menu resource 128).
+// The menu bar's data, layout and input rules, for whatever menu the game hands over.
 #include "platform/menu_model.h"
 
 #include <algorithm>
@@ -27,26 +27,13 @@ Label parseLabel(std::string_view stored) {
     return label;
 }
 
-MenuBar mainMenu() {
-    auto item = [](const char* text, int id, bool checked) {
-        return Item{parseLabel(text), id, checked, 0};
-    };
+MenuBar build(const std::vector<MenuPopup>& popups) {
     MenuBar bar;
-    bar.popups = {
-        {parseLabel("系统(&F)"), {item("结束游戏(&X)", kCmdExit, false)}, 0},
-        {parseLabel("设定(&O)"),
-         {item("切换全屏显示方式(&G)", kCmdFullScreen, false), item("音乐(&M)", kCmdMusic, true),
-          item("音效(&S)...", kCmdSound, true), item("F12 截图(&P)", kCmdScreenshotSwitch, true),
-          item("空格键与滚轮(&W)", kCmdKeysSwitch, true), item("文字回顾(&B)", kCmdBacklogSwitch, true),
-          item("Ctrl 跳过已读(&C)", kCmdSkipSwitch, true),
-          item("A 键自动前进(&U)", kCmdAutoSwitch, true),
-          item("H 键隐藏窗口(&I)", kCmdHideSwitch, true), item("跳过已读文字(&K)", kCmdSkipRun, false),
-          item("自动前进(&Y)", kCmdAutoRun, false)},
-         0},
-        {parseLabel("帮助[&H]"),
-         {item("在线帮助(&H)...", kCmdHelp, false), item("关于本游戏(&A)...", kCmdAbout, false)},
-         0},
-    };
+    for (const MenuPopup& popup : popups) {
+        Popup& p = bar.popups.emplace_back(Popup{parseLabel(popup.title), {}, 0});
+        for (const MenuItem& item : popup.items)
+            p.items.push_back(Item{parseLabel(item.label), item.commandId, item.checked, 0});
+    }
     return bar;
 }
 

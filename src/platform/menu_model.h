@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/screen_rects.h"
 
 namespace platform::menu {
@@ -39,9 +40,8 @@ struct MenuBar {
     bool tracking = false;  // the mouse button that opened the popup is still held
 };
 
-// Menu resource 128 in its initial state (music and sound checked), with the comforts'
-// switches (checked) and their two running modes (unchecked) after the original items.
-MenuBar mainMenu();
+// The bar of a menu as the game handed it, in its initial state, nothing measured yet.
+MenuBar build(const std::vector<MenuPopup>& popups);
 
 // Metrics at scale 1; multiplied by MenuBar::scale.
 constexpr int kBarHeight = 20;

@@ -20,6 +20,8 @@ struct PlatformState {
     bool windowClosed = false;
     // What was invalidated since the last paint took it; empty when top >= bottom.
     InvalidArea invalid = kNothingInvalid;
+    void (*unseenMessageReport)(std::string_view) = nullptr;
+    WindowResources resources;
 };
 
 PlatformState& state() {
@@ -41,6 +43,10 @@ void selectBackend(bool headless) {
     resetMessageQueue();
 }
 
+void setWindowResources(WindowResources resources) {
+    state().resources = std::move(resources);
+}
+const WindowResources& windowResources() { return state().resources; }
 std::string startup(const Options& options) { return backend().startup(options); }
 bool raiseRunningInstance() { return backend().raiseRunningInstance(); }
 int displayBitsPerPixel() { return backend().displayBitsPerPixel(); }
@@ -80,6 +86,12 @@ void setTitleNote(std::string_view noteUtf8) { backend().setTitleNote(noteUtf8);
 void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
                 std::string_view englishAscii) {
     backend().messageBox(textUtf8, captionUtf8, englishAscii);
+}
+void setUnseenMessageReport(void (*report)(std::string_view)) {
+    state().unseenMessageReport = report;
+}
+void reportUnseenMessage(std::string_view textUtf8) {
+    if (state().unseenMessageReport) state().unseenMessageReport(textUtf8);
 }
 void showAbout() { backend().showAbout(); }
 bool settingsKept() { return backend().settingsKept(); }

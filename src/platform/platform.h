@@ -15,25 +15,6 @@ constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 constexpr int kScreenPixels = kScreenWidth * kScreenHeight;
 
-// Window command identifiers of menu resource 128 (WM_COMMAND).
-enum Command : int {
-    kCmdFullScreen = 32773,
-    kCmdMusic = 32776,
-    kCmdSound = 32777,
-    kCmdHelp = 32771,
-    kCmdAbout = 57664,
-    kCmdExit = 57665,
-    // The comforts' items after the original ones (no counterpart in the original menu).
-    kCmdScreenshotSwitch = 33001,
-    kCmdKeysSwitch = 33002,
-    kCmdBacklogSwitch = 33003,
-    kCmdSkipSwitch = 33004,
-    kCmdAutoSwitch = 33005,
-    kCmdHideSwitch = 33006,
-    kCmdSkipRun = 33007,
-    kCmdAutoRun = 33008,
-};
-
 // Virtual-key codes as the window handlers receive them; letters and main-keyboard
 // digits are their own character codes.
 enum VirtualKey : int {
@@ -87,6 +68,24 @@ struct Options {
     std::string dialogSnap;     // headless: PNG of each message or About box, as drawn
 };
 
+// The main window's resources, as the game's resource file would give them: the menu (each
+// label with '&' before its access key), the title, and the caption and text of the boxes.
+struct MenuItem {
+    std::string label;
+    int commandId = 0;
+    bool checked = false;  // the check mark as the menu starts
+};
+struct MenuPopup {
+    std::string title;
+    std::vector<MenuItem> items;
+};
+struct WindowResources {
+    std::string windowTitle;  // the main window's title bar
+    std::string boxCaption;   // the About box's caption, and of the platform's own boxes
+    std::string aboutText;    // the About box's lines, "\n" apart
+    std::vector<MenuPopup> menu;
+};
+
 // ---- start-up and the message loop (CWinApp / CFrameWnd) ----
 
 // Chooses the real (window) or the headless backend; before any other call.
@@ -96,6 +95,8 @@ void selectBackend(bool headless);
 bool raiseRunningInstance();
 // Colour depth of the display in bits per pixel (headless: 16).
 int displayBitsPerPixel();
+// LoadMenu, LoadString and the About dialog template: the game's resources, before startup.
+void setWindowResources(WindowResources resources);
 // Creates the main window (or none, headless), the text font and audio. Returns an empty
 // string on success, otherwise a message naming what failed and where it was looked for.
 std::string startup(const Options& options);
@@ -153,6 +154,9 @@ void setTitleNote(std::string_view noteUtf8);
 // standard error and to a plain box that shows englishAscii (or the text when it is ASCII).
 void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
                 std::string_view englishAscii = {});
+// Where a message box goes when no screen shows it (a headless run): the game's report of
+// the run. Null: the box is only kept among the recent dialogs.
+void setUnseenMessageReport(void (*report)(std::string_view textUtf8));
 void showAbout();  // the modal About box
 // WinHelp(HELP_FINDER) on the program's help file.
 void openHelp();
@@ -189,11 +193,9 @@ struct ProfileEntry {
     std::string_view entry, value;
 };
 bool writeProfileStrings(std::string_view section, std::span<const ProfileEntry> entries);
-// RegDeleteKey of the whole key (for uninstalling): removes the store's file. False on failure.
-bool deleteProfileKey();
 
-// Whether this run reads and keeps the player's settings (platform/settings.h): a real
-// window does; a headless run does not, so that every test run starts alike.
+// Whether this run reads and keeps the player's settings: a real window does; a headless run
+// does not, so that every test run starts alike.
 bool settingsKept();
 
 // ---- Windows paths ----
@@ -213,6 +215,39 @@ std::optional<std::vector<uint8_t>> readWholeFile(std::string_view windowsPath,
 std::string windowsPathFor(const std::string& hostFolder);
 // Free bytes on the drive of a Windows path ("C:"); nullopt when unknown.
 std::optional<uint64_t> freeDiskSpace(std::string_view drive);
+
+// ---- the player's folders and files named by host paths ----
+
+enum class UserFolder { Pictures, Data, Config };
+// SHGetFolderPath (My Pictures, Local AppData, AppData): the player's folder of that kind
+// from the XDG variables, else under the home folder; empty when neither is known.
+std::string userFolder(UserFolder kind);
+// PathCombine: a name inside a host folder.
+std::string joinPath(std::string_view folder, std::string_view name);
+// CreateDirectory of a host folder and its missing parents. False (errno set) on failure.
+bool makeFolders(const std::string& hostFolder);
+
+enum class ReadStatus { Ok, Missing, NotAFile, TooLarge, Unreadable, ReadFailed };
+// ReadFile of a whole regular host file of at most maxBytes, its size checked before anything
+// is read. fileSize, when given, receives the file's size (also of one too large).
+ReadStatus readHostFile(const std::string& hostFile, size_t maxBytes, std::vector<uint8_t>& out,
+                        uint64_t* fileSize = nullptr);
+// A short description of a failed read, for trace lines ("does not exist", "is too large").
+const char* describe(ReadStatus status);
+// GetFileTime and GetFileSize of a regular host file: what a write changes. nullopt when the
+// path names no regular file.
+struct FileStamp {
+    int64_t writtenNs = 0;
+    uint64_t size = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> fileStamp(const std::string& hostFile);
+// MoveFileEx(MOVEFILE_WRITE_THROUGH) of a fully flushed temporary file over a host file: the
+// old contents stay whole when anything fails, and error says what failed.
+bool replaceFileAtomically(const std::string& hostFile, std::string_view bytes, std::string& error);
+// CreateFile(CREATE_ALWAYS) and WriteFile of a report written once; not atomic, so it may
+// name a pipe or a terminal. False on failure.
+bool writeHostFile(const std::string& hostFile, std::string_view bytes);
 
 // ---- save files (CreateFile, ReadFile, WriteFile, FindFirstFile) ----
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "resources/byte_order.h"
 #include "resources/msgblock.h"
 #include "resources/source_text.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 #include "core/state_registry.h"
 #include "platform/platform.h"
@@ -84,32 +83,28 @@ void resetPackState() {
 int readfile(std::string_view path, std::span<uint8_t> buffer, size_t& length) {
     length = 0;
     const auto host = platform::hostPath(path);
-    std::ifstream in;
-    if (host) in.open(*host, std::ios::binary);
-    if (!in) {
+    std::vector<uint8_t> bytes;
+    uint64_t size = 0;
+    const platform::ReadStatus status =
+        host ? platform::readHostFile(*host, buffer.size(), bytes, &size)
+             : platform::ReadStatus::Missing;
+    if (status == platform::ReadStatus::TooLarge) {
+        platform::trace("readfile(%.*s): %llu bytes, larger than the %zu-byte buffer",
+                        int(path.size()), path.data(), static_cast<unsigned long long>(size),
+                        buffer.size());
+        return -1;
+    }
+    if (status == platform::ReadStatus::ReadFailed) {
+        platform::trace("readfile(%.*s): cannot read the file's %llu bytes", int(path.size()),
+                        path.data(), static_cast<unsigned long long>(size));
+        return -1;
+    }
+    if (status != platform::ReadStatus::Ok) {
         platform::trace("readfile(%.*s): cannot open the file", int(path.size()), path.data());
         return -1;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in) {
-        platform::trace("readfile(%.*s): cannot find the file's length", int(path.size()),
-                        path.data());
-        return -1;
-    }
-    if (static_cast<uint64_t>(size) > buffer.size()) {
-        platform::trace("readfile(%.*s): %lld bytes, larger than the %zu-byte buffer",
-                        int(path.size()), path.data(), static_cast<long long>(size), buffer.size());
-        return -1;
-    }
-    in.read(reinterpret_cast<char*>(buffer.data()), size);
-    if (in.gcount() != size) {
-        platform::trace("readfile(%.*s): read %lld of %lld bytes", int(path.size()), path.data(),
-                        static_cast<long long>(in.gcount()), static_cast<long long>(size));
-        return -1;
-    }
-    length = static_cast<size_t>(size);
+    std::copy(bytes.begin(), bytes.end(), buffer.begin());
+    length = bytes.size();
     return 0;
 }
 

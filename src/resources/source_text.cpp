@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 
 namespace resources {
 

@@ -2,7 +2,7 @@
 #include "core/game_state.h"
 #include "core/state_registry.h"
 #include "msgwin/message_window.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "save/save_screens.h"
 
 namespace save {

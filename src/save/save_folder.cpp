@@ -7,7 +7,7 @@
 #include "core/folders.h"
 #include "core/scenario_state.h"
 #include "msgwin/scene_record.h"
-#include "platform/ascii_case.h"
+#include "platform/host/ascii_case.h"
 #include "platform/platform.h"
 #include "resources/byte_order.h"
 #include "save/save_file.h"

@@ -7,7 +7,7 @@
 #include "core/state_registry.h"
 #include "msgwin/message_window.h"
 #include "msgwin/scene_record.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "resources/byte_order.h"
 #include "save/save_file.h"

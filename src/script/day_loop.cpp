@@ -8,8 +8,9 @@
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
 #include "core/state_registry.h"
+#include "core/window_commands.h"
 #include "msgwin/scene_record.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "script/place_chooser.h"
 #include "script/places.h"
 #include "script/scenario_names.h"
@@ -54,7 +55,7 @@ void announcePlace(int place) {
 // Step 11: what the scene's EXIT code asks of the game.
 void finish(int result) {
     if (result == kResultQuit) {
-        platform::postCommand(platform::kCmdExit);
+        platform::postCommand(core::kCmdExit);
         return;
     }
     for (const auto& ending : kEndings) {

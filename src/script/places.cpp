@@ -3,7 +3,7 @@
 
 #include "core/scenario_state.h"
 #include "core/state_registry.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "script/place_tables.h"
 
 namespace script {

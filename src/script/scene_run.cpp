@@ -1,13 +1,12 @@
 // A lone scene in the day mode, for authors trying a scene and for tests.
 #include "script/scene_run.h"
 
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
 #include "core/state_registry.h"
+#include "core/window_commands.h"
 #include "platform/platform.h"
 #include "resources/message_text.h"
 #include "resources/source_text.h"
@@ -21,14 +20,23 @@ namespace {
 constexpr size_t kLargestSource = 16u << 20;
 
 std::string readFileText(const std::string& file, size_t largest, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return file + ": cannot open the file";
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return file + ": cannot read the file";
-    if (text.size() > largest)
-        return file + ": " + std::to_string(text.size()) + " bytes are more than " +
-               std::to_string(largest);
-    return {};
+    std::vector<uint8_t> bytes;
+    uint64_t size = 0;
+    switch (platform::readHostFile(file, largest, bytes, &size)) {
+        case platform::ReadStatus::Ok:
+            text.assign(bytes.begin(), bytes.end());
+            return {};
+        case platform::ReadStatus::TooLarge:
+            return file + ": " + std::to_string(size) + " bytes are more than " +
+                   std::to_string(largest);
+        case platform::ReadStatus::Missing:
+        case platform::ReadStatus::Unreadable:
+            return file + ": cannot open the file";
+        case platform::ReadStatus::NotAFile:
+        case platform::ReadStatus::ReadFailed:
+            break;
+    }
+    return file + ": cannot read the file";
 }
 
 std::string copyInto(const std::string& file, const std::vector<uint8_t>& data,
@@ -138,7 +146,7 @@ void sceneRunStep() {
     if (result == 1)
         platform::trace("run-script: LOADSC names letter %d number %d",
                         core::getWork(core::kWorkLetter), core::getWork(core::kWorkNumber));
-    if (run.closeAtEnd) platform::postCommand(platform::kCmdExit);
+    if (run.closeAtEnd) platform::postCommand(core::kCmdExit);
 }
 
 std::string sceneErrorText(int pos, const std::string& message) {

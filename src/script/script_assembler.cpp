@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/menu_items.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "script/command_table.h"
 #include "script/interpreter.h"
 #include "script/operators.h"

@@ -1,5 +1,5 @@
 // The folder browser (template 1536): current folder, its sub-folders and the drives.
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "setup/dialog_template.h"
 #include "setup/folder_browser_model.h"
 #include "setup/gtk_ui.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "platform/ascii_case.h"
-#include "platform/gbk_text.h"
+#include "platform/host/ascii_case.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "setup/install_checks.h"
 

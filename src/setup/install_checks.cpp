@@ -4,8 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/gbk_text.h"
-#include "platform/host_files.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "setup/setup_state.h"
 #include "setup/texts.h"

@@ -1,5 +1,5 @@
 // The install dialog (template 130): the folder field, Browse, and the checks of OK.
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "setup/dialog_template.h"
 #include "setup/gtk_ui.h"
 #include "setup/texts.h"

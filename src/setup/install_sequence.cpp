@@ -2,7 +2,7 @@
 #include "setup/install_sequence.h"
 
 #include "platform/platform.h"
-#include "platform/registry_store.h"
+#include "platform/desktop/registry_store.h"
 #include "setup/setup_state.h"
 #include "setup/texts.h"
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "platform/single_instance.h"
+#include "platform/host/single_instance.h"
 #include "setup/gtk_ui.h"
 #include "setup/install_sequence.h"
 #include "setup/setup_state.h"

@@ -5,8 +5,8 @@
 
 #include <climits>
 
-#include "platform/ascii_case.h"
-#include "platform/gbk_text.h"
+#include "platform/host/ascii_case.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 
 namespace setup {

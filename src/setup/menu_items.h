@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/progman.h"
+#include "platform/desktop/progman.h"
 
 namespace setup {
 

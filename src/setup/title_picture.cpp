@@ -1,7 +1,7 @@
 // Reading and tiling the installer's title picture.
 #include "setup/title_picture.h"
 
-#include "platform/host_files.h"
+#include "platform/platform.h"
 
 namespace setup {
 namespace {

@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/gbk_text.h"
+#include "platform/desktop/registry_store.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "setup/install_sequence.h"
 #include "setup/setup_state.h"

@@ -5,7 +5,7 @@
 #include "core/run_report.h"
 #include "graphics/screen_output.h"
 #include "platform/platform.h"
-#include "platform/resident_memory.h"
+#include "platform/host/resident_memory.h"
 #include "save/save_screens.h"
 #include "script/interpreter.h"
 #include "script/scene_run.h"
@@ -19,13 +19,13 @@
 #include "shell/run_outcome.h"
 #include "shell/run_tick.h"
 #include "shell/scene_watch.h"
+#include "shell/window_resources.h"
 #include "sound/sound.h"
 
 namespace shell {
 
 namespace {
 
-constexpr const char* kTitleCaption = "Lumenbrookvale  Windows 9x";
 constexpr const char* kDepthMessage =
     "请将萤幕模式调整为全彩模式（３２７６７色以上）才能正常执行游戏";
 constexpr const char* kDepthMessageEnglish =
@@ -71,6 +71,10 @@ int runApplication(const CommandLine& cl) {
     }
     platform::setTraceOptions(cl.traceFrames, cl.traceAll);
     platform::selectBackend(cl.platform.headless);
+    platform::setWindowResources(windowResources());
+    // A box no one sees (a headless run) is a failure of the run like any other.
+    platform::setUnseenMessageReport(
+        [](std::string_view text) { core::reportRunError(std::string(text)); });
     if (platform::raiseRunningInstance()) return 0;
     if (platform::displayBitsPerPixel() < 16) {
         platform::messageBox(kDepthMessage, kTitleCaption, kDepthMessageEnglish);
@@ -81,8 +85,6 @@ int runApplication(const CommandLine& cl) {
     const std::string failure = platform::startup(withKeptSettings(cl.platform));
     if (!failure.empty()) {
         platform::trace("startup: %s", failure.c_str());
-        // The window's backend says it on standard error itself, before its window exists.
-        if (cl.platform.headless) core::reportRunError(failure);
         platform::messageBox(failure, kTitleCaption);
         return kExitFailed;
     }
@@ -132,8 +134,6 @@ int runApplication(const CommandLine& cl) {
     const int status = runOutcome(cl, framesRanOut, loopStatus);
     if (!cl.dumpStateFile.empty() && !dumpState(cl.dumpStateFile)) {
         const std::string message = cl.dumpStateFile + ": cannot write the state dump";
-        // Without its window the real backend's box goes to standard error itself.
-        if (cl.platform.headless) core::reportRunError(message);
         platform::messageBox(message, kTitleCaption);
         return kExitFailed;
     }

@@ -11,7 +11,7 @@
 #include "graphics/layers.h"
 #include "graphics/name_tables.h"
 #include "msgwin/message_window.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
 

@@ -1,7 +1,7 @@
 // Writes the state that tests and bug reports look at, as one JSON object.
 #include "shell/dump_state.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "core/game_state.h"
 #include "core/scenario_state.h"
@@ -9,8 +9,9 @@
 #include "msgwin/menus.h"
 #include "msgwin/scene_record.h"
 #include "script/day_loop.h"
-#include "platform/gbk_text.h"
-#include "platform/resident_memory.h"
+#include "platform/host/gbk_text.h"
+#include "platform/host/resident_memory.h"
+#include "platform/platform.h"
 #include "save/save_file.h"
 #include "script/interpreter.h"
 #include "script/scene_run.h"
@@ -22,14 +23,14 @@ namespace shell {
 namespace {
 
 template <class Array>
-void writeArray(std::ofstream& out, const Array& values) {
+void writeArray(std::ostream& out, const Array& values) {
     out << '[';
     for (size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << int(values[i]);
     out << ']';
 }
 
 // A JSON string of UTF-8 text.
-void writeString(std::ofstream& out, const std::string& text) {
+void writeString(std::ostream& out, const std::string& text) {
     out << '"';
     for (const char c : text) {
         if (c == '"' || c == '\\')
@@ -44,7 +45,7 @@ void writeString(std::ofstream& out, const std::string& text) {
 }
 
 // The save files as the load screen would list them, with their titles.
-void writeSaves(std::ofstream& out) {
+void writeSaves(std::ostream& out) {
     save::SaveList list;
     save::savescan(list);
     out << ",\"saves\":[";
@@ -60,8 +61,7 @@ void writeSaves(std::ofstream& out) {
 }  // namespace
 
 bool dumpState(const std::string& file) {
-    std::ofstream out(file);
-    if (!out) return false;
+    std::ostringstream out;
     const auto& g = core::gameGlobals();
     const auto& sc = core::scenario();
     out << "{\"mode\":" << g.state.mode << ",\"savedMode\":" << g.savedMode
@@ -102,7 +102,7 @@ bool dumpState(const std::string& file) {
         << ",\"heapInUseKiB\":" << platform::heapInUseKiB();
     writeSaves(out);
     out << "}\n";
-    return static_cast<bool>(out);
+    return platform::writeHostFile(file, out.str());
 }
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 // Conversion of the screens' own texts to GBK.
 #include "shell/gbk_items.h"
 
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 
 namespace shell {
 

@@ -3,9 +3,10 @@
 #include "shell/kept_settings.h"
 
 #include "core/state_registry.h"
-#include "platform/settings.h"
+#include "core/window_commands.h"
 #include "shell/comforts/comforts.h"
 #include "shell/input.h"
+#include "shell/settings_store.h"
 #include "sound/sound.h"
 
 namespace shell {
@@ -13,7 +14,7 @@ namespace {
 
 struct KeptSettingsState {
     bool kept = false;
-    platform::Settings settings;
+    Settings settings;
 };
 
 KeptSettingsState& kept() {
@@ -28,7 +29,7 @@ platform::Options withKeptSettings(const platform::Options& options) {
     platform::Options result = options;
     if (!platform::settingsKept()) return result;
     k.kept = true;
-    k.settings = platform::loadSettings();
+    k.settings = loadSettings();
     if (options.scale > 0)
         k.settings.scale = options.scale;
     else
@@ -42,8 +43,8 @@ void applyKeptSettings() {
     auto& s = sound::soundState();
     s.musicFlag = k.settings.music ? 1 : 0;
     s.soundFlag = k.settings.sound ? 1 : 0;
-    platform::setMenuCheck(platform::kCmdMusic, k.settings.music);
-    platform::setMenuCheck(platform::kCmdSound, k.settings.sound);
+    platform::setMenuCheck(core::kCmdMusic, k.settings.music);
+    platform::setMenuCheck(core::kCmdSound, k.settings.sound);
     comforts::setSwitches(k.settings.comforts);
     if (k.settings.fullScreen && inputState().fullScreen == 0) toggleFullScreen();
 }
@@ -55,7 +56,7 @@ void keepSettings() {
     k.settings.sound = sound::soundState().soundFlag != 0;
     k.settings.fullScreen = inputState().fullScreen != 0;
     k.settings.comforts = comforts::switches();
-    if (!platform::saveSettings(k.settings)) platform::trace("settings: cannot keep them");
+    if (!saveSettings(k.settings)) platform::trace("settings: cannot keep them");
 }
 
 void resetKeptSettings() { core::resetRecord(kept()); }

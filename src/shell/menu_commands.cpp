@@ -1,4 +1,5 @@
 // The menu bar's commands: full screen, the music and sound switches, help, About and exit.
+#include "core/window_commands.h"
 #include "platform/platform.h"
 #include "shell/input.h"
 #include "shell/kept_settings.h"
@@ -9,8 +10,8 @@ namespace shell {
 namespace {
 
 void showSwitchChecks() {
-    platform::setMenuCheck(platform::kCmdSound, sound::soundState().soundFlag != 0);
-    platform::setMenuCheck(platform::kCmdMusic, sound::soundState().musicFlag != 0);
+    platform::setMenuCheck(core::kCmdSound, sound::soundState().soundFlag != 0);
+    platform::setMenuCheck(core::kCmdMusic, sound::soundState().musicFlag != 0);
 }
 
 // Music off remembers the row that played; music on starts that row again from its
@@ -18,14 +19,14 @@ void showSwitchChecks() {
 void switchMusic(int32_t& resumeRow, bool touchCheck) {
     auto& s = sound::soundState();
     if (s.musicFlag != 0) {
-        if (touchCheck) platform::setMenuCheck(platform::kCmdMusic, false);
+        if (touchCheck) platform::setMenuCheck(core::kCmdMusic, false);
         resumeRow = s.currentRow;
         s.musicFlag = 0;
         sound::bgm(-1);
         keepSettings();
         return;
     }
-    if (touchCheck) platform::setMenuCheck(platform::kCmdMusic, true);
+    if (touchCheck) platform::setMenuCheck(core::kCmdMusic, true);
     s.musicFlag = 1;
     sound::bgm(-1);
     s.currentRow = -1;  // so that the row is not taken for one already playing
@@ -37,12 +38,12 @@ void switchSound(bool touchCheck) {
     auto& s = sound::soundState();
     if (s.soundFlag != 0) {
         s.soundFlag = 0;
-        if (touchCheck) platform::setMenuCheck(platform::kCmdSound, false);
+        if (touchCheck) platform::setMenuCheck(core::kCmdSound, false);
         platform::playWav({});
         keepSettings();
         return;
     }
-    if (touchCheck) platform::setMenuCheck(platform::kCmdSound, true);
+    if (touchCheck) platform::setMenuCheck(core::kCmdSound, true);
     s.soundFlag = 1;
     keepSettings();
 }
@@ -77,22 +78,22 @@ void toggleSound() { switchSound(inputState().menuBarShown != 0); }
 
 void onCommand(int id) {
     switch (id) {
-        case platform::kCmdFullScreen:
+        case core::kCmdFullScreen:
             toggleFullScreen();
             break;
-        case platform::kCmdMusic:
+        case core::kCmdMusic:
             switchMusic(inputState().musicResumeMenu, true);
             break;
-        case platform::kCmdSound:
+        case core::kCmdSound:
             switchSound(true);
             break;
-        case platform::kCmdHelp:
+        case core::kCmdHelp:
             platform::openHelp();
             break;
-        case platform::kCmdAbout:
+        case core::kCmdAbout:
             platform::showAbout();
             break;
-        case platform::kCmdExit:
+        case core::kCmdExit:
             platform::closeMainWindow();
             break;
         default:

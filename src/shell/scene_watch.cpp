@@ -1,8 +1,6 @@
 // Rebuilds and restarts a watched scene when its files change.
 #include "shell/scene_watch.h"
 
-#include <system_error>
-
 #include "core/game_state.h"
 #include "core/run_report.h"
 #include "core/state_registry.h"
@@ -22,19 +20,13 @@ namespace {
 // Often enough that a saved file shows within a second, seldom enough to cost nothing.
 constexpr uint32_t kLookEveryMs = 150;
 
-WatchedFile lookAt(const std::string& path) {
-    WatchedFile f{path};
-    std::error_code ec;
-    f.written = std::filesystem::last_write_time(path, ec);
-    f.size = ec ? 0 : std::filesystem::file_size(path, ec);
-    return f;
-}
+WatchedFile lookAt(const std::string& path) { return {path, platform::fileStamp(path)}; }
 
 bool changed() {
     bool any = false;
     for (auto& f : sceneWatch().files) {
         WatchedFile now = lookAt(f.path);
-        if (now.written != f.written || now.size != f.size) any = true;
+        if (now.stamp != f.stamp) any = true;
         f = now;
     }
     return any;

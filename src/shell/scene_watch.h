@@ -3,16 +3,17 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace shell {
 
 struct WatchedFile {
     std::string path;
-    std::filesystem::file_time_type written{};
-    uintmax_t size = 0;
+    std::optional<platform::FileStamp> stamp;  // none while the file is missing
 };
 
 struct SceneWatch {

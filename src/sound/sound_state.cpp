@@ -1,6 +1,4 @@
 // The sound switches and state, and the look-up of sound files on the host.
-#include <filesystem>
-
 #include "core/state_registry.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
@@ -59,8 +57,7 @@ void switchesOn() {
 
 std::optional<std::string> soundFile(const std::string& windowsPath) {
     const auto host = platform::hostPath(windowsPath);
-    std::error_code ec;
-    if (host && std::filesystem::is_regular_file(*host, ec)) return host;
+    if (host && platform::fileStamp(*host)) return host;
     // A scene may ask for the same missing voice again and again: say it once.
     if (soundState().reportedMissing.insert(windowsPath).second)
         platform::trace("%s: sound file not found; playing nothing", windowsPath.c_str());

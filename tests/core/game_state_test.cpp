@@ -5,7 +5,7 @@
 
 #include "core/random.h"
 #include "core/timed_step.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

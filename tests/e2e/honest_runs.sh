@@ -39,6 +39,8 @@ rows=(
   "1|--source-dir . $inst --run-script ok.vms --messages emoji.txt|Velmoranth: emoji.txt:2:3: message 0: '😀' (U+1F600) has no GBK form"
   "1|--source-dir . $inst --run-script ok.vms --messages wide.txt|Velmoranth: wide.txt: the file is UTF-16 text; save it as UTF-8"
   "1|--source-dir . $inst --run-script ok.vms --trace nowhere/trace.txt|Velmoranth: nowhere/trace.txt: cannot write the trace file"
+  "1|--source-dir . $inst --run-script ok.vms --dump-state nowhere/s.json|Velmoranth: nowhere/s.json: cannot write the state dump"
+  "1|--source-dir . $inst --run-script ok.vms --font nowhere/font.ttf|Velmoranth: nowhere/font.ttf: cannot open the font (Couldn't open nowhere/font.ttf)"
   "3|--source-dir . $inst --run-script wait.vms --frames 50|Velmoranth: wait.vms:2: $menu_wait (byte 3)"
   "0|$inst --run-script ok.vms|Velmoranth: $no_install\nVelmoranth: 33 pictures could not be read, the first NoData\\\\Comm0.bmp; looked for under NoData ($work/medium/NoData)"
 )

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/ini_text.h"
-#include "platform/windows_path_text.h"
+#include "platform/host/ini_text.h"
+#include "platform/host/windows_path_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/progman.h"
+#include "platform/desktop/progman.h"
 #include "scratch_folder.h"
 #include "setup/menu_items.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/windows_path_text.h"
+#include "platform/host/windows_path_text.h"
 
 namespace {
 

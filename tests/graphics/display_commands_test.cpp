@@ -17,7 +17,7 @@
 #include "graphics/graphics_support.h"
 #include "graphics/layers.h"
 #include "graphics/sysimages.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "sound/sound.h"
 
 namespace {

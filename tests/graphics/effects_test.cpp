@@ -16,7 +16,7 @@
 #include "graphics/layers.h"
 #include "graphics/screen_output.h"
 #include "graphics/sysimages.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "sound/sound.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/folders.h"
 #include "graphics/graphics_reset.h"
 #include "graphics/layers.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "trace_capture.h"
 

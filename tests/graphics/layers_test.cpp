@@ -13,7 +13,7 @@
 #include "graphics/pixels.h"
 #include "graphics/screen_output.h"
 #include "graphics/sysimages.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

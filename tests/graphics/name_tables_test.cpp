@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 
 namespace {
 

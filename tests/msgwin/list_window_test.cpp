@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "msgwin/menus_support.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/input.h"
 
 namespace {

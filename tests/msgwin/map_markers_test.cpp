@@ -10,7 +10,7 @@
 #include "graphics/bitmap.h"
 #include "msgwin/list_window.h"
 #include "msgwin/menus_support.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "script/places.h"
 #include "shell/frame_tick.h"
 

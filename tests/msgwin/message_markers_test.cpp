@@ -9,7 +9,7 @@
 #include "graphics/text_records.h"
 #include "msgwin/message_fixture.h"
 #include "msgwin/message_window.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

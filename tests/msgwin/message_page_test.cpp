@@ -13,7 +13,7 @@
 #include "msgwin/message_fixture.h"
 #include "msgwin/message_window.h"
 #include "platform/gdi_text.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/wait_icon.h"
 

@@ -1,5 +1,5 @@
 // The bottom-up 16-bit bitmap reaches the window the right way up and in its colours.
-#include "platform/bitmap_upload.h"
+#include "platform/sdl/bitmap_upload.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Our own modal boxes: layout, keys and mouse, and the drawing in the menu bar's font.
-#include "platform/dialog_draw.h"
+#include "platform/sdl/dialog_draw.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/menu_bar.h"
+#include "platform/sdl/menu_bar.h"
 #include "platform/platform.h"
 
 namespace platform::dialog {

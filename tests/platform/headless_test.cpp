@@ -1,5 +1,5 @@
 // The headless backend's records stay bounded over a long run.
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -53,6 +54,23 @@ TEST(HeadlessBackend, RecordsKeepTheRecentOnesOfALongRun) {
         for (int back = 0; back < 2048; ++back)
             ASSERT_EQ(r.at(kept - 1 - back), r.expected(kEntries - 1 - back)) << back;
     }
+    headless::reset();
+}
+
+TEST(HeadlessBackend, MenuChecksStartAsTheHandedMenuHasThem) {
+    const WindowResources before = windowResources();
+    setWindowResources(
+        {"title", "caption", "about", {{"&A", {{"&On", 7, true}, {"O&ff", 8, false}}}}});
+    headless::reset();
+    EXPECT_TRUE(headless::menuChecked(7));
+    EXPECT_FALSE(headless::menuChecked(8));
+    setMenuCheck(7, false);
+    setMenuCheck(8, true);
+    EXPECT_FALSE(headless::menuChecked(7));
+    EXPECT_TRUE(headless::menuChecked(8));
+    showAbout();
+    EXPECT_EQ(headless::dialogsShown().back(), "about");
+    setWindowResources(before);
     headless::reset();
 }
 

@@ -1,5 +1,5 @@
 // Virtual-key codes of SDL keys and the "still down" lookup in a keyboard state.
-#include "platform/keymap.h"
+#include "platform/sdl/keymap.h"
 
 #include <gtest/gtest.h>
 

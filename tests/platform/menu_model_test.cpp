@@ -1,4 +1,4 @@
-// The menu bar's labels, layout and the keyboard and mouse rules of an open menu.
+// The menu bar built from a handed menu: labels, layout and the keyboard and mouse rules.
 #include "platform/menu_model.h"
 
 #include <gtest/gtest.h>
@@ -33,35 +33,47 @@ TEST(MenuLabel, AccessKeyIsTakenOutOfTheText) {
     }
 }
 
-TEST(MenuBar, MainMenuHasTheCommandsAndInitialChecks) {
-    const MenuBar bar = mainMenu();
+// A menu of the game's shape: one item, eleven (the second and third checked), two.
+constexpr int kExit = 1, kOption = 10, kHelp = 30, kAbout = 31;
+constexpr int kMusic = kOption + 1, kSound = kOption + 2;
+
+std::vector<MenuPopup> sampleMenu() {
+    MenuPopup options{"&Options", {}};
+    for (int i = 0; i < 11; ++i)
+        options.items.push_back(
+            {"Item &" + std::string(1, char('a' + i)), kOption + i, i == 1 || i == 2});
+    return {{"&File", {{"E&xit", kExit, false}}},
+            options,
+            {"&Help", {{"&Help...", kHelp, false}, {"&About...", kAbout, false}}}};
+}
+
+TEST(MenuBar, BuiltFromTheHandedMenuWithItsIdsChecksAndKeys) {
+    const MenuBar bar = build(sampleMenu());
     ASSERT_EQ(bar.popups.size(), 3u);
+    EXPECT_EQ(bar.popups[1].title.key, 'O');
+    EXPECT_EQ(bar.popups[1].title.text, "Options");
     const struct {
         int popup, item, id;
         bool checked;
         char key;
     } cases[] = {
-        {0, 0, kCmdExit, false, 'X'}, {1, 0, kCmdFullScreen, false, 'G'},
-        {1, 1, kCmdMusic, true, 'M'}, {1, 2, kCmdSound, true, 'S'},
-        {2, 0, kCmdHelp, false, 'H'}, {2, 1, kCmdAbout, false, 'A'},
-        {1, 3, kCmdScreenshotSwitch, true, 'P'}, {1, 4, kCmdKeysSwitch, true, 'W'},
-        {1, 5, kCmdBacklogSwitch, true, 'B'}, {1, 6, kCmdSkipSwitch, true, 'C'},
-        {1, 7, kCmdAutoSwitch, true, 'U'}, {1, 8, kCmdHideSwitch, true, 'I'},
-        {1, 9, kCmdSkipRun, false, 'K'}, {1, 10, kCmdAutoRun, false, 'Y'},
+        {0, 0, kExit, false, 'X'},   {1, 0, kOption, false, 'A'}, {1, 1, kMusic, true, 'B'},
+        {1, 2, kSound, true, 'C'},   {1, 10, kOption + 10, false, 'K'},
+        {2, 0, kHelp, false, 'H'},   {2, 1, kAbout, false, 'A'},
     };
     for (const auto& c : cases) {
         const Item& item = bar.popups[c.popup].items[c.item];
         EXPECT_EQ(item.id, c.id);
         EXPECT_EQ(item.checked, c.checked) << c.id;
         EXPECT_EQ(item.label.key, c.key) << c.id;
+        EXPECT_EQ(item.textWidth, 0) << "measured by the drawing side";
     }
-    EXPECT_EQ(bar.popups[0].items.size() + bar.popups[1].items.size() + bar.popups[2].items.size(),
-              14u);
+    EXPECT_EQ(bar.open, -1);
 }
 
 // A bar with measured widths as the drawing side would set them, at scale 2.
 MenuBar measuredBar() {
-    MenuBar bar = mainMenu();
+    MenuBar bar = build(sampleMenu());
     bar.scale = 2;
     for (auto& popup : bar.popups) {
         popup.titleWidth = 80;
@@ -110,7 +122,7 @@ TEST(MenuBar, KeyboardOpensMovesAndChooses) {
         {0, 2, 0, 0},
         {kVkLeft, 1, 0, 0},
         {kVkDown, 1, 1, 0},
-        {kVkReturn, -1, -1, kCmdMusic},
+        {kVkReturn, -1, -1, kMusic},
     };
     for (const auto& s : steps) {
         const Outcome o = popupKey(bar, s.vk);
@@ -120,7 +132,7 @@ TEST(MenuBar, KeyboardOpensMovesAndChooses) {
         EXPECT_EQ(o.command, s.command) << s.vk;
     }
     altKey(bar, 'H');
-    EXPECT_EQ(popupKey(bar, 'A').command, kCmdAbout);
+    EXPECT_EQ(popupKey(bar, 'A').command, kAbout);
     for (int leave : {static_cast<int>(kVkEscape), 0x12}) {
         altKey(bar, 'F');
         EXPECT_EQ(popupKey(bar, leave).command, 0);
@@ -138,7 +150,7 @@ TEST(MenuBar, MouseClickDragAndDismiss) {
     EXPECT_EQ(mouseUp(bar, 10, 10).command, 0);
     EXPECT_EQ(bar.open, 0);
     mouseDown(bar, exitItem.x + 5, exitItem.y + 5);
-    EXPECT_EQ(mouseUp(bar, exitItem.x + 5, exitItem.y + 5).command, kCmdExit);
+    EXPECT_EQ(mouseUp(bar, exitItem.x + 5, exitItem.y + 5).command, kExit);
     EXPECT_EQ(bar.open, -1);
 
     // Press on a title, slide to the next title and down to an item, release there.
@@ -148,7 +160,7 @@ TEST(MenuBar, MouseClickDragAndDismiss) {
     const WindowRect sound = itemRect(bar, 1, 2);
     mouseMove(bar, sound.x + 3, sound.y + 3);
     EXPECT_EQ(bar.hot, 2);
-    EXPECT_EQ(mouseUp(bar, sound.x + 3, sound.y + 3).command, kCmdSound);
+    EXPECT_EQ(mouseUp(bar, sound.x + 3, sound.y + 3).command, kSound);
 
     // A click outside the popup only dismisses it; with nothing open it is the game's.
     mouseDown(bar, 10, 10);
@@ -173,11 +185,11 @@ TEST(MenuBar, MouseClickDragAndDismiss) {
 }
 
 TEST(MenuBar, SetCheckFindsTheCommand) {
-    MenuBar bar = mainMenu();
-    EXPECT_TRUE(setCheck(bar, kCmdMusic, false));
+    MenuBar bar = build(sampleMenu());
+    EXPECT_TRUE(setCheck(bar, kMusic, false));
     EXPECT_FALSE(bar.popups[1].items[1].checked);
     EXPECT_TRUE(bar.popups[1].items[2].checked);
-    EXPECT_TRUE(setCheck(bar, kCmdMusic, true));
+    EXPECT_TRUE(setCheck(bar, kMusic, true));
     EXPECT_TRUE(bar.popups[1].items[1].checked);
     EXPECT_FALSE(setCheck(bar, 12345, true));
 }

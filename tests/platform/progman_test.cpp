@@ -1,6 +1,6 @@
 // Program Manager commands as desktop entries: parsing, escaping, replacing and removing,
 // and entries that the freedesktop validator accepts.
-#include "platform/progman.h"
+#include "platform/desktop/progman.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/desktop_entry.h"
-#include "platform/gbk_text.h"
+#include "platform/desktop/desktop_entry.h"
+#include "platform/host/gbk_text.h"
 #include "support/scratch_home.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/desktop/registry_store.h"
 #include "platform/platform.h"
 #include "support/scratch_home.h"
 

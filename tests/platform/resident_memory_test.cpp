@@ -1,6 +1,6 @@
 // Resident memory follows pages the process touches; the program's data comes in whole and
 // unchanged; the heap in use follows what is held.
-#include "platform/resident_memory.h"
+#include "platform/host/resident_memory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Scripted input: menu commands, the wheel and held keys are events, and a malformed one
 // names its line.
-#include "platform/scripted_input.h"
+#include "platform/headless/scripted_input.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(ScriptedInput, ACommandEventCarriesItsMenuCommand) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, InputEvent::Command);
     EXPECT_EQ(events[0].frame, 5);
-    EXPECT_EQ(events[0].key, kCmdAbout);
+    EXPECT_EQ(events[0].key, 57664);
     for (const char* bad : {"5 command\n", "5 command About\n", "5 command -3\n", "5 command 1 2\n"}) {
         events.clear();
         EXPECT_FALSE(parseInputScript(bad, events, error)) << bad;

@@ -1,6 +1,6 @@
 // The real sound backend on SDL's disk audio driver: the mixed output is written to a file,
 // so a test can hear whether a WAV and a MIDI tune really play.
-#include "platform/sdl_audio.h"
+#include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The help viewer is started without a shell, and message boxes fall back to stderr.
-#include "platform/sdl_dialogs.h"
+#include "platform/sdl/sdl_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // Handlers see keys and buttons as of their own event, even when a whole click arrives in one burst.
-#include "platform/sdl_events.h"
+#include "platform/sdl/sdl_events.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // One game per user: the second start signals the first and is told to exit.
-#include "platform/single_instance.h"
+#include "platform/host/single_instance.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // The playing time of WAV images: the data chunk over the format's byte rate, wherever the
 // chunks stand, and 0 for what is no readable WAVE.
-#include "platform/wav_length.h"
+#include "platform/host/wav_length.h"
 
 #include <gtest/gtest.h>
 

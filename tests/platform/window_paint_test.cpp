@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/sdl_window.h"
+#include "platform/sdl/sdl_window.h"
 #include "support/environment_guard.h"
 
 namespace platform::sdl_window {

@@ -8,7 +8,7 @@
 #include "core/folders.h"
 #include "core/scenario_state.h"
 #include "msgwin/scene_record.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "save/save_support.h"
 #include "sound/sound.h"
 

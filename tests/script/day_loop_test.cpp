@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/scenario_state.h"
+#include "core/window_commands.h"
 #include "msgwin/scene_record.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
@@ -217,7 +218,7 @@ TEST_F(DayLoopTest, ExitMinusOneAsksTheWindowToClose) {
     static int commands;
     commands = 0;
     platform::WindowHandlers h;
-    h.command = [](int id) { commands += id == platform::kCmdExit; };
+    h.command = [](int id) { commands += id == core::kCmdExit; };
     platform::dispatchPostedMessages(h);
     EXPECT_EQ(commands, 1);
 }

@@ -7,7 +7,7 @@
 #include "msgwin/menus.h"
 #include "msgwin/scene_record.h"
 #include "pack_writer.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "resources/pack.h"
 #include "resources/schedule.h"
 #include "script/day_loop.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/progman.h"
+#include "platform/desktop/progman.h"
 #include "setup/menu_items.h"
 #include "setup/prompter.h"
 #include "setup/setup_state.h"

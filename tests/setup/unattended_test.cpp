@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/platform.h"
-#include "platform/progman.h"
+#include "platform/desktop/progman.h"
 #include "setup/texts.h"
 #include "setup_fixture.h"
 

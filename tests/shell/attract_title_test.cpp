@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "msgwin/list_window.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "save/save_screens.h"
 #include "shell/screens.h"

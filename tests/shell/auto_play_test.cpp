@@ -7,7 +7,7 @@
 #include "core/run_report.h"
 #include "msgwin/list_window.h"
 #include "msgwin/menus.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/screens_support.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "graphics/layers.h"
 #include "graphics/name_tables.h"
 #include "msgwin/message_window.h"
-#include "platform/gbk_text.h"
-#include "platform/headless.h"
+#include "platform/host/gbk_text.h"
+#include "platform/headless/headless.h"
 #include "sound/sound.h"
 
 namespace {

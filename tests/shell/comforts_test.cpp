@@ -9,13 +9,13 @@
 
 #include "core/game_state.h"
 #include "core/scene_buffers.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "msgwin/message_window.h"
-#include "platform/settings.h"
 #include "save/save_screens.h"
 #include "shell/game_init.h"
 #include "shell/comforts/parts.h"
 #include "shell/kept_settings.h"
+#include "shell/settings_store.h"
 #include "support/environment_guard.h"
 #include "support/scratch_home.h"
 
@@ -95,34 +95,34 @@ TEST_F(ComfortsTest, ARunThatKeepsNoSettingsKeepsTheRecordInMemoryOnly) {
 }
 
 TEST_F(ComfortsTest, TheSwitchesStartAsKeptAndEveryChangeIsKept) {
-    platform::Settings kept;
+    Settings kept;
     kept.comforts.backlog = false;
     kept.comforts.autoMode = false;
-    ASSERT_TRUE(platform::saveSettings(kept));
+    ASSERT_TRUE(saveSettings(kept));
     withKeptSettings(platform::Options{});
     applyKeptSettings();
     EXPECT_FALSE(switches().backlog);
-    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdBacklogSwitch));
-    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdSkipSwitch));
+    EXPECT_FALSE(platform::headless::menuChecked(kCmdBacklogSwitch));
+    EXPECT_TRUE(platform::headless::menuChecked(kCmdSkipSwitch));
 
     const platform::WindowHandlers h = aroundGame({});
-    h.command(platform::kCmdBacklogSwitch);
-    h.command(platform::kCmdScreenshotSwitch);
-    const platform::Settings now = platform::loadSettings();
+    h.command(kCmdBacklogSwitch);
+    h.command(kCmdScreenshotSwitch);
+    const Settings now = loadSettings();
     EXPECT_TRUE(now.comforts.backlog);
     EXPECT_FALSE(now.comforts.screenshot);
-    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdBacklogSwitch));
+    EXPECT_TRUE(platform::headless::menuChecked(kCmdBacklogSwitch));
 
     // The running modes need their comfort switched on, and stop when it is switched off.
-    h.command(platform::kCmdAutoRun);
+    h.command(kCmdAutoRun);
     EXPECT_FALSE(autoRunning());
-    h.command(platform::kCmdSkipRun);
+    h.command(kCmdSkipRun);
     EXPECT_TRUE(skipRunning());
-    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdSkipRun));
-    h.command(platform::kCmdSkipSwitch);
+    EXPECT_TRUE(platform::headless::menuChecked(kCmdSkipRun));
+    h.command(kCmdSkipSwitch);
     EXPECT_FALSE(skipRunning());
-    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdSkipRun));
-    EXPECT_FALSE(platform::loadSettings().comforts.skipRead);
+    EXPECT_FALSE(platform::headless::menuChecked(kCmdSkipRun));
+    EXPECT_FALSE(loadSettings().comforts.skipRead);
 }
 
 TEST_F(ComfortsTest, AScreenshotIsAFileInThePicturesFolderAndANoteOfTwoSeconds) {
@@ -150,10 +150,10 @@ TEST_F(ComfortsTest, TheAutoKeyStartsAndStopsAutoModeButLeavesTheUnlockSequenceA
     platform::headless::setKeyDown('A', true);
     h.keyDown('A');
     EXPECT_TRUE(autoRunning());
-    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdAutoRun));
+    EXPECT_TRUE(platform::headless::menuChecked(kCmdAutoRun));
     h.keyDown('A');
     EXPECT_FALSE(autoRunning());
-    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdAutoRun));
+    EXPECT_FALSE(platform::headless::menuChecked(kCmdAutoRun));
     core::setMode(core::Finished);
     h.keyDown('A');
     EXPECT_FALSE(autoRunning());

@@ -9,9 +9,10 @@
 #include "core/core_reset.h"
 #include "core/random.h"
 #include "core/scenario_state.h"
+#include "core/window_commands.h"
 #include "graphics/layers.h"
 #include "platform/backend.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/wait_icon.h"
 
@@ -83,7 +84,7 @@ TEST_F(FrameTickTest, FatalExitLetsTheFrameFinishAndClosesOnTheNextPass) {
     bool closed = false;
     platform::WindowHandlers h;
     h.command = [](int id) {
-        if (id == platform::kCmdExit) platform::closeMainWindow();
+        if (id == core::kCmdExit) platform::closeMainWindow();
     };
     shell::frameTick();
     EXPECT_EQ(calls.front(), "after");

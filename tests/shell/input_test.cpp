@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/window_commands.h"
 #include "graphics/graphics_reset.h"
 #include "graphics/layers.h"
 #include "msgwin/message_window.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "shell/window_resources.h"
 #include "sound/sound.h"
 #include "trace_capture.h"
 
@@ -24,6 +26,7 @@ int listVisible() { return listShown ? 1 : 0; }
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::setWindowResources(shell::windowResources());  // as the game starts
         platform::headless::reset();
         graphics::resetGraphics();
         core::resetGameGlobals();
@@ -218,12 +221,12 @@ TEST_F(InputTest, EscapeTogglesTheMenuBarOnlyInFullScreen) {
     shell::toggleFullScreen();
     EXPECT_FALSE(platform::headless::menuBarShown());
     shell::toggleSound();  // from the options screen while the bar is off: no check touched
-    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdSound));
+    EXPECT_TRUE(platform::headless::menuChecked(core::kCmdSound));
     press(platform::kVkEscape);
     EXPECT_TRUE(platform::headless::menuBarShown());
     EXPECT_EQ(shell::inputState().menuBarShown, 1);
-    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdSound));
-    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdMusic));
+    EXPECT_FALSE(platform::headless::menuChecked(core::kCmdSound));
+    EXPECT_TRUE(platform::headless::menuChecked(core::kCmdMusic));
     press(platform::kVkEscape);
     EXPECT_FALSE(platform::headless::menuBarShown());
     EXPECT_EQ(shell::inputState().menuBarShown, 0);

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "platform/settings.h"
+#include "core/window_commands.h"
+#include "platform/headless/headless.h"
 #include "shell/input.h"
+#include "shell/settings_store.h"
 #include "sound/sound.h"
 #include "support/scratch_home.h"
 
@@ -29,19 +30,19 @@ protected:
 };
 
 TEST_F(KeptSettingsTest, TheGameStartsWithTheKeptSettingsAndKeepsEveryChange) {
-    ASSERT_TRUE(platform::saveSettings({false, true, true, 3, {}}));
+    ASSERT_TRUE(shell::saveSettings({false, true, true, 3, {}}));
     platform::Options real;
     EXPECT_EQ(shell::withKeptSettings(real).scale, 3);
     shell::applyKeptSettings();
     EXPECT_EQ(sound::soundState().musicFlag, 0);
     EXPECT_EQ(sound::soundState().soundFlag, 1);
-    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdMusic));
+    EXPECT_FALSE(platform::headless::menuChecked(core::kCmdMusic));
     EXPECT_TRUE(platform::headless::fullScreen());
 
-    shell::onCommand(platform::kCmdMusic);
-    shell::onCommand(platform::kCmdSound);
-    shell::onCommand(platform::kCmdFullScreen);
-    const platform::Settings now = platform::loadSettings();
+    shell::onCommand(core::kCmdMusic);
+    shell::onCommand(core::kCmdSound);
+    shell::onCommand(core::kCmdFullScreen);
+    const shell::Settings now = shell::loadSettings();
     EXPECT_TRUE(now.music);
     EXPECT_FALSE(now.sound);
     EXPECT_FALSE(now.fullScreen);
@@ -52,16 +53,16 @@ TEST_F(KeptSettingsTest, AnExplicitScaleIsKeptAndARunThatKeepsNoSettingsLeavesTh
     platform::Options real;
     real.scale = 2;
     EXPECT_EQ(shell::withKeptSettings(real).scale, 2);
-    shell::onCommand(platform::kCmdMusic);
-    EXPECT_EQ(platform::loadSettings().scale, 2);
-    EXPECT_FALSE(platform::loadSettings().music);
+    shell::onCommand(core::kCmdMusic);
+    EXPECT_EQ(shell::loadSettings().scale, 2);
+    EXPECT_FALSE(shell::loadSettings().music);
 
     shell::resetKeptSettings();
     platform::headless::keepSettings(false);  // as every headless run
-    ASSERT_TRUE(platform::saveSettings({true, true, false, 4, {}}));
+    ASSERT_TRUE(shell::saveSettings({true, true, false, 4, {}}));
     EXPECT_EQ(shell::withKeptSettings(platform::Options{}).scale, 0);  // the kept 4 unread
-    shell::onCommand(platform::kCmdSound);
-    EXPECT_TRUE(platform::loadSettings().sound);
+    shell::onCommand(core::kCmdSound);
+    EXPECT_TRUE(shell::loadSettings().sound);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <vector>
 
-#include "platform/headless.h"
+#include "core/window_commands.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/input.h"
+#include "shell/window_resources.h"
 #include "sound/sound.h"
 
 namespace {
@@ -14,23 +16,24 @@ namespace {
 class MenuCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::setWindowResources(shell::windowResources());  // as the game starts
         platform::headless::reset();
         core::resetGameGlobals();
         shell::resetInput();
         sound::resetSound();
     }
     static int row() { return sound::soundState().currentRow; }
-    static bool musicChecked() { return platform::headless::menuChecked(platform::kCmdMusic); }
-    static bool soundChecked() { return platform::headless::menuChecked(platform::kCmdSound); }
+    static bool musicChecked() { return platform::headless::menuChecked(core::kCmdMusic); }
+    static bool soundChecked() { return platform::headless::menuChecked(core::kCmdSound); }
 };
 
 TEST_F(MenuCommandTest, FullScreenTakesTheMenuOffAndWindowModePutsItBack) {
-    shell::onCommand(platform::kCmdFullScreen);
+    shell::onCommand(core::kCmdFullScreen);
     EXPECT_TRUE(platform::headless::fullScreen());
     EXPECT_FALSE(platform::headless::menuBarShown());
     EXPECT_EQ(shell::inputState().fullScreen, 1);
     EXPECT_EQ(shell::inputState().menuBarShown, 0);
-    shell::onCommand(platform::kCmdFullScreen);
+    shell::onCommand(core::kCmdFullScreen);
     EXPECT_FALSE(platform::headless::fullScreen());
     EXPECT_TRUE(platform::headless::menuBarShown());
     EXPECT_EQ(shell::inputState().fullScreen, 0);
@@ -39,12 +42,12 @@ TEST_F(MenuCommandTest, FullScreenTakesTheMenuOffAndWindowModePutsItBack) {
 
 TEST_F(MenuCommandTest, MusicSwitchStopsAndRestartsTheRowItRemembered) {
     sound::bgm(5);
-    shell::onCommand(platform::kCmdMusic);
+    shell::onCommand(core::kCmdMusic);
     EXPECT_FALSE(musicChecked());
     EXPECT_EQ(sound::soundState().musicFlag, 0);
     EXPECT_EQ(row(), -1);
     EXPECT_EQ(shell::inputState().musicResumeMenu, 5);
-    shell::onCommand(platform::kCmdMusic);
+    shell::onCommand(core::kCmdMusic);
     EXPECT_TRUE(musicChecked());
     EXPECT_EQ(sound::soundState().musicFlag, 1);
     EXPECT_EQ(row(), 5);
@@ -52,7 +55,7 @@ TEST_F(MenuCommandTest, MusicSwitchStopsAndRestartsTheRowItRemembered) {
 
 TEST_F(MenuCommandTest, TheMenuAndTheOptionsScreenEachResumeTheirOwnRow) {
     sound::bgm(5);
-    shell::onCommand(platform::kCmdMusic);  // the menu remembers 5
+    shell::onCommand(core::kCmdMusic);  // the menu remembers 5
     shell::toggleMusic();                   // the options screen never switched it off
     EXPECT_EQ(sound::soundState().musicFlag, 1);
     EXPECT_EQ(row(), -1);
@@ -60,19 +63,19 @@ TEST_F(MenuCommandTest, TheMenuAndTheOptionsScreenEachResumeTheirOwnRow) {
     sound::bgm(7);
     shell::toggleMusic();  // the options screen remembers 7
     EXPECT_EQ(shell::inputState().musicResumeOptions, 7);
-    shell::onCommand(platform::kCmdMusic);
+    shell::onCommand(core::kCmdMusic);
     EXPECT_EQ(row(), 5);
-    shell::onCommand(platform::kCmdMusic);
+    shell::onCommand(core::kCmdMusic);
     shell::toggleMusic();
     EXPECT_EQ(row(), 7);
 }
 
 TEST_F(MenuCommandTest, SoundSwitchStopsThePlayingSound) {
-    shell::onCommand(platform::kCmdSound);
+    shell::onCommand(core::kCmdSound);
     EXPECT_EQ(sound::soundState().soundFlag, 0);
     EXPECT_FALSE(soundChecked());
     EXPECT_EQ(platform::headless::soundCalls(), std::vector<std::string>{"wavstop"});
-    shell::onCommand(platform::kCmdSound);
+    shell::onCommand(core::kCmdSound);
     EXPECT_EQ(sound::soundState().soundFlag, 1);
     EXPECT_TRUE(soundChecked());
 }
@@ -91,8 +94,8 @@ TEST_F(MenuCommandTest, OptionsSwitchesLeaveTheChecksAloneWhileTheBarIsOff) {
 }
 
 TEST_F(MenuCommandTest, HelpAboutAndExit) {
-    shell::onCommand(platform::kCmdHelp);
-    shell::onCommand(platform::kCmdAbout);
+    shell::onCommand(core::kCmdHelp);
+    shell::onCommand(core::kCmdAbout);
     EXPECT_EQ(platform::headless::dialogsShown(), (std::vector<std::string>{"help", "about"}));
     shell::onCommand(12345);
     EXPECT_EQ(platform::headless::dialogsShown().size(), 2u);

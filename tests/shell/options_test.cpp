@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "core/window_commands.h"
 #include "msgwin/list_window.h"
 #include "msgwin/message_window.h"
-#include "platform/gbk_text.h"
-#include "platform/headless.h"
+#include "platform/host/gbk_text.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/input.h"
 #include "shell/screens.h"
@@ -94,7 +95,7 @@ TEST_F(OptionsTest, SwitchesAndTheirConfirmations) {
     change(Music, 1);
     EXPECT_EQ(shownText(), "音乐关闭");
     EXPECT_EQ(sound::soundState().musicFlag, 0);
-    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdMusic));
+    EXPECT_FALSE(platform::headless::menuChecked(core::kCmdMusic));
     click();
     frame();
     change(Sound, 1);
@@ -124,9 +125,9 @@ TEST_F(OptionsTest, WindowsInWindowModeChangesNothingButConfirms) {
 TEST_F(OptionsTest, ChecksFollowOnlyWhileTheMenuBarIsShown) {
     shell::showMenuBar(false);
     change(Music, 1);
-    EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdMusic));
+    EXPECT_TRUE(platform::headless::menuChecked(core::kCmdMusic));
     shell::showMenuBar(true);
-    EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdMusic));
+    EXPECT_FALSE(platform::headless::menuChecked(core::kCmdMusic));
 }
 
 TEST_F(OptionsTest, ConfirmBeforeTheHighlightIsDrawnReopensTheMenu) {

@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/scenario_state.h"
 #include "msgwin/list_window.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "shell/question_table.h"
 #include "shell/screens.h"
 #include "shell/screens_support.h"

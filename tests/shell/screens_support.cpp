@@ -9,11 +9,12 @@
 #include "msgwin/map_markers.h"
 #include "msgwin/menus.h"
 #include "msgwin/message_window.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/frame_tick.h"
 #include "shell/input.h"
 #include "shell/screens.h"
+#include "shell/window_resources.h"
 #include "sound/sound.h"
 
 namespace screens_test {
@@ -21,6 +22,7 @@ namespace screens_test {
 void ScreensTest::SetUp() {
     trace_.reset();  // a test that starts afresh closes its trace before opening the next
     trace_ = std::make_unique<testing_support::TraceCapture>();
+    platform::setWindowResources(shell::windowResources());  // as the game starts
     platform::headless::reset();
     core::resetCore();
     graphics::resetGraphics();

@@ -8,7 +8,7 @@
 #include "graphics/layers.h"
 #include "graphics/name_tables.h"
 #include "msgwin/list_window.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "shell/screens.h"
 #include "shell/screens_support.h"

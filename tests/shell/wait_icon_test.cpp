@@ -8,7 +8,7 @@
 #include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "graphics/graphics_support.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/frame_tick.h"
 #include "shell/wait_icon.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/folders.h"
 #include "core/game_state.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
 #include "sound/sound_fixture.h"

@@ -14,7 +14,7 @@
 
 #include "core/game_state.h"
 #include "core/state_registry.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/dump_state.h"

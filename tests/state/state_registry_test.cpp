@@ -16,7 +16,7 @@
 #include "core/scenario_state.h"
 #include "graphics/layers.h"
 #include "msgwin/message_window.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/game_init.h"
 #include "sound/sound.h"

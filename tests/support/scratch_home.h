@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/windows_paths.h"
+#include "platform/host/windows_paths.h"
 #include "support/environment_guard.h"
 #include "support/scratch_folder.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "resources/message_text.h"
 #include "resources/text_lines.h"
 #include "subcommand.h"

@@ -19,7 +19,7 @@
 #include "graphics/sysimages.h"
 #include "medium/medium_parts.h"
 #include "platform/platform.h"
-#include "platform/png_writer.h"
+#include "platform/host/png_writer.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "medium/characters.h"
 #include "medium/medium_parts.h"
 #include "medium/places.h"
-#include "platform/gbk_text.h"
+#include "platform/host/gbk_text.h"
 #include "platform/gdi_text.h"
 #include "platform/platform.h"
-#include "platform/png_writer.h"
+#include "platform/host/png_writer.h"
 
 namespace {
 

@@ -75,7 +75,7 @@ void setSkipRunning(bool running) {
     auto& a = advanceState();
     if (a.skipRunning == running) return;
     a.skipRunning = running;
-    platform::setMenuCheck(platform::kCmdSkipRun, running);
+    platform::setMenuCheck(kCmdSkipRun, running);
 }
 
 bool skipRunning() { return advanceState().skipRunning; }
@@ -85,7 +85,7 @@ void setAutoRunning(bool running) {
     if (a.autoRunning == running) return;
     a.autoRunning = running;
     a.autoTiming = false;
-    platform::setMenuCheck(platform::kCmdAutoRun, running);
+    platform::setMenuCheck(kCmdAutoRun, running);
 }
 
 bool autoRunning() { return advanceState().autoRunning; }

@@ -28,14 +28,14 @@ bool unlockKeysTaken() { return core::getMode() == core::Finished; }
 
 void showChecks() {
     const Switches& on = comfortsState().on;
-    platform::setMenuCheck(platform::kCmdScreenshotSwitch, on.screenshot);
-    platform::setMenuCheck(platform::kCmdKeysSwitch, on.spaceAndWheel);
-    platform::setMenuCheck(platform::kCmdBacklogSwitch, on.backlog);
-    platform::setMenuCheck(platform::kCmdSkipSwitch, on.skipRead);
-    platform::setMenuCheck(platform::kCmdAutoSwitch, on.autoMode);
-    platform::setMenuCheck(platform::kCmdHideSwitch, on.hideWindow);
-    platform::setMenuCheck(platform::kCmdSkipRun, skipRunning());
-    platform::setMenuCheck(platform::kCmdAutoRun, autoRunning());
+    platform::setMenuCheck(kCmdScreenshotSwitch, on.screenshot);
+    platform::setMenuCheck(kCmdKeysSwitch, on.spaceAndWheel);
+    platform::setMenuCheck(kCmdBacklogSwitch, on.backlog);
+    platform::setMenuCheck(kCmdSkipSwitch, on.skipRead);
+    platform::setMenuCheck(kCmdAutoSwitch, on.autoMode);
+    platform::setMenuCheck(kCmdHideSwitch, on.hideWindow);
+    platform::setMenuCheck(kCmdSkipRun, skipRunning());
+    platform::setMenuCheck(kCmdAutoRun, autoRunning());
 }
 
 // A click or key while auto mode runs stops it; over a waiting page it does nothing else,
@@ -157,22 +157,22 @@ void keepSwitch(bool Switches::*which) {
 void onCommand(int id) {
     const Switches& on = comfortsState().on;
     switch (id) {
-        case platform::kCmdScreenshotSwitch:
+        case kCmdScreenshotSwitch:
             return keepSwitch(&Switches::screenshot);
-        case platform::kCmdKeysSwitch:
+        case kCmdKeysSwitch:
             return keepSwitch(&Switches::spaceAndWheel);
-        case platform::kCmdBacklogSwitch:
+        case kCmdBacklogSwitch:
             return keepSwitch(&Switches::backlog);
-        case platform::kCmdSkipSwitch:
+        case kCmdSkipSwitch:
             return keepSwitch(&Switches::skipRead);
-        case platform::kCmdAutoSwitch:
+        case kCmdAutoSwitch:
             return keepSwitch(&Switches::autoMode);
-        case platform::kCmdHideSwitch:
+        case kCmdHideSwitch:
             return keepSwitch(&Switches::hideWindow);
-        case platform::kCmdSkipRun:
+        case kCmdSkipRun:
             setSkipRunning(on.skipRead && !skipRunning());
             return;
-        case platform::kCmdAutoRun:
+        case kCmdAutoRun:
             setAutoRunning(on.autoMode && !autoRunning());
             return;
         default:

@@ -4,12 +4,31 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "platform/settings.h"
 
 namespace shell::comforts {
 
-// Each comfort's switch, offered in the Options menu and kept with the settings.
-using Switches = platform::ComfortSwitches;
+// The comforts' menu commands, after the original menu's (the original has no such items).
+enum Command : int {
+    kCmdScreenshotSwitch = 33001,
+    kCmdKeysSwitch = 33002,
+    kCmdBacklogSwitch = 33003,
+    kCmdSkipSwitch = 33004,
+    kCmdAutoSwitch = 33005,
+    kCmdHideSwitch = 33006,
+    kCmdSkipRun = 33007,
+    kCmdAutoRun = 33008,
+};
+
+// Each comfort's switch, offered in the Options menu and kept with the settings: each on at
+// first.
+struct Switches {
+    bool screenshot = true;
+    bool spaceAndWheel = true;
+    bool backlog = true;
+    bool skipRead = true;
+    bool autoMode = true;
+    bool hideWindow = true;
+};
 
 // Installs the comforts' listeners on the game and returns the window handlers with the
 // comforts in front of the game's own ones (kept to be called on).

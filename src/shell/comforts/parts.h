@@ -34,7 +34,7 @@ const uint16_t* pictureUnderView();
 void requestScreenshot();
 // After the frame: writes a requested picture, and takes an old note off the title.
 void screenshotAfterFrame();
-// The folder screenshots go to: $XDG_PICTURES_DIR/Velmoranth, else ~/Pictures/Velmoranth.
+// The folder screenshots go to: Velmoranth in the player's pictures folder.
 std::string screenshotFolder();
 void resetScreenshot();
 

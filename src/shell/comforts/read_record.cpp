@@ -12,14 +12,14 @@
 #include "core/scene_buffers.h"
 #include "core/state_registry.h"
 #include "msgwin/message_window.h"
-#include "platform/host_files.h"
 #include "shell/comforts/parts.h"
 
 namespace shell::comforts {
 namespace {
 
 constexpr size_t kLargestRecord = 16u << 20;
-constexpr const char* kRecordFile = "/velmoranth/read-messages.txt";  // beside the drives
+constexpr const char* kRecordFolder = "velmoranth";  // beside the drives
+constexpr const char* kRecordFile = "read-messages.txt";
 
 // A member is known by its contents: a member replaced by an update counts as unread.
 struct MessageKey {
@@ -49,10 +49,16 @@ uint64_t fingerprint(std::span<const uint8_t> bytes) {
     return h;
 }
 
-std::string recordPath() {
+// Empty when the run keeps no record or the player has no data folder.
+std::string recordFolder() {
     if (!platform::settingsKept()) return {};
-    const std::string data = platform::xdgDataHome();
-    return data.empty() ? std::string() : data + kRecordFile;
+    const std::string data = platform::userFolder(platform::UserFolder::Data);
+    return data.empty() ? data : platform::joinPath(data, kRecordFolder);
+}
+
+std::string recordPath() {
+    const std::string folder = recordFolder();
+    return folder.empty() ? folder : platform::joinPath(folder, kRecordFile);
 }
 
 void load() {
@@ -76,8 +82,9 @@ void load() {
 }
 
 void save() {
-    const std::string path = recordPath();
-    if (path.empty()) return;
+    const std::string folder = recordFolder();
+    if (folder.empty()) return;
+    const std::string path = platform::joinPath(folder, kRecordFile);
     std::string text;
     char line[64];
     for (const auto& [key, steps] : record().stepsRead) {
@@ -85,7 +92,7 @@ void save() {
         text += line;
     }
     std::string error;
-    if (!platform::makeFolders(platform::parentFolder(path)) ||
+    if (!platform::makeFolders(folder) ||
         !platform::replaceFileAtomically(path, text, error))
         platform::trace("read record: cannot write %s %s", path.c_str(), error.c_str());
 }

@@ -1,11 +1,9 @@
 // F12: the 640x480 picture as a PNG in the player's pictures folder, named by date and
 // time, and a note in the window title for two seconds.
-#include <cstdlib>
 #include <ctime>
 
 #include "core/state_registry.h"
-#include "platform/host_files.h"
-#include "platform/png_writer.h"
+#include "platform/host/png_writer.h"
 #include "shell/comforts/parts.h"
 
 namespace shell::comforts {
@@ -36,7 +34,7 @@ std::string freshName(const std::string& folder) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", std::localtime(&now));
     std::string name = std::string(stamp) + ".png";
-    for (int n = 2; exists(folder + "/" + name) && n <= kMaxSameSecond; ++n)
+    for (int n = 2; exists(platform::joinPath(folder, name)) && n <= kMaxSameSecond; ++n)
         name = std::string(stamp) + "-" + std::to_string(n) + ".png";
     return name;
 }
@@ -55,7 +53,7 @@ void takeScreenshot() {
         return;
     }
     const std::string name = freshName(folder);
-    const std::string path = folder + "/" + name;
+    const std::string path = platform::joinPath(folder, name);
     if (!platform::writeBitmapPng(path, platform::screenBits())) {
         platform::trace("screenshot: cannot write %s", path.c_str());
         note("截图失败");
@@ -68,11 +66,8 @@ void takeScreenshot() {
 }  // namespace
 
 std::string screenshotFolder() {
-    const char* pictures = std::getenv("XDG_PICTURES_DIR");
-    if (pictures && pictures[0] == '/') return std::string(pictures) + "/Velmoranth";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::string(home) + "/Pictures/Velmoranth";
-    return {};
+    const std::string pictures = platform::userFolder(platform::UserFolder::Pictures);
+    return pictures.empty() ? pictures : platform::joinPath(pictures, "Velmoranth");
 }
 
 void requestScreenshot() { shot().pending = true; }

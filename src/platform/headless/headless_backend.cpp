@@ -1,0 +1,338 @@
+// The headless backend: the same message loop on a virtual clock, with presents, sound
+// calls and dialogs recorded and input read from a script. Every engine test runs on it.
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "platform/backend.h"
+#include "platform/sdl/dialog_draw.h"
+#include "platform/gdi_text.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/menu_bar.h"
+#include "platform/host/png_writer.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/host/wav_length.h"
+
+namespace platform {
+namespace {
+
+// A long run would otherwise keep everything it ever drew, played or showed; only the recent
+// records are ever looked at.
+constexpr size_t kRecordsKept = 4096;
+
+template <typename Record, typename Item>
+void keepRecent(std::vector<Record>& list, Item&& item) {
+    if (list.size() >= kRecordsKept) list.erase(list.begin(), list.begin() + kRecordsKept / 2);
+    list.emplace_back(std::forward<Item>(item));
+}
+
+// The check marks of the menu the game handed over, as it starts.
+std::map<int, bool> startingChecks() {
+    std::map<int, bool> checks;
+    for (const MenuPopup& popup : windowResources().menu)
+        for (const MenuItem& item : popup.items) checks[item.commandId] = item.checked;
+    return checks;
+}
+
+struct HeadlessState {
+    Options options;
+    uint32_t clock = 0;
+    int presents = 0;
+    int paints = 0;
+    std::vector<uint16_t> lastPresent = std::vector<uint16_t>(kScreenPixels);
+    std::vector<std::string> soundCalls;
+    std::vector<std::string> dialogs;
+    std::vector<std::string> titleNotes;
+    uint32_t wavEnd = 0;  // virtual clock at which the playing WAV ends
+    std::set<int> keysDown;
+    std::map<int, bool> checks = startingChecks();
+    int pointerX = 0, pointerY = 0;
+    std::vector<std::array<int, 4>> invalidations;
+    bool menuBarShown = true;
+    bool fullScreen = false;
+    bool settingsKept = false;
+    bool musicOpen = false;
+    bool musicPlaying = false;
+    int volume = 127;
+    std::vector<InputEvent> input;
+    std::vector<int> releaseNextFrame;
+    void (*frameObserver)(long frame) = nullptr;
+    struct ReplayPoint {
+        long frame = 0;
+        uint32_t clock = 0, wavEnd = 0;
+        std::set<int> keysDown;
+        std::vector<int> releaseNextFrame;
+        int pointerX = 0, pointerY = 0;
+        bool musicOpen = false, musicPlaying = false;
+        int volume = 127;
+    };
+    ReplayPoint mark;
+    bool replayPending = false;
+    long frame = 0;  // the pass of the message loop under way
+};
+
+HeadlessState& hs() {
+    static HeadlessState instance;
+    return instance;
+}
+
+void backToMark() {
+    auto& s = hs();
+    const auto& m = s.mark;
+    s.frame = m.frame - 1;  // the loop's step takes it to the marked pass
+    s.clock = m.clock;
+    s.wavEnd = m.wavEnd;
+    s.keysDown = m.keysDown;
+    s.releaseNextFrame = m.releaseNextFrame;
+    s.pointerX = m.pointerX;
+    s.pointerY = m.pointerY;
+    s.musicOpen = m.musicOpen;
+    s.musicPlaying = m.musicPlaying;
+    s.volume = m.volume;
+    s.replayPending = false;
+}
+
+// Releases what the previous frame pressed, then presses what this frame scripts.
+void deliverInput(long frame, const WindowHandlers& h) {
+    auto& s = hs();
+    for (int vk : s.releaseNextFrame) {
+        s.keysDown.erase(vk);
+        if (vk == kVkLButton) {
+            if (h.leftButtonUp) h.leftButtonUp(s.pointerX, s.pointerY);
+        } else if (vk != kVkRButton && h.keyUp) {
+            h.keyUp(vk);
+        }
+    }
+    s.releaseNextFrame.clear();
+    for (const auto& e : s.input) {
+        if (e.frame != frame) continue;
+        switch (e.kind) {
+            case InputEvent::Click:
+                s.keysDown.insert(kVkLButton);
+                s.releaseNextFrame.push_back(kVkLButton);
+                if (h.leftButtonDown) h.leftButtonDown(s.pointerX, s.pointerY);
+                break;
+            case InputEvent::RightClick:
+                s.keysDown.insert(kVkRButton);
+                s.releaseNextFrame.push_back(kVkRButton);
+                if (h.rightButtonDown) h.rightButtonDown(s.pointerX, s.pointerY);
+                break;
+            case InputEvent::Key:
+                s.keysDown.insert(e.key);
+                s.releaseNextFrame.push_back(e.key);
+                if (h.keyDown) h.keyDown(e.key);
+                break;
+            case InputEvent::Command:
+                postMessage({PostedMessage::Command, e.key});
+                break;
+            case InputEvent::Hold:
+                s.keysDown.insert(e.key);
+                if (h.keyDown) h.keyDown(e.key);
+                break;
+            case InputEvent::Release:
+                s.keysDown.erase(e.key);
+                if (h.keyUp) h.keyUp(e.key);
+                break;
+            case InputEvent::Wheel:
+                if (h.mouseWheel) h.mouseWheel(e.key);
+                break;
+            case InputEvent::Move:
+                s.pointerX = e.x;
+                s.pointerY = e.y;
+                if (h.mouseMove) h.mouseMove(e.x, e.y);
+                break;
+        }
+    }
+}
+
+// The box as the real window shows it at scale 1 (under a bar of the same height), written
+// to the --snap-dialog file so that the two drawings can be held side by side.
+void snapDialog(std::string_view caption, std::string_view text) {
+    const std::string& file = hs().options.dialogSnap;
+    TTF_Font* font = menu_bar::font();
+    if (file.empty() || !font) return;
+    const dialog::Box box =
+        dialog::layoutInFont(caption, text, {dialog::okButton()}, 0, font,
+                             {0, menu::kBarHeight, kScreenWidth, kScreenHeight}, 1);
+    SDL_Surface* drawn = dialog::drawBox(box, font);
+    if (!drawn) return;
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < drawn->h; ++y)
+        for (int x = 0; x < drawn->w; ++x) {
+            Uint8 r, g, b;
+            SDL_GetRGB(static_cast<const Uint32*>(drawn->pixels)[y * drawn->pitch / 4 + x],
+                       drawn->format, &r, &g, &b);
+            rgb.insert(rgb.end(), {r, g, b});
+        }
+    if (!writeRgbPng(file, drawn->w, drawn->h, rgb))
+        trace("snapshot: cannot write %s", file.c_str());
+    SDL_FreeSurface(drawn);
+}
+
+class HeadlessBackend final : public Backend {
+public:
+    std::string startup(const Options& options) override {
+        auto& s = hs();
+        s.options = options;
+        s.input.clear();
+        s.checks = startingChecks();
+        if (std::string problem = loadGameFont(options.fontFile); !problem.empty())
+            return problem;
+        if (!options.dialogSnap.empty()) {
+            const std::string font =
+                options.fontFile.empty() ? menu_bar::kDefaultFontFile : options.fontFile;
+            if (std::string problem = menu_bar::open(font, 1); !problem.empty()) return problem;
+        }
+        if (!options.inputFile.empty()) {
+            std::ifstream in(options.inputFile);
+            if (!in) return options.inputFile + ": cannot read the input script";
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string error;
+            if (!parseInputScript(text.str(), s.input, error))
+                return options.inputFile + ": " + error;
+        }
+        return {};
+    }
+    int displayBitsPerPixel() override { return 16; }
+    bool raiseRunningInstance() override { return false; }
+
+    int runMessageLoop(const WindowHandlers& h) override {
+        auto& s = hs();
+        for (long& frame = s.frame = 0; frame < s.options.frames; ++frame) {
+            deliverInput(frame, h);
+            if (!dispatchPostedMessages(h)) break;
+            if (h.idle) h.idle();
+            for (const auto& [at, file] : s.options.snaps)
+                if (at == frame && !writeBitmapPng(file, screenBits()))
+                    trace("snapshot: cannot write %s", file.c_str());
+            s.clock += s.options.msPerFrame;
+            if (s.frameObserver) s.frameObserver(frame);
+            if (s.replayPending) backToMark();
+        }
+        dispatchPostedMessages(h);
+        return 0;
+    }
+    void shutdown() override {
+        musicClose();
+        menu_bar::close();
+    }
+
+    void present(const uint16_t* bits) override {
+        auto& s = hs();
+        ++s.presents;
+        std::copy(bits, bits + kScreenPixels, s.lastPresent.begin());
+    }
+    void paint(const uint16_t*) override { ++hs().paints; }
+    uint32_t clockMs() override { return hs().clock; }
+    void sleepMs(uint32_t ms) override { hs().clock += ms; }
+    bool keyStillDown(int vk) override { return hs().keysDown.count(vk) != 0; }
+
+    void setMenuCheck(int commandId, bool checked) override { hs().checks[commandId] = checked; }
+    void setMenuBarShown(bool shown) override { hs().menuBarShown = shown; }
+    void setFullScreen(bool fullScreen) override { hs().fullScreen = fullScreen; }
+    void setTitleNote(std::string_view note) override { keepRecent(hs().titleNotes, note); }
+    void messageBox(std::string_view text, std::string_view caption, std::string_view) override {
+        keepRecent(hs().dialogs, std::string(caption) + ": " + std::string(text));
+        snapDialog(caption, text);
+        reportUnseenMessage(text);
+    }
+    bool settingsKept() override { return hs().settingsKept; }
+    void showAbout() override {
+        keepRecent(hs().dialogs, "about");
+        snapDialog(windowResources().boxCaption, windowResources().aboutText);
+    }
+    void openHelp() override { keepRecent(hs().dialogs, "help"); }
+
+    void playWav(const std::string& file) override {
+        auto& s = hs();
+        keepRecent(s.soundCalls, file.empty() ? "wavstop" : "wav " + file);
+        s.wavEnd = s.clock + (file.empty() ? 0 : wavDurationMs(file));
+    }
+    bool wavPlaying() override { return static_cast<int32_t>(hs().wavEnd - hs().clock) > 0; }
+    bool musicOpen(const std::string& file) override {
+        auto& s = hs();
+        keepRecent(s.soundCalls, "open " + file);
+        s.musicOpen = !file.empty();
+        s.musicPlaying = false;
+        s.volume = 127;
+        return s.musicOpen;
+    }
+    void musicPlay(bool loop) override {
+        auto& s = hs();
+        keepRecent(s.soundCalls, loop ? "loop" : "play");
+        s.musicPlaying = s.musicOpen;
+    }
+    void musicClose() override {
+        auto& s = hs();
+        if (!s.musicOpen) return;
+        keepRecent(s.soundCalls, "close");
+        s.musicOpen = s.musicPlaying = false;
+    }
+    void noteInvalidation(int left, int top, int right, int bottom) override {
+        keepRecent(hs().invalidations, std::array<int, 4>{left, top, right, bottom});
+    }
+    void setMusicVolume(int volume) override {
+        hs().volume = volume;
+        keepRecent(hs().soundCalls, "volume " + std::to_string(volume));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+
+namespace headless {
+
+std::vector<std::string>& soundCalls() { return hs().soundCalls; }
+
+void deliverMusicEnd() {
+    auto& s = hs();
+    if (!s.musicPlaying) return;
+    s.musicPlaying = false;
+    postMessage({PostedMessage::MusicNotify, kMciNotifySuccessful});
+}
+
+void setClock(uint32_t ms) { hs().clock = ms; }
+void advanceClock(uint32_t ms) { hs().clock += ms; }
+int presentCount() { return hs().presents; }
+int paintCount() { return hs().paints; }
+const std::vector<uint16_t>& lastPresent() { return hs().lastPresent; }
+void setKeyDown(int vk, bool down) {
+    if (down)
+        hs().keysDown.insert(vk);
+    else
+        hs().keysDown.erase(vk);
+}
+std::vector<std::string>& dialogsShown() { return hs().dialogs; }
+std::vector<std::string>& titleNotes() { return hs().titleNotes; }
+bool menuChecked(int commandId) { return hs().checks[commandId]; }
+bool menuBarShown() { return hs().menuBarShown; }
+bool fullScreen() { return hs().fullScreen; }
+void keepSettings(bool kept) { hs().settingsKept = kept; }
+int musicVolume() { return hs().volume; }
+std::vector<std::array<int, 4>>& invalidations() { return hs().invalidations; }
+void setFrameObserver(void (*observer)(long frame)) { hs().frameObserver = observer; }
+
+void markReplayPoint() {
+    auto& s = hs();
+    s.mark = {s.frame + 1, s.clock,    s.wavEnd,    s.keysDown,     s.releaseNextFrame,
+              s.pointerX,  s.pointerY, s.musicOpen, s.musicPlaying, s.volume};
+}
+
+void replayFromMark() { hs().replayPending = true; }
+
+void reset() {
+    auto& s = hs();
+    Options keep = s.options;
+    s = HeadlessState{};
+    s.options = keep;
+    resetMessageQueue();
+}
+
+}  // namespace headless
+}  // namespace platform

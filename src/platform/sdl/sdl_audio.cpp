@@ -1,0 +1,202 @@
+// SDL2_mixer sound: one reserved WAV channel and the music device, MIDI through FluidSynth.
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace platform::sdl_audio {
+
+namespace {
+
+constexpr int kWavChannel = 0;
+constexpr int kOutputRate = 44100;
+constexpr int kOutputChunk = 2048;
+
+// General MIDI soundfonts of Debian's packages, the smallest first, separated by semicolons
+// as SDL_SOUNDFONTS is.
+constexpr std::string_view kSoundFonts =
+    "/usr/share/sounds/sf2/TimGM6mb.sf2;"
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2;"
+    "/usr/share/sounds/sf2/default-GM.sf2;"
+    "/usr/share/soundfonts/default.sf2";
+
+struct AudioState {
+    bool opened = false;
+    Mix_Chunk* wav = nullptr;
+    Mix_Music* music = nullptr;
+    std::string musicFile;
+    // Set around every halt: the mixer calls the finished hook for a halt too, and a halt
+    // must never look like the tune's natural end.
+    std::atomic<bool> halting{false};
+    bool soundFont = false;          // a soundfont file the synthesizer can load exists
+    std::set<std::string> reported;  // files already traced as unplayable
+};
+
+AudioState& audio() {
+    static AudioState instance;
+    return instance;
+}
+
+void traceOnce(const std::string& file, const char* what) {
+    if (audio().reported.insert(file).second)
+        trace("%s: cannot %s: %s", file.c_str(), what, Mix_GetError());
+}
+
+// Runs on the audio thread (natural end) or inside Mix_HaltMusic (halt).
+void SDLCALL onMusicFinished() {
+    if (audio().halting.load()) return;
+    SDL_Event event{};
+    event.type = musicEndEventType();
+    SDL_PushEvent(&event);
+}
+
+// The first file of a semicolon-separated list that exists.
+std::optional<std::string> firstExistingFile(std::string_view list) {
+    std::error_code ec;
+    for (size_t at = 0; at <= list.size();) {
+        const size_t end = std::min(list.find(';', at), list.size());
+        std::string file(list.substr(at, end - at));
+        if (!file.empty() && std::filesystem::is_regular_file(file, ec)) return file;
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
+// Names the soundfont for the synthesizer; false when there is none to load.
+bool pinSoundFont() {
+    if (const char* chosen = std::getenv("SDL_SOUNDFONTS"); chosen && *chosen) {
+        // SDL_mixer reads the variable itself.
+        if (firstExistingFile(chosen)) return true;
+        trace("audio: no file named in SDL_SOUNDFONTS exists; music stays silent");
+        return false;
+    }
+    if (const auto font = firstExistingFile(kSoundFonts)) {
+        Mix_SetSoundFonts(font->c_str());
+        return true;
+    }
+    trace(
+        "audio: no General MIDI soundfont found (install timgm6mb-soundfont or set "
+        "SDL_SOUNDFONTS); music stays silent");
+    return false;
+}
+
+// A Standard MIDI File, bare or in a RIFF RMID wrapper, as the mixer tells them.
+bool isMidiFile(const std::string& file) {
+    char head[12] = {};
+    std::ifstream(file, std::ios::binary).read(head, sizeof head);
+    return std::memcmp(head, "MThd", 4) == 0 ||
+           (std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "RMID", 4) == 0);
+}
+
+void haltMusic() {
+    audio().halting = true;
+    Mix_HaltMusic();
+    audio().halting = false;
+    // A natural end that raced the halt may already be queued; it belongs to the old tune.
+    SDL_FlushEvent(musicEndEventType());
+}
+
+}  // namespace
+
+uint32_t musicEndEventType() {
+    static const uint32_t type = SDL_RegisterEvents(1);
+    return type;
+}
+
+void open() {
+    auto& a = audio();
+    if (a.opened) return;
+    musicEndEventType();
+    a.soundFont = pinSoundFont();
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, kOutputChunk) != 0) {
+        trace("audio: cannot open the audio device: %s; the game stays silent", Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(1);
+    Mix_HookMusicFinished(onMusicFinished);
+    a.opened = true;
+}
+
+void close() {
+    auto& a = audio();
+    if (!a.opened) return;
+    playWav({});
+    musicClose();
+    Mix_HookMusicFinished(nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    a.opened = false;
+}
+
+void playWav(const std::string& hostFile) {
+    auto& a = audio();
+    if (!a.opened) return;
+    Mix_HaltChannel(kWavChannel);
+    if (a.wav) Mix_FreeChunk(a.wav);
+    a.wav = nullptr;
+    if (hostFile.empty()) return;
+    a.wav = Mix_LoadWAV(hostFile.c_str());
+    if (!a.wav) {
+        traceOnce(hostFile, "play the sound");
+        return;
+    }
+    Mix_PlayChannel(kWavChannel, a.wav, 0);
+}
+
+bool wavPlaying() { return audio().opened && Mix_Playing(kWavChannel) != 0; }
+
+bool musicOpen(const std::string& hostFile) {
+    auto& a = audio();
+    musicClose();
+    if (!a.opened) return false;
+    // The synthesizer plays a tune without any soundfont too: silence, for the price of
+    // setting it up and a few percent of a core for its effects. Such a tune is left closed,
+    // as one that cannot be opened.
+    if (!a.soundFont && Mix_HasMusicDecoder("FLUIDSYNTH") && isMidiFile(hostFile)) return false;
+    a.music = Mix_LoadMUS(hostFile.c_str());
+    a.musicFile = hostFile;
+    if (!a.music) {
+        traceOnce(hostFile, "open the music");
+        return false;
+    }
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    return true;
+}
+
+void musicPlay(bool loop) {
+    auto& a = audio();
+    if (!a.music) return;
+    // A looping row loops inside the mixer, with no gap at the wrap; what the game would
+    // do on the end notification (open the same tune again, play it from its start) is
+    // what the player hears either way.
+    if (Mix_PlayMusic(a.music, loop ? -1 : 0) != 0) traceOnce(a.musicFile, "play the music");
+}
+
+void musicClose() {
+    auto& a = audio();
+    if (!a.music) return;
+    haltMusic();
+    Mix_FreeMusic(a.music);
+    a.music = nullptr;
+}
+
+void setMusicVolume(int volume) {
+    if (!audio().opened) return;
+    const int clamped = volume < 0 ? 0 : (volume > 127 ? 127 : volume);
+    Mix_VolumeMusic(clamped * MIX_MAX_VOLUME / 127);
+}
+
+}  // namespace platform::sdl_audio

@@ -1,0 +1,50 @@
+// The picture's way into the window: a whole present, or a paint of only what changed.
+#include "platform/sdl/bitmap_upload.h"
+#include "platform/sdl/menu_bar.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace platform::sdl_window {
+
+namespace {
+
+// Draws the picture's area over what the window shows and hands only it to the display.
+// That needs the window's pixels kept between presents (the software renderer), an exact
+// scale so that the area lands on whole window pixels, and no popup or box over the picture;
+// otherwise the whole window is drawn again.
+void redrawArea(const InvalidArea& area) {
+    auto& s = ss();
+    if (!s.renderer) return;
+    const WindowRect p = pictureRect();
+    if (!s.softwareRenderer || !exactScale(p) || menu_bar::model().open >= 0 || s.overlay) {
+        redraw();
+        return;
+    }
+    const int scale = p.h / kScreenHeight;
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    const SDL_Rect from{area.left, area.top, w, h};
+    const SDL_Rect to{p.x + area.left * scale, p.y + area.top * scale, w * scale, h * scale};
+    if (SDL_RenderCopy(s.renderer, s.picture, &from, &to) != 0 ||
+        SDL_RenderFlush(s.renderer) != 0 || SDL_UpdateWindowSurfaceRects(s.window, &to, 1) != 0)
+        redraw();
+}
+
+}  // namespace
+
+void showBits(const uint16_t* bits) {
+    auto& s = ss();
+    if (!s.picture) return;
+    if (!uploadBitmap(s.picture, bits))
+        trace("present: cannot lock the picture: %s", SDL_GetError());
+    redraw();
+}
+
+void paintInvalidArea(const uint16_t* bits) {
+    auto& s = ss();
+    const InvalidArea area = takeInvalidArea();
+    if (!s.picture || area.top >= area.bottom) return;
+    if (!uploadBitmap(s.picture, bits, area.top, area.bottom))
+        trace("paint: cannot lock the picture: %s", SDL_GetError());
+    redrawArea(area);
+}
+
+}  // namespace platform::sdl_window

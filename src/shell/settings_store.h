@@ -1,0 +1,23 @@
+// The player's choices kept between runs: music, sound, full screen, window scale and the
+// switches of the comforts, stored in the game's own section of the profile store.
+#pragma once
+
+#include "shell/comforts/comforts.h"
+
+namespace shell {
+
+struct Settings {
+    bool music = true;
+    bool sound = true;
+    bool fullScreen = false;
+    int scale = 0;  // 0: the largest that fits
+    comforts::Switches comforts;
+};
+
+// The settings in the game's own section of the profile store; a missing or damaged entry
+// takes its default.
+Settings loadSettings();
+// Writes every entry in one write of the store. False when it cannot be written.
+bool saveSettings(const Settings& settings);
+
+}  // namespace shell
