@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
+#include "core/state_registry.h"
 #include "trace_capture.h"
 
 namespace {
@@ -13,8 +14,7 @@ using core::scenario;
 class ScenarioState : public ::testing::Test {
 protected:
     void SetUp() override {
-        scenario() = core::ScenarioState{};
-        core::resetGameRandom();
+        core::resetGame();
     }
 };
 

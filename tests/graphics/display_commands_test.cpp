@@ -43,9 +43,6 @@ protected:
     SourceFolder folder;
 
     void SetUp() override {
-        core::scenario() = core::ScenarioState{};
-        core::resetGameGlobals();
-        sound::resetSound();
         folder.write("MainWnd.bmp", solid16(536, 344, kFrame));
         folder.write("Leaf_l.bmp", solid16(16, 16, kLeaf));
         folder.write("Leaf_r.bmp", solid16(16, 16, kLeaf));

@@ -27,11 +27,6 @@ using graphics::effectsState;
 class EffectsTest : public ::testing::Test {
 protected:
     SourceFolder folder;
-    void SetUp() override {
-        core::scenario() = core::ScenarioState{};
-        core::resetGameGlobals();
-        sound::resetSound();
-    }
     // The value of one channel of probe 0 in every frame.
     static std::vector<int> redOfProbe0() {
         std::vector<int> reds;

@@ -1,4 +1,5 @@
 // Helpers of the graphics tests.
+#include "core/state_registry.h"
 #include "graphics/graphics_support.h"
 
 #include <fstream>
@@ -70,7 +71,7 @@ SourceFolder::SourceFolder() {
     previousCwd_ = std::filesystem::current_path();
     std::filesystem::current_path(root_);
     platform::headless::reset();
-    graphics::resetGraphics();
+    core::resetGame();
     core::folders().sourceDir = platform::windowsPathFor(root_.string());
     platform::openTraceFile(traceFile().string());
     fillScreen(0);

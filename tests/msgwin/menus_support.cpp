@@ -1,4 +1,5 @@
 // Helpers of the list window, menu and marker tests.
+#include "core/state_registry.h"
 #include "msgwin/menus_support.h"
 
 #include <unistd.h>
@@ -59,14 +60,7 @@ MenuTest::MenuTest() {
     previousCwd_ = std::filesystem::current_path();
     std::filesystem::current_path(root);
     platform::headless::reset();
-    graphics::resetGraphics();
-    core::resetGameGlobals();
-    shell::resetInput();
-    script::resetInterpreter();
-    msgwin::resetListWindow();
-    msgwin::resetMenus();
-    msgwin::resetMarkers();
-    msgwin::resetMessageWindow();
+    core::resetGame();
     core::folders().sourceDir = platform::windowsPathFor(root.string());
     platform::loadGameFont("");
     fillScreen(0);

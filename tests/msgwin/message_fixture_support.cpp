@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "core/game_state.h"
+#include "core/state_registry.h"
 #include "graphics/graphics_reset.h"
 #include "graphics/wait_icon.h"
 #include "msgwin/message_fixture.h"
@@ -45,14 +46,8 @@ void MessageWindowTest::SetUp() {
     traceFile_ = root / "trace.txt";
     platform::openTraceFile(traceFile_.string());
     platform::headless::reset();
-    graphics::resetGraphics();
-    core::resetGameGlobals();
-    shell::resetInput();
+    core::resetGame();
     shell::resetConfirmTable();
-    graphics::resetWaitIconBackground();
-    script::resetInterpreter();
-    sound::resetSound();
-    msgwin::resetMessageWindow();
     msgwin::msginit();
     core::setMode(core::Day);
 }

@@ -1,4 +1,5 @@
 // Helpers of the save tests.
+#include "core/state_registry.h"
 #include "save/save_support.h"
 
 #include <filesystem>
@@ -43,19 +44,9 @@ std::string saveFileBytes(int month, int day, int hour, int minute, int guide) {
 SaveTest::SaveTest() {
     std::filesystem::create_directories(folder());
     platform::headless::reset();
-    core::resetCore();
-    graphics::resetGraphics();
-    shell::resetInput();
+    core::resetGame();
     shell::resetConfirmTable();
-    script::resetInterpreter();
-    msgwin::resetListWindow();
-    msgwin::resetMenus();
-    msgwin::resetMarkers();
-    msgwin::resetMessageWindow();
     msgwin::sceneclear();
-    sound::resetSound();
-    save::resetSaveScreens();
-    save::saveBuffers() = save::SaveBuffers{};
     core::folders().sourceDir = platform::windowsPathFor(home_.root());
     core::folders().saveDir = platform::windowsPathFor(folder());
     core::folders().saveDrive = core::folders().saveDir.substr(0, 2);

@@ -7,6 +7,7 @@
 #include "core/folders.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/state_registry.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -39,10 +40,8 @@ void SoundTest::SetUp() {
     std::filesystem::current_path(root);
     platform::headless::reset();
     platform::openTraceFile((root / "trace.txt").string());
-    core::resetGameGlobals();
-    core::resetGameRandom();
+    core::resetGame();
     core::folders().musicSourceDir = platform::windowsPathFor(root.string());
-    sound::resetSound();
 }
 
 void SoundTest::TearDown() {

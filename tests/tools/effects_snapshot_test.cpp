@@ -61,10 +61,6 @@ protected:
     SourceFolder folder;
     std::vector<uint16_t> captured = std::vector<uint16_t>(platform::kScreenPixels);
 
-    void SetUp() override {
-        core::scenario() = core::ScenarioState{};
-        core::resetGameGlobals();
-    }
     void writePng(const std::string& name, const uint16_t* bits) {
         ASSERT_TRUE(platform::writeBitmapPng(snapshotPath(name).string(), bits));
     }
