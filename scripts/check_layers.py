@@ -121,7 +121,8 @@ def check_tools(root, faults, left):
 def library_rank(library):
     if library in ABOVE_FLOORS:
         return len(FLOORS)
-    floor = library[len("vm_"):]
+    # A floor's library, or one of its parts ("vm_platform_desktop").
+    floor = library[len("vm_"):].split("_", 1)[0]
     return FLOORS.index(floor) if floor in FLOORS else None
 
 
@@ -135,9 +136,9 @@ def check_cmake(root, faults):
         target = match.group(1)
         number = text.count("\n", 0, match.start()) + 1
         if target == "vm_setup":
-            permitted = {"vm_" + floor for floor in SIDE_FOLDERS["setup"]}
             for library in re.findall(r"\bvm_[A-Za-z0-9_]+", match.group(2)):
-                if library not in permitted:
+                rank = library_rank(library)
+                if rank is None or FLOORS[rank] not in SIDE_FOLDERS["setup"]:
                     faults.append(f"{cmake}:{number}: vm_setup links {library}, "
                                   "not a floor it stands on")
             continue
