@@ -2,7 +2,6 @@
 // rollback or the explorer can reset, copy, restore and compare the whole game.
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

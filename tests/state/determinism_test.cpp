@@ -2,11 +2,12 @@
 // a record left out of the state registry shows up as a replay that goes another way.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,6 +32,18 @@ std::string readFrom(const fs::path& path, std::streamoff offset) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The process's memory is the only part of a state dump that is not the game's.
+std::string withoutMemory(std::string dump) {
+    for (const char* key : {",\"residentKiB\":", ",\"heapInUseKiB\":"}) {
+        const size_t at = dump.find(key);
+        if (at == std::string::npos) continue;
+        size_t end = at + std::strlen(key);
+        while (end < dump.size() && std::isdigit(static_cast<unsigned char>(dump[end]))) ++end;
+        dump.erase(at, end - at);
+    }
+    return dump;
 }
 
 // What one run of the frames after a checkpoint left behind.
@@ -88,9 +101,7 @@ struct Replays {
             if (r->scope == core::StateScope::Course)
                 p.recordHashes[std::string(r->name)] = recordHash(*r);
         if (!shell::dumpState(dumpFile.string())) failures.push_back("cannot write the state dump");
-        // The process's memory is the only part of the dump that is not the game's.
-        p.dump = std::regex_replace(readFrom(dumpFile, 0),
-                                    std::regex(R"re(,"(residentKiB|heapInUseKiB)":\d+)re"), "");
+        p.dump = withoutMemory(readFrom(dumpFile, 0));
         p.picture = platform::headless::lastPresent();
         return p;
     }

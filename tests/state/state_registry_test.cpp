@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/folders.h"
 #include "core/game_state.h"
@@ -35,26 +35,44 @@ const std::map<std::string, std::string> kNotState = {
     {"frameSteps", "the shell's table of steps"},
     {"confirmTable", "the shell's table of confirm rules"},
     {"effectBuffers", "working copies of one effect"},
+    {"registry", "the registry itself"},
 };
 
+// The name of the accessor that a line "X& name() {" opens, if the next line is "static X y...;"
+// (not a constant).
+std::string accessorName(const std::string& line, const std::string& next) {
+    const size_t amp = line.find("& "), call = line.find("() {");
+    const size_t from = next.find_first_not_of(' ');
+    if (amp == std::string::npos || call == std::string::npos || call < amp ||
+        call + 4 != line.size() || from == std::string::npos ||
+        next.compare(from, 7, "static ") != 0 || next.compare(from, 13, "static const ") == 0 ||
+        next.compare(from, 17, "static constexpr ") == 0 || next.back() != ';')
+        return {};
+    return line.substr(amp + 2, call - amp - 2);
+}
+
 TEST(StateRegistryTest, EveryOneInstanceRecordOfTheGameIsEntered) {
-    const std::regex accessor(R"re((\w+)& (\w+)\(\) \{\s*static \w+ \w+( = [^;]*)?;)re");
     int found = 0;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(VM_SOURCE_DIR) / "src")) {
         const std::string path = entry.path().string();
-        if (entry.path().extension() != ".cpp" || path.find("/src/platform/") != std::string::npos ||
+        if (entry.path().extension() != ".cpp" ||
+            path.find("/src/platform/") != std::string::npos ||
             path.find("/src/setup/") != std::string::npos)
             continue;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
         const std::string source = text.str();
-        for (std::sregex_iterator m(source.begin(), source.end(), accessor), end; m != end; ++m) {
-            const std::string name = (*m)[2];
+        std::vector<std::string> lines;
+        std::istringstream split(source);
+        for (std::string line; std::getline(split, line);) lines.push_back(line);
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            const std::string name = accessorName(lines[i], lines[i + 1]);
+            if (name.empty()) continue;
             ++found;
             if (kNotState.count(name)) continue;
-            const std::regex entered("enter\\w+<&(\\w+::)*" + name + "\\b");
-            EXPECT_TRUE(std::regex_search(source, entered))
+            EXPECT_TRUE(source.find("<&" + name + ">") != std::string::npos ||
+                        source.find("<&" + name + ",") != std::string::npos)
                 << path << ": " << name << "() holds state that the registry does not know";
         }
     }
