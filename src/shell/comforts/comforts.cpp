@@ -7,7 +7,6 @@
 #include "msgwin/message_hooks.h"
 #include "msgwin/message_window.h"
 #include "save/save_screens.h"
-#include "script/script_callees.h"
 #include "shell/comforts/parts.h"
 #include "shell/input.h"
 #include "shell/kept_settings.h"
@@ -179,11 +178,6 @@ void onCommand(int id) {
     }
 }
 
-void showNumberedMessage(int n) {
-    noteMessageShown(n);
-    msgwin::msgshownum(n);
-}
-
 void onPageDrawn(int first, int shown, int total) {
     noteStepRead(first, shown);
     notePageDrawn(first, shown, total);
@@ -208,11 +202,13 @@ bool menuShown() {
 
 platform::WindowHandlers aroundGame(const platform::WindowHandlers& gameHandlers) {
     comfortsState().game = gameHandlers;
+    // The message window and the load screen sit below the comforts, so they tell them
+    // through hooks what was shown, drawn, voiced and loaded.
     auto& hooks = msgwin::messageHooks();
+    hooks.messageShown = noteMessageShown;
     hooks.pageDrawn = onPageDrawn;
     hooks.voicePlayed = noteVoicePlayed;
     save::loadHooks().gameLoaded = forgetGame;
-    script::scriptCallees().msgshownum = showNumberedMessage;
     showChecks();
     platform::WindowHandlers h = gameHandlers;
     h.idle = onIdle;
