@@ -48,7 +48,6 @@ void MessageWindowTest::SetUp() {
     graphics::resetGraphics();
     core::resetGameGlobals();
     shell::resetInput();
-    shell::resetConfirmTable();
     graphics::resetWaitIconBackground();
     script::resetInterpreter();
     sound::resetSound();

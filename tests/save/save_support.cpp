@@ -46,7 +46,6 @@ SaveTest::SaveTest() {
     core::resetCore();
     graphics::resetGraphics();
     shell::resetInput();
-    shell::resetConfirmTable();
     script::resetInterpreter();
     msgwin::resetListWindow();
     msgwin::resetMenus();

@@ -30,7 +30,6 @@ void ScreensTest::SetUp() {
     msgwin::resetMessageWindow();
     msgwin::resetMarkers();
     shell::resetInput();
-    shell::resetConfirmTable();
     shell::resetScreens();
     shell::installGameSteps();
     msgwin::listinit();
