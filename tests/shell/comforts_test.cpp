@@ -105,21 +105,21 @@ TEST_F(ComfortsTest, TheSwitchesStartAsKeptAndEveryChangeIsKept) {
     EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdBacklogSwitch));
     EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdSkipSwitch));
 
-    const platform::WindowHandlers h = aroundGame({});
-    h.command(platform::kCmdBacklogSwitch);
-    h.command(platform::kCmdScreenshotSwitch);
+    install();
+    onCommand(platform::kCmdBacklogSwitch);
+    onCommand(platform::kCmdScreenshotSwitch);
     const platform::Settings now = platform::loadSettings();
     EXPECT_TRUE(now.comforts.backlog);
     EXPECT_FALSE(now.comforts.screenshot);
     EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdBacklogSwitch));
 
     // The running modes need their comfort switched on, and stop when it is switched off.
-    h.command(platform::kCmdAutoRun);
+    onCommand(platform::kCmdAutoRun);
     EXPECT_FALSE(autoRunning());
-    h.command(platform::kCmdSkipRun);
+    onCommand(platform::kCmdSkipRun);
     EXPECT_TRUE(skipRunning());
     EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdSkipRun));
-    h.command(platform::kCmdSkipSwitch);
+    onCommand(platform::kCmdSkipSwitch);
     EXPECT_FALSE(skipRunning());
     EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdSkipRun));
     EXPECT_FALSE(platform::loadSettings().comforts.skipRead);
@@ -146,22 +146,22 @@ TEST_F(ComfortsTest, AScreenshotIsAFileInThePicturesFolderAndANoteOfTwoSeconds) 
 }
 
 TEST_F(ComfortsTest, TheAutoKeyStartsAndStopsAutoModeButLeavesTheUnlockSequenceAlone) {
-    const platform::WindowHandlers h = aroundGame({});
+    install();
     platform::headless::setKeyDown('A', true);
-    h.keyDown('A');
+    onKeyDown('A');
     EXPECT_TRUE(autoRunning());
     EXPECT_TRUE(platform::headless::menuChecked(platform::kCmdAutoRun));
-    h.keyDown('A');
+    onKeyDown('A');
     EXPECT_FALSE(autoRunning());
     EXPECT_FALSE(platform::headless::menuChecked(platform::kCmdAutoRun));
     core::setMode(core::Finished);
-    h.keyDown('A');
+    onKeyDown('A');
     EXPECT_FALSE(autoRunning());
 }
 
 TEST_F(ComfortsTest, TheBacklogStartsEmptyWithANewOrLoadedGame) {
     msgwin::resetMessageWindow();
-    aroundGame({});
+    install();
     auto& m = msgwin::messageWindow();
     std::snprintf(m.lines[0].data(), msgwin::kLineBytes, "abc");
     const std::pair<const char*, void (*)()> newStarts[] = {
