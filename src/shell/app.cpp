@@ -12,7 +12,6 @@
 #include "shell/auto_play.h"
 #include "shell/comforts/comforts.h"
 #include "shell/dump_state.h"
-#include "shell/frame_tick.h"
 #include "shell/game_init.h"
 #include "shell/input.h"
 #include "shell/kept_settings.h"
@@ -113,7 +112,7 @@ int runApplication(const CommandLine& cl) {
         if (cl.watch) startSceneWatch();
         // A lone scene starts on the screen the day loop keeps.
         showDayScreen();
-        frameSteps().modeSteps[core::Day] = script::sceneRunStep;
+        script::sceneRun().active = true;
         core::setMode(core::Day);
     }
     if (cl.newGame) startNewGame(cl.newGameGuide);

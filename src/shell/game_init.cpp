@@ -16,7 +16,6 @@
 #include "script/places.h"
 #include "script/script_hooks.h"
 #include "shell/comforts/comforts.h"
-#include "shell/frame_tick.h"
 #include "shell/menu_kind.h"
 #include "shell/screens.h"
 #include "sound/sound.h"
@@ -69,7 +68,6 @@ void showDayScreen() {
 
 void gameInit() {
     resources::allocatePackBuffer();
-    installGameSteps();
     installScriptHooks();
     graphics::loadsysimages();
     graphics::layerState().fullPicture = false;

@@ -6,7 +6,6 @@
 #include "core/random.h"
 #include "core/timed_step.h"
 #include "platform/headless.h"
-#include "shell/frame_tick.h"
 
 namespace {
 
@@ -17,8 +16,7 @@ TEST(RandomTest, SequenceFromStateOneAndItsDependenceOnFrames) {
     EXPECT_EQ(core::gameRandom(), 6334);
     core::resetGameRandom();
     core::resetGameGlobals();
-    shell::frameSteps() = shell::FrameSteps{};
-    shell::frameTick();  // one frame draws and discards one number
+    core::endOfFrameStep();  // every frame's end draws and discards one number
     EXPECT_EQ(core::gameRandom(), 18467);
 }
 

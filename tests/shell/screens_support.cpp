@@ -31,7 +31,6 @@ void ScreensTest::SetUp() {
     msgwin::resetMarkers();
     shell::resetInput();
     shell::resetScreens();
-    shell::installGameSteps();
     msgwin::listinit();
     msgwin::msginit();
 }
