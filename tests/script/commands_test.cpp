@@ -82,8 +82,9 @@ TEST_F(Commands, WhatEachCommandDoes) {
         // Effect 22 is the bell.
         {"EFFECT 22",
          [] {
-             EXPECT_EQ(headless::soundCalls(),
-                       (std::vector<std::string>{"wav " + platform::hostPath("WAVE\\SUZU.WAV").value()}));
+             EXPECT_EQ(
+                 headless::soundCalls(),
+                 (std::vector<std::string>{"wav " + platform::hostPath("WAVE\\SUZU.WAV").value()}));
          }},
         {"FADEIN 45",
          [] {
@@ -100,10 +101,7 @@ TEST_F(Commands, WhatEachCommandDoes) {
              EXPECT_EQ(sound::soundState().lastBgm, 4);
          }},
         {"MWAIT", [this] { EXPECT_EQ(countTraced("mawaitm()"), 1); }},
-        {"QUAKE 9",
-         [] {
-             EXPECT_GT(headless::presentCount(), 2);
-         }},
+        {"QUAKE 9", [] { EXPECT_GT(headless::presentCount(), 2); }},
         // 60 ms, whatever the operand says.
         {"WAIT 120", [] { EXPECT_EQ(platform::clockMs(), 60u); }},
         {"WALL", [this] { EXPECT_TRUE(traced("kabe()")); }},

@@ -46,7 +46,8 @@ protected:
         for (int i = 0; i < 50; ++i) {
             const int r = step();
             if (r != -1) return r;
-            if (core::gameGlobals().menuPending && msgwin::listWindow().active && menuAnswers.empty())
+            if (core::gameGlobals().menuPending && msgwin::listWindow().active &&
+                menuAnswers.empty())
                 return -1;
         }
         return -1;
@@ -113,7 +114,7 @@ TEST_F(Menus, AChoiceInASubMenuLeadsBackToTheParentAtItsRememberedItem) {
     untilMenu();
     EXPECT_EQ(openedOnSlot(), 0);
     EXPECT_EQ(listRows().at(1), "\xD7\xD3\xB6\xFE");  // 子二
-    menuAnswers = {0};  // s0 shows a MENU: the parent comes back
+    menuAnswers = {0};                                // s0 shows a MENU: the parent comes back
     untilMenu();
     EXPECT_EQ(scenario().work[1], 20);
     EXPECT_EQ(openedOnSlot(), 2);
@@ -172,7 +173,7 @@ TEST_F(Menus, CancellingASubMenuOffersTheParentAtOnceWithItsCursor) {
     load(kScene);
     untilMenu();
     menuAnswers = {2};
-    untilMenu();                                            // the sub-menu is up
+    untilMenu();                                      // the sub-menu is up
     EXPECT_EQ(listRows().at(0), "\xD7\xD3\xD2\xBB");  // 子一
     menuAnswers = {kCancel};
     EXPECT_EQ(step(), -1);

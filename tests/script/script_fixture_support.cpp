@@ -32,7 +32,8 @@ void ScriptTest::SetUp() {
     if (root.empty()) {
         root = testing_support::makeScratchFolder("vm_script");
         std::filesystem::create_directories(root / "WAVE");
-        for (const auto& entry : sound::kEffectCodeFiles) std::ofstream(root / "WAVE" / entry.file) << "RIFF";
+        for (const auto& entry : sound::kEffectCodeFiles)
+            std::ofstream(root / "WAVE" / entry.file) << "RIFF";
         previousFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(root);
     }
