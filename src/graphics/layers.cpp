@@ -130,4 +130,11 @@ void initbglayer() { layerState().bgLayerOn = 0; }
 void initcglayer() { layerState().cgLayerOn = 0; }
 void initwall() { layerState().wallLevel = kWallLevelNormal; }
 
+void initLayers() {
+    initbglayer();
+    initcglayer();
+    initwall();
+    initdatelayer();
+}
+
 }  // namespace graphics

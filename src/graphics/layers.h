@@ -84,5 +84,7 @@ void initbglayer();
 void initcglayer();
 void initwall();
 void initdatelayer();
+// The four above, in that order.
+void initLayers();
 
 }  // namespace graphics

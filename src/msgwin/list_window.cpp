@@ -58,6 +58,7 @@ void listinit() {
     graphics::opentextgrid(l.grid, l.cells.data(), kTextColumns, kTextRows);
     graphics::settextorigin(l.grid, 2 * l.x, 2 * l.y + 10);
     graphics::opentextwin(l.textWin, l.grid, 0, 0, kTextColumns, kTextRows, 0);
+    // A hook, as the date plate lies a floor below the menus it must not print over.
     graphics::layerState().menuWindow = {menuKind, listClip};
 }
 

@@ -11,6 +11,7 @@
 #include "graphics/frames.h"
 #include "graphics/layers.h"
 #include "graphics/wait_icon.h"
+#include "msgwin/message_hooks.h"
 #include "platform/platform.h"
 #include "resources/msgblock.h"
 
@@ -42,6 +43,7 @@ void msginit() {
 }
 
 void msgshownum(int n) {
+    if (const auto hook = messageHooks().messageShown) hook(n);
     auto& m = messageWindow();
     // A message that cannot be fetched shows as an empty text, which ends at once and lets
     // the script go on.

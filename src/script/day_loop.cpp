@@ -11,6 +11,10 @@
 #include "core/window_commands.h"
 #include "msgwin/scene_record.h"
 #include "platform/host/gbk_text.h"
+#include "graphics/display_commands.h"
+#include "graphics/effects.h"
+#include "msgwin/message_window.h"
+#include "platform/platform.h"
 #include "script/place_chooser.h"
 #include "script/places.h"
 #include "script/scenario_names.h"
@@ -47,9 +51,9 @@ std::string gbk(const char* utf8) { return platform::utf8ToGbk(utf8).value_or(""
 
 void announcePlace(int place) {
     static const std::string format = gbk("这里是");
-    SCRIPT_CALL(msgclear);
+    msgwin::msgclear();
     const std::string text = format + std::string(placeLongName(place));
-    SCRIPT_CALL(msgshow, text.c_str());
+    msgwin::msgshow(text.c_str());
 }
 
 // Step 11: what the scene's EXIT code asks of the game.
@@ -71,7 +75,7 @@ void finish(int result) {
 // Step 5: the opening scene, then the scheduled scene of the hour and place.
 bool openingPhase(DayLoop& d) {
     if (!interpreter().running) {
-        SCRIPT_CALL(dispdate);
+        graphics::dispdate();
         setWork(core::kWorkNumber, kOpeningNumber);
         setWork(core::kWorkLetter, kOpeningLetter);
         loadScenario(kOpeningLetter, kOpeningNumber);
@@ -81,13 +85,13 @@ bool openingPhase(DayLoop& d) {
     d.followUpPending = d.lastResult == kResultLoadsc;
     if (d.followUpPending) return false;
     const int place = getWork(core::kWorkPlace);
-    SCRIPT_CALL(dispplacebg, place);
+    graphics::dispplacebg(place);
     loadScheduledScene(getWork(core::kWorkHour), place);
     if (place >= 0 && place < kPlaceCount) announcePlace(place);
     const auto script = core::loadedScript();
     if (script.empty() || script[0] != op::BGM) {
-        SCRIPT_CALL(bgm, -1);
-        SCRIPT_CALL(bgm, kMapMusic);
+        sound::bgm(-1);
+        sound::bgm(kMapMusic);
     }
     return true;
 }
@@ -118,9 +122,9 @@ bool choosePlace(DayLoop& d) {
         return false;
     }
     d.choosing = false;
-    SCRIPT_CALL(fadeout, kChoiceFade, 0);
-    SCRIPT_CALL(dispplacebg, place);
-    SCRIPT_CALL(fadein, kChoiceFade);
+    graphics::fadeout(kChoiceFade, 0);
+    graphics::dispplacebg(place);
+    graphics::fadein(kChoiceFade);
     d.previousPlace = -1;
     return true;
 }
@@ -131,7 +135,7 @@ void travel(DayLoop& d) {
     if (place != d.previousPlace && !d.followUpPending && moveCostsTime(d.previousPlace, place))
         core::advanceClock(0, kTravelMinutes);
     if (getWork(core::kWorkDay) != d.dayAtCycleStart) msgwin::sceneclear();
-    SCRIPT_CALL(dispdate);
+    graphics::dispdate();
 }
 
 // Steps 7 and 8: what this call of the running scene leads to.
@@ -140,11 +144,11 @@ After secondPhase(DayLoop& d) {
     d.lastResult = int16_t(runscript(core::loadedScript()));
     if (interpreter().running) return After::Running;
     d.secondPhase = false;
-    SCRIPT_CALL(cg, -1, 0);
+    graphics::cg(-1, 0);
     if (d.lastResult < 0) return After::Finish;
     d.followUpPending = d.lastResult == kResultLoadsc;
     if (getWork(core::kWorkPlace) != kMapPlace) return After::Travel;
-    SCRIPT_CALL(bgm, kMapMusic);
+    sound::bgm(kMapMusic);
     return After::Choose;
 }
 

@@ -8,7 +8,10 @@
 #include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "core/state_registry.h"
+#include "msgwin/menus.h"
+#include "platform/platform.h"
 #include "script/scene_run.h"
+#include "script/script_hooks.h"
 #include "script/script_machine.h"
 
 namespace script {
@@ -29,8 +32,8 @@ void scriptError(const char* format, ...) {
     platform::trace("%s", message);
     core::reportRunError(sceneErrorText(interpreter().commandPos, message));
     interpreter().halted = true;
-    SCRIPT_CALL(mawaitm);
-    SCRIPT_CALL(fatalExit, 0);
+    msgwin::mawaitm();
+    scriptHooks().fatalExit(0);
 }
 
 bool rangeInScript(int pos, int bytes) {

@@ -6,6 +6,10 @@
 #include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "core/state_registry.h"
+#include "graphics/display_commands.h"
+#include "graphics/layers.h"
+#include "msgwin/list_window.h"
+#include "msgwin/map_markers.h"
 #include "msgwin/menus.h"
 #include "script/places.h"
 #include "script/script_machine.h"
@@ -25,20 +29,20 @@ void setItem(core::MenuItem& item, bool shown, std::string_view text) {
 
 void closeMenu() {
     core::gameGlobals().menuPending = false;
-    SCRIPT_CALL(listshow, 0);
-    SCRIPT_CALL(listclose);
+    msgwin::listshow(0);
+    msgwin::listclose();
 }
 
 void openAreaMenu() {
     msgwin::menuState().menuKind = msgwin::AreaMenu;
-    SCRIPT_CALL(dispcitymap);
+    graphics::dispcitymap();
     auto& items = placeChooser().items;
     for (int slot = 0; slot < core::kMenuSlots; ++slot)
         setItem(items[slot], slot < kAreaCount, areaName(slot));
 }
 
 void openPlaceMenu(int area) {
-    SCRIPT_CALL(dispareacg, area);
+    graphics::dispareacg(area);
     auto& items = placeChooser().items;
     const auto places = areaPlaces(area);
     for (int slot = 0; slot < core::kMenuSlots; ++slot) {
@@ -48,7 +52,7 @@ void openPlaceMenu(int area) {
         }
         const int place = places[slot];
         const bool shown = placeSelectable(place) != 0;
-        if (shown && place != kMapPlace) SCRIPT_CALL(markerplace, area, slot);
+        if (shown && place != kMapPlace) msgwin::markerplace(area, slot);
         setItem(items[slot], shown, placeShortName(place));
     }
     msgwin::menuState().menuKind = msgwin::PlaceMenu;
@@ -66,29 +70,29 @@ void resetPlaceChooser() { core::resetRecord(placeChooser()); }
 int chooseplace(bool firstCall) {
     const bool pending = core::gameGlobals().menuPending;
     if (firstCall) {
-        SCRIPT_CALL(setcglayer, 0);
-        SCRIPT_CALL(liststyle, 1);
-        SCRIPT_CALL(listplace, kListX, kListY);
-        SCRIPT_CALL(markerclear);
+        graphics::setcglayer(0);
+        msgwin::liststyle(1);
+        msgwin::listplace(kListX, kListY);
+        msgwin::markerclear();
         openPlace30IfFlagged();
     }
     auto& items = placeChooser().items;
     if (!(pending && msgwin::menuKind() == msgwin::PlaceMenu)) {
         if (!pending) openAreaMenu();
-        const int area = SCRIPT_CALL(menuselect, items, core::getWork(core::kWorkArea));
+        const int area = msgwin::menuselect(items, core::getWork(core::kWorkArea));
         core::setWork(core::kWorkArea, area);
         if (area < 0) return -1;
         closeMenu();
         openPlaceMenu(area);
     }
-    const int slot = SCRIPT_CALL(menuselect, items, 0);
+    const int slot = msgwin::menuselect(items, 0);
     if (slot < 0) return -1;
     const auto places = areaPlaces(core::getWork(core::kWorkArea));
     const int place = slot < int(places.size()) ? places[slot] : kMapPlace;
     closeMenu();
     if (place == kMapPlace) return -1;  // back to the area menu on the next call
-    SCRIPT_CALL(markerclear);
-    SCRIPT_CALL(liststyle, 0);
+    msgwin::markerclear();
+    msgwin::liststyle(0);
     return place;
 }
 

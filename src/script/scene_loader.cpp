@@ -8,8 +8,11 @@
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
 #include "core/state_registry.h"
+#include "msgwin/menus.h"
+#include "platform/platform.h"
 #include "resources/pack.h"
 #include "script/scenario_names.h"
+#include "script/script_hooks.h"
 #include "script/script_machine.h"
 
 namespace script {
@@ -20,8 +23,8 @@ void reportMissing(const std::string& what) {
     platform::trace("File Not Found %s", what.c_str());
     core::reportRunError("File Not Found " + what);
     interpreter().halted = true;
-    SCRIPT_CALL(mawaitm);
-    SCRIPT_CALL(fatalExit, 0);
+    msgwin::mawaitm();
+    scriptHooks().fatalExit(0);
 }
 
 // A member name that does not fit a pack's name field cannot be found; the report says

@@ -162,6 +162,7 @@ std::string sceneErrorText(int pos, const std::string& message) {
 }
 
 void hashState(core::StateHasher& h, const SceneRun& s) {
+    h.value(s.active);
     h.value(s.ended);
     h.value(s.result);
     h.text(s.scriptFile);

@@ -10,6 +10,7 @@
 namespace script {
 
 struct SceneRun {
+    bool active = false;  // the day mode runs the scene instead of the day loop
     bool ended = false;
     int result = -1;  // what the script ended with (EXIT code, or 1 for LOADSC)
     std::string scriptFile;    // as named on the command line

@@ -3,9 +3,16 @@
 
 #include "core/game_state.h"
 #include "core/scenario_state.h"
+#include "graphics/display_commands.h"
+#include "graphics/effects.h"
+#include "msgwin/menus.h"
+#include "msgwin/message_window.h"
+#include "platform/platform.h"
 #include "script/operators.h"
 #include "script/places.h"
+#include "script/script_hooks.h"
 #include "script/script_machine.h"
+#include "sound/sound.h"
 
 namespace script {
 
@@ -80,28 +87,26 @@ void showInlineText(int offset) {
         scriptError("script error: inline text at %d has no NUL within %zu bytes", pos, room);
         return;
     }
-    SCRIPT_CALL(msgshow, reinterpret_cast<const char*>(&s.script[pos]));
+    msgwin::msgshow(reinterpret_cast<const char*>(&s.script[pos]));
 }
 
 void showDateAndScene() {
-    SCRIPT_CALL(dispdate);
-    SCRIPT_CALL(bg, core::getWork(core::kWorkPlace));
-    SCRIPT_CALL(dispcg, core::getWork(core::kWorkLastCharacter));
+    graphics::dispdate();
+    graphics::bg(core::getWork(core::kWorkPlace));
+    graphics::dispcg(core::getWork(core::kWorkLastCharacter));
 }
 
 void endEvent() {
     core::setWork(core::kWorkEventMode, 0);
-    SCRIPT_CALL(dispframe);
-    SCRIPT_CALL(dispdate);
-    SCRIPT_CALL(bg, core::getWork(core::kWorkLastBackground));
-    SCRIPT_CALL(cg, -1, 0);
+    graphics::dispframe();
+    graphics::dispdate();
+    graphics::bg(core::getWork(core::kWorkLastBackground));
+    graphics::cg(-1, 0);
 }
 
-// EXEC leads to a screen of its own; without the screen the command only says so.
-bool screenBuilt(void (*screen)(), const char* command, const char* name) {
-    if (screen) return true;
-    platform::trace("%s: the %s screen is not built yet", command, name);
-    return false;
+// A screen of a higher floor, when one is installed.
+void openScreen(void (*screen)()) {
+    if (screen) screen();
 }
 
 int endScript(int result) {
@@ -183,7 +188,7 @@ int executeCommand() {
         case op::SETTIME:
             core::setWork(core::kWorkHour, o[0]);
             core::setWork(core::kWorkMinute, o[1]);
-            if (core::getWork(core::kWorkEventMode) == 0) SCRIPT_CALL(dispdate);
+            if (core::getWork(core::kWorkEventMode) == 0) graphics::dispdate();
             break;
         case op::IFDAY:
             compareAndJump(core::getWork(core::kWorkDay), o[0], o[1], o[2]);
@@ -209,47 +214,47 @@ int executeCommand() {
             showInlineText(o[0]);
             break;
         case op::BG:
-            SCRIPT_CALL(bg, o[0] < 0 ? core::getWork(core::kWorkPlace) : o[0]);
+            graphics::bg(o[0] < 0 ? core::getWork(core::kWorkPlace) : o[0]);
             break;
         case op::CG:
-            SCRIPT_CALL(raiseCgDirty);
-            SCRIPT_CALL(cg, o[0], o[1]);
+            graphics::raiseCgDirty();
+            graphics::cg(o[0], o[1]);
             break;
         case op::ECG:
-            SCRIPT_CALL(ecg, o[0]);
+            graphics::ecg(o[0]);
             break;
         case op::COLOR:
             break;
         case op::EFFECT:
-            SCRIPT_CALL(effect, o[0]);
+            sound::effect(o[0]);
             break;
         case op::FADEIN:
-            SCRIPT_CALL(fadein, o[0]);
+            graphics::fadein(o[0]);
             break;
         case op::FADEOUT:
-            SCRIPT_CALL(fadeout, o[0], o[1]);
+            graphics::fadeout(o[0], o[1]);
             break;
         case op::FLASH:
-            SCRIPT_CALL(flash, o[0], o[1]);
+            graphics::flash(o[0], o[1]);
             break;
         case op::MSG:
             core::gameGlobals().messagePause = true;
-            SCRIPT_CALL(msgshownum, o[0]);
+            msgwin::msgshownum(o[0]);
             break;
         case op::BGM:
-            SCRIPT_CALL(bgm, o[0]);
+            sound::bgm(o[0]);
             break;
         case op::MWAIT:
-            SCRIPT_CALL(mawaitm);
+            msgwin::mawaitm();
             break;
         case op::QUAKE:
-            SCRIPT_CALL(quake);
+            graphics::quake();
             break;
         case op::WAIT:
-            SCRIPT_CALL(vsyncs, o[0]);
+            graphics::vsyncs(o[0]);
             break;
         case op::WALL:
-            SCRIPT_CALL(kabe);
+            graphics::kabe();
             break;
         case op::EVENT:
             core::setWork(core::kWorkEventMode, 1);
@@ -265,21 +270,20 @@ int executeCommand() {
         }
         case op::SAVE:
             core::gameGlobals().savedMode = core::Day;
-            SCRIPT_CALL(gotosave);
-            SCRIPT_CALL(mawaitm);
-            SCRIPT_CALL(msgwindow, 0);
-            SCRIPT_CALL(msgclear);
+            openScreen(scriptHooks().gotosave);
+            msgwin::mawaitm();
+            msgwin::msgwindow(0);
+            msgwin::msgclear();
             break;
         case op::LOAD:
             core::gameGlobals().savedMode = core::Day;
-            SCRIPT_CALL(gotoload);
+            openScreen(scriptHooks().gotoload);
             break;
         case op::EXEC:
-            if (screenBuilt(scriptCallees().openOptions, "EXEC", "options"))
-                SCRIPT_CALL(openOptions);
+            openScreen(scriptHooks().openOptions);
             break;
         case op::SCROLL:
-            SCRIPT_CALL(eventscroll, o[0], o[1], o[1] >= 2 ? 16 : 1);
+            graphics::eventscroll(o[0], o[1], o[1] >= 2 ? 16 : 1);
             break;
         default:
             break;

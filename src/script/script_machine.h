@@ -1,13 +1,10 @@
-// What the interpreter's files share: script errors, bounded reads of the script, the
-// menu machinery and calls into other subsystems.
+// What the interpreter's files share: script errors, bounded reads of the script and the
+// menu machinery.
 #pragma once
 
 #include <cstdint>
-#include <type_traits>
 
-#include "platform/platform.h"
 #include "script/interpreter.h"
-#include "script/script_callees.h"
 
 namespace script {
 
@@ -39,15 +36,5 @@ int repointLastChoice();  // MENUC
 void enableMenuItem(int block, int item, int on);       // CMDENA
 void redirectMenuItem(int block, int item, int target); // CMDSCR
 void selectNextMenu(int block);                         // CMDENT
-
-template <class R, class... Params, class... Args>
-R callOut(R (*routine)(Params...), const char* name, Args... args) {
-    if (routine) return routine(args...);
-    platform::trace("%s is not built yet", name);
-    if constexpr (!std::is_void_v<R>) return R(-1);
-}
-
-// A call into another subsystem through the callee table, by the routine's name.
-#define SCRIPT_CALL(routine, ...) callOut(scriptCallees().routine, #routine __VA_OPT__(, ) __VA_ARGS__)
 
 }  // namespace script

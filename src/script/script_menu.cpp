@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "msgwin/list_window.h"
+#include "msgwin/menus.h"
 #include "script/script_machine.h"
 
 namespace script {
@@ -98,13 +100,13 @@ bool buildMenu() {
         scriptError("script error: menu block at %d offers no item", s.currentMenu);
         return false;
     }
-    SCRIPT_CALL(listplace, 232, 32);
+    msgwin::listplace(232, 32);
     return true;
 }
 
 void closeMenuWindow() {
-    SCRIPT_CALL(listshow, 0);
-    SCRIPT_CALL(listclose);
+    msgwin::listshow(0);
+    msgwin::listclose();
 }
 
 int takeChoice(int slot) {
@@ -134,14 +136,14 @@ int continueMenuChoice() {
     for (int round = 0; round <= kMenuEntryCount; ++round) {
         const int cursor = menuCursor(s.currentMenu);
         if (s.halted) return -1;
-        const int result = SCRIPT_CALL(menuselect, s.items, cursor);
+        const int result = msgwin::menuselect(s.items, cursor);
         s.lastSelection = static_cast<int16_t>(result);
         if (result >= 0) return takeChoice(result);
         if (result == -1) return -1;
         const int parent = menuParent(s.currentMenu);
         if (s.halted) return -1;
         if (parent == kNoBlock) {
-            SCRIPT_CALL(menuresume);
+            msgwin::menuresume();
             return -1;
         }
         closeMenuWindow();

@@ -12,7 +12,6 @@
 #include "shell/auto_play.h"
 #include "shell/comforts/comforts.h"
 #include "shell/dump_state.h"
-#include "shell/frame_tick.h"
 #include "shell/game_init.h"
 #include "shell/input.h"
 #include "shell/kept_settings.h"
@@ -33,17 +32,20 @@ constexpr const char* kDepthMessageEnglish =
 
 void onPaint() { graphics::paintscreen(); }
 
+// The platform calls up into the game through this table: the comforts come first where
+// they take input of their own, and hand on to the game's handlers.
 platform::WindowHandlers mainWindowHandlers() {
     platform::WindowHandlers h;
-    h.idle = runTick;
+    h.idle = comforts::onIdle;
     h.paint = onPaint;
-    h.command = onCommand;
-    h.leftButtonDown = onLeftButtonDown;
+    h.command = comforts::onCommand;
+    h.leftButtonDown = comforts::onLeftButtonDown;
     h.leftButtonUp = onLeftButtonUp;
-    h.rightButtonDown = onRightButtonDown;
+    h.rightButtonDown = comforts::onRightButtonDown;
     h.mouseMove = onMouseMove;
-    h.keyDown = onKeyDown;
-    h.keyUp = onKeyUp;
+    h.mouseWheel = comforts::onMouseWheel;
+    h.keyDown = comforts::onKeyDown;
+    h.keyUp = comforts::onKeyUp;
     h.musicNotify = sound::onMusicNotify;
     return h;
 }
@@ -112,7 +114,7 @@ int runApplication(const CommandLine& cl) {
         if (cl.watch) startSceneWatch();
         // A lone scene starts on the screen the day loop keeps.
         showDayScreen();
-        frameSteps().modeSteps[core::Day] = script::sceneRunStep;
+        script::sceneRun().active = true;
         core::setMode(core::Day);
     }
     if (cl.newGame) startNewGame(cl.newGameGuide);
@@ -127,7 +129,8 @@ int runApplication(const CommandLine& cl) {
     }
     autoPlay().clickWaits = cl.autoClick;
     autoPlay().choices = cl.choices;
-    const int loopStatus = platform::runMessageLoop(comforts::aroundGame(mainWindowHandlers()));
+    comforts::install();
+    const int loopStatus = platform::runMessageLoop(mainWindowHandlers());
     sound::midistop();
     platform::shutdown();
     const bool framesRanOut = cl.platform.headless && runTicks().passes >= cl.platform.frames;

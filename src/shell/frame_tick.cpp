@@ -3,25 +3,24 @@
 
 #include "core/game_state.h"
 #include "graphics/layers.h"
+#include "msgwin/list_window.h"
+#include "msgwin/map_markers.h"
+#include "msgwin/message_window.h"
 
 namespace shell {
 
-FrameSteps& frameSteps() {
-    static FrameSteps steps;
-    return steps;
-}
-
 void frameTick() {
     auto& g = core::gameGlobals();
-    const auto& steps = frameSteps();
-    const int mode = g.state.mode;
-    if (mode >= 1 && mode <= core::kModeCount && steps.modeSteps[mode]) steps.modeSteps[mode]();
+    runModeStep(g.state.mode);
     if (!graphics::layerState().fullPicture) {
-        for (auto update : steps.layerUpdates)
-            if (update) update(g.state.layerSet);
+        graphics::updatewall(g.state.layerSet);
+        graphics::updatebg(g.state.layerSet);
+        graphics::updatecg(g.state.layerSet);
+        graphics::updatedate(g.state.layerSet);
+        msgwin::markerstep(g.state.layerSet);
     }
-    if (steps.liststep) steps.liststep(g.state.layerSet);
-    if (steps.msgstep) steps.msgstep(g.state.layerSet);
+    msgwin::liststep(g.state.layerSet);
+    msgwin::msgstep(g.state.layerSet);
     core::endOfFrameStep();
 }
 

@@ -16,20 +16,6 @@ namespace {
 constexpr std::string_view kUnlockSequence = "TALVIKGREBNUXO37PADWYH";
 constexpr int kPointerRow = 32;  // one list row
 
-}  // namespace
-
-bool confirm() {
-    const int mode = core::shellState().mode;
-    ConfirmAction action = nullptr;
-    if (mode >= 1 && mode <= core::kModeCount) action = confirmTable().actions[mode];
-    if (action && !action()) return false;
-    core::shellState().deadline = 0;
-    core::shellState().timerArmed = 0;
-    return true;
-}
-
-namespace {
-
 bool cancel() {
     if (!isFlagMode(core::shellState().mode)) return false;
     core::shellState().cancelled = 1;

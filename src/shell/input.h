@@ -3,7 +3,6 @@
 // and the hidden unlock sequence.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "core/game_state.h"
@@ -22,28 +21,13 @@ struct InputState {
 InputState& inputState();
 void resetInput();
 
-// What a confirm (left click, Enter, Left, Right, keypad 0) does in one mode. The action
-// returns false when the confirm does nothing at all (the running wait is kept too); a
-// mode without an action only has its running wait cleared.
-using ConfirmAction = bool (*)();
-
-struct ConfirmTable {
-    std::array<ConfirmAction, core::kModeCount + 1> actions{};  // indexed by mode
-    // The list window's visibility (non-zero: shown), read by the day mode's confirm; null
-    // counts as hidden.
-    int (*listvisible)() = nullptr;
-};
-
-// The table of the game's own modes.
-ConfirmTable& confirmTable();
-void resetConfirmTable();
-
 // Modes whose steps take the click and cancel flags: a cancel counts only here, and a key
 // that confirms here also sets keyLatch.
 bool isFlagMode(int mode);
 
-// The confirm of the current mode; then the running wait is dropped, unless the confirm
-// did nothing at all. Returns whether it took effect.
+// The confirm (left click, Enter, Left, Right, keypad 0) of the current mode; then the
+// running wait is dropped, unless the confirm did nothing at all. Returns whether it took
+// effect.
 bool confirm();
 // A left click's confirm, and the confirm of a confirm key (with its latch), for input that
 // has already been taken as a press.

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "script/interpreter.h"
 #include "script/scene_run.h"
-#include "script/script_callees.h"
+#include "script/script_hooks.h"
 #include "shell/auto_play.h"
 #include "shell/game_init.h"
 
@@ -87,7 +87,8 @@ void startSceneWatch() {
     if (!run.messagesFile.empty()) w.files.push_back(lookAt(run.messagesFile));
     w.lastLook = platform::clockMs();
     script::sceneRun().closeAtEnd = false;
-    script::scriptCallees().fatalExit = fatalExitKeepingWindow;
+    // A hook, as the script floor cannot see the watch: a script error keeps the window.
+    script::scriptHooks().fatalExit = fatalExitKeepingWindow;
 }
 
 void sceneWatchStep() {

@@ -79,9 +79,6 @@ struct ScreenState {
 ScreenState& screenState();
 void resetScreens();
 
-// Registers the screens' steps in the frame table.
-void installScreens();
-
 // ---- attract loop and title ----
 void logoStep();
 void openingStep();

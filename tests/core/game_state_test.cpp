@@ -14,6 +14,10 @@ TEST(RandomTest, SequenceFromStateOne) {
     EXPECT_EQ(core::gameRandom(), 41);
     EXPECT_EQ(core::gameRandom(), 18467);
     EXPECT_EQ(core::gameRandom(), 6334);
+    core::resetGameRandom();
+    core::resetGameGlobals();
+    core::endOfFrameStep();  // every frame's end draws and discards one number
+    EXPECT_EQ(core::gameRandom(), 18467);
 }
 
 TEST(DeadlineTest, WrapsModuloTwoToThe32AndAWrappedWaitEndsAtOnce) {

@@ -1,5 +1,6 @@
-// The script fuzz targets' shared part: every routine of other subsystems a no-op, menus
-// answered from the call count, and a bounded run of the input as a script.
+// The script fuzz targets' shared part: the engine's own screen, sound, message window and
+// list window on the headless backend, menus answered from the call count, and a bounded run
+// of the input as a script.
 #pragma once
 
 #include <cstddef>
@@ -7,15 +8,18 @@
 #include <cstring>
 #include <vector>
 
+#include "../support/fresh_screen.h"
+#include "core/core_reset.h"
 #include "core/game_state.h"
-#include "core/run_report.h"
-#include "core/scenario_state.h"
+#include "graphics/effects_state.h"
+#include "msgwin/list_window.h"
+#include "msgwin/menus.h"
 #include "script/interpreter.h"
-#include "script/script_callees.h"
+#include "script/script_hooks.h"
 
 namespace fuzz {
 
-// Menu calls since the input's script started: the answers follow from it.
+// Calls with a menu open since the input's script started: the answers follow from it.
 inline int menuCalls = 0;
 
 // The list window relies on NUL-ended texts.
@@ -24,48 +28,68 @@ inline void checkMenuTexts(const core::MenuItemList& items) {
         if (!std::memchr(item.text, 0, sizeof item.text)) __builtin_trap();
 }
 
-inline void installQuietCallees() {
-    auto& c = script::scriptCallees();
-    c = script::ScriptCallees{};
-    c.msgshownum = [](int) { core::gameGlobals().messagePause = false; };
-    c.msgshow = [](const char*) {};
-    c.msgwindow = [](int) {};
-    c.msgclear = [] {};
-    // Still choosing, a cancel, or a slot (some of them not offered) in turn.
-    c.menuselect = [](core::MenuItemList& items, int cursor) {
-        core::gameGlobals().menuPending = true;
-        const int n = ++menuCalls;
-        checkMenuTexts(items);
-        if (n % 3 == 0) return -1;
-        if (n % 7 == 0) return -2;
-        return (n + cursor) % 14 - 1;
-    };
-    c.menuresume = [] {};
-    c.listplace = [](int, int) {};
-    c.listshow = [](int) {};
-    c.listclose = [] {};
-    c.mawaitm = [] { return 0; };
-    c.bg = c.ecg = c.dispcg = c.fadein = c.vsyncs = c.bgm = c.effect = [](int) {};
-    c.cg = c.fadeout = c.flash = [](int, int) {};
-    c.raiseCgDirty = c.dispframe = c.dispdate = c.kabe = c.quake = [] {};
-    c.eventscroll = [](int, int, int) {};
-    c.gotosave = c.gotoload = c.openOptions = [] {};
-    c.fatalExit = [](int) {};
+// Each input is a game of its own: a fresh backend and fresh subsystems. A script error's
+// exit is not asked of a window, so that inputs do not pile up requests to close.
+inline void startQuietGame() {
+    core::resetCore();
+    script::resetInterpreter();
+    script::scriptHooks() = script::ScriptHooks{};
+    script::scriptHooks().fatalExit = [](int) {};
+    testing_support::freshScreenAndWindows();
+    // No frame of an effect is looked at: showing each would only slow the run down.
+    graphics::effectsState().presentFrame = [] {};
+    menuCalls = 0;
 }
 
-// Runs the bytes as a script from a fresh interpreter and scenario for a bounded number of
-// calls, or until it halts. Each input is a run of its own: the run's report would otherwise
-// gather every input's script error.
-inline void runFuzzedScript(const uint8_t* data, size_t size) {
-    core::resetRunReport();
-    script::resetInterpreter();
-    core::scenario() = core::ScenarioState{};
-    core::resetGameGlobals();
-    menuCalls = 0;
+// Still choosing, a cancel, or the pointer on a row (or above the rows) and a click, in turn,
+// as the frames between two calls would give them. True when a click was given.
+inline bool answerOpenMenu() {
+    if (!core::gameGlobals().menuPending || !msgwin::listWindow().active) return false;
+    const int n = ++menuCalls;
+    auto& shell = core::shellState();
+    if (n % 3 == 0) return false;
+    if (n % 7 == 0) {
+        shell.cancelled = 1;
+        return false;
+    }
+    msgwin::listWindow().highlighted = n % (msgwin::menuState().shown + 1) - 1;
+    shell.clicked = 1;
+    return true;
+}
+
+// The list window's rows and highlight stay inside its item table.
+inline void checkList() {
+    const auto& l = msgwin::listWindow();
+    if (l.count < 0 || l.count > msgwin::kListItemCapacity || l.row < 0 || l.row > l.count)
+        __builtin_trap();
+}
+
+// A choice the script took is one of the items it offered.
+inline void checkChoice() {
+    const auto& s = script::interpreter();
+    if (s.lastSelection >= core::kMenuSlots ||
+        (s.lastSelection >= 0 && s.items[size_t(s.lastSelection)].shown == 0))
+        __builtin_trap();
+}
+
+// Runs the bytes as a script for a bounded number of calls, or until it ends or halts; before each
+// call an open menu gets the frames' input from menuFrame. A text is read at once: the
+// message pause ends after every call.
+template <class MenuFrame>
+void runFuzzedScript(const uint8_t* data, size_t size, MenuFrame menuFrame) {
+    startQuietGame();
     // Exactly as long as the input, so a read past the script's end is caught.
     std::vector<uint8_t> script(data, data + size);
-    for (int call = 0; call < 4000 && !script::interpreter().halted; ++call)
-        script::runscript(script);
+    // The game would load another scene once this one ends: the run ends with it.
+    int result = -1;
+    for (int call = 0; call < 4000 && result == -1 && !script::interpreter().halted; ++call) {
+        const bool clicked = menuFrame();
+        result = script::runscript(script);
+        checkMenuTexts(script::interpreter().items);
+        checkList();
+        if (clicked) checkChoice();
+        core::gameGlobals().messagePause = false;
+    }
 }
 
 }  // namespace fuzz

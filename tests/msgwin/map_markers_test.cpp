@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/game_state.h"
 #include "graphics/bitmap.h"
+#include "graphics/layers.h"
 #include "msgwin/list_window.h"
 #include "msgwin/menus_support.h"
 #include "platform/headless/headless.h"
@@ -175,11 +177,15 @@ TEST(MarkerPlacesTest, EveryAreaHasAMarkerEntryForEachPlaceOfItsMenu) {
     }
 }
 
-TEST(MarkerFrameTest, TheFrameRunsTheMarkersAfterTheDatePlateAndTheListBeforeTheText) {
-    shell::installGameSteps();
-    const auto& steps = shell::frameSteps();
-    EXPECT_EQ(steps.layerUpdates[4], &msgwin::markerstep);
-    EXPECT_EQ(steps.liststep, &msgwin::liststep);
+TEST_F(MapMarkersTest, TheFrameStepsTheMarkersWithTheLayersButNotUnderAFullPicture) {
+    msgwin::markerplace(0, 0);
+    msgwin::markerpick(0);
+    core::setMode(core::Idle);
+    shell::frameTick();
+    EXPECT_EQ(size(), 21);
+    graphics::layerState().fullPicture = true;
+    shell::frameTick();
+    EXPECT_EQ(size(), 21);
 }
 
 }  // namespace

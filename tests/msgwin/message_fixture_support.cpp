@@ -47,7 +47,6 @@ void MessageWindowTest::SetUp() {
     platform::openTraceFile(traceFile_.string());
     platform::headless::reset();
     core::resetGame();
-    shell::resetConfirmTable();
     msgwin::msginit();
     core::setMode(core::Day);
 }

@@ -45,17 +45,13 @@ SaveTest::SaveTest() {
     std::filesystem::create_directories(folder());
     platform::headless::reset();
     core::resetGame();
-    shell::resetConfirmTable();
     msgwin::sceneclear();
     core::folders().sourceDir = platform::windowsPathFor(home_.root());
     core::folders().saveDir = platform::windowsPathFor(folder());
     core::folders().saveDrive = core::folders().saveDir.substr(0, 2);
-    shell::installGameSteps();
     msgwin::listinit();
     msgwin::msginit();
 }
-
-SaveTest::~SaveTest() { shell::frameSteps() = shell::FrameSteps{}; }
 
 void SaveTest::writeSave(int slot, const std::string& bytes) const {
     testing_support::writeFile(file(save::slotFileName(slot)), bytes);

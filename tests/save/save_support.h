@@ -21,7 +21,6 @@ std::string saveFileBytes(int month, int day, int hour, int minute, int guide);
 class SaveTest : public ::testing::Test {
 protected:
     SaveTest();
-    ~SaveTest() override;
 
     std::string folder() const { return home_.root() + "/SaveData"; }
     std::string file(const std::string& name) const { return folder() + "/" + name; }

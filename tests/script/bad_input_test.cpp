@@ -2,14 +2,17 @@
 // written outside the script.
 #include <gtest/gtest.h>
 
+#include "core/game_state.h"
+#include "core/run_report.h"
 #include "core/scenario_state.h"
+#include "msgwin/list_window.h"
+#include "msgwin/menus.h"
 #include "script_fixture.h"
 
 namespace {
 
 using namespace core;
 using namespace script;
-using script_test::recorder;
 
 class BadInput : public script_test::ScriptTest {
 protected:
@@ -58,13 +61,14 @@ TEST_F(BadInput, EachIsAScriptErrorThatHalts) {
     for (const auto& c : cases) {
         SetUp();
         load(c.source);
-        recorder().menuResults = {0};
+        menuAnswers = {0};
         EXPECT_EQ(runUntilResult(20), -1) << c.source;
         EXPECT_TRUE(tracedStartingWith(c.message)) << c.source << "\nwanted: " << c.message;
         EXPECT_TRUE(interpreter().halted) << c.source;
-        EXPECT_EQ(countCalls("mawaitm"), 1) << c.source;
-        EXPECT_EQ(countCalls("fatalExit"), 1) << c.source;
-        EXPECT_EQ(countCalls("msgshow:"), 0) << c.source;
+        EXPECT_EQ(countTraced("mawaitm()"), 1) << c.source;
+        EXPECT_EQ(countTraced("fatalExit(0)"), 1) << c.source;
+        EXPECT_TRUE(core::runReport().fatal) << c.source;
+        EXPECT_EQ(messageText(), "") << c.source;
     }
 }
 
@@ -86,7 +90,12 @@ TEST_F(BadInput, AChoiceOfASlotThatIsNoItemIsAnError) {
     for (int slot : {1, 11, 12, 40}) {
         SetUp();
         load("CMDENT m\nMENU\nm: .menu\n.item 1 e \"x\"\ne: EXIT 0");
-        recorder().menuResults = {slot};
+        for (int i = 0; i < 5 && !msgwin::listWindow().active; ++i) step();
+        ASSERT_TRUE(msgwin::listWindow().active) << slot;
+        // A list window whose row leads to a slot the menu does not hold, clicked.
+        msgwin::menuState().slotOf[0] = slot;
+        msgwin::listWindow().highlighted = 0;
+        core::shellState().clicked = 1;
         EXPECT_EQ(runUntilResult(20), -1) << slot;
         EXPECT_TRUE(tracedStartingWith("script error: menu choice")) << slot;
     }

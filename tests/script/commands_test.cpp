@@ -1,63 +1,159 @@
-// Where each command leads: the routines of other subsystems and the state words.
+// Where each command leads: the screen, the message window, the sound and the state words.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "core/game_state.h"
 #include "core/scenario_state.h"
-#include "script/script_callees.h"
+#include "graphics/display_commands.h"
+#include "graphics/effects_state.h"
+#include "graphics/layers.h"
+#include "graphics/name_tables.h"
+#include "graphics/picture_names.h"
+#include "msgwin/message_window.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "script/script_hooks.h"
 #include "script_fixture.h"
+#include "sound/sound.h"
 
 namespace {
 
 using namespace core;
 using namespace script;
-using script_test::recorder;
+namespace headless = platform::headless;
 
-class Commands : public script_test::ScriptTest {};
+class Commands : public script_test::ScriptTest {
+protected:
+    // The picture a layer requests for day background n and character n.
+    static std::string dayBackground(int n) {
+        return graphics::requestedName(graphics::dayBgKey(n), graphics::kBackgroundSuffix);
+    }
+    static std::string characterPicture(int n) {
+        return graphics::requestedName(graphics::cgKey(n), graphics::kCharacterSuffix);
+    }
+    // The date plate's line as of the scenario's clock.
+    static std::string dateShown() { return std::string(graphics::layerState().dateText.view()); }
+    static std::string dateOfClock() {
+        return graphics::dateLine(getWork(kWorkMonth), getWork(kWorkDay), getWork(kWorkHour),
+                                  getWork(kWorkMinute));
+    }
+    bool tracedStartingWith(const std::string& prefix) const {
+        for (const auto& line : traceLines())
+            if (line.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+};
 
-TEST_F(Commands, CallsOfEachCommand) {
+TEST_F(Commands, WhatEachCommandDoes) {
     struct Case {
         const char* source;
-        std::vector<std::string> calls;
+        std::function<void()> check;
+    };
+    const auto nothingShownOrPlayed = [] {
+        EXPECT_EQ(background(), "");
+        EXPECT_EQ(character(), "");
+        EXPECT_EQ(messageText(), "");
+        EXPECT_EQ(headless::presentCount(), 0);
+        EXPECT_TRUE(headless::soundCalls().empty());
     };
     const Case cases[] = {
-        {"BG 7", {"bg(7)"}},
-        {"BG -1", {"bg(36)"}},  // the current place, W36 (set to 36 below)
-        {"BG -9", {"bg(36)"}},
-        {"CG 3 4", {"cgDirty", "cg(3,4)"}},
-        {"ECG 196", {"ecg(196)"}},
-        {"COLOR 5", {}},
-        {"DUMMY", {}},
-        {"EFFECT 2", {"effect(2)"}},
-        {"FADEIN 45", {"fadein(45)"}},
-        {"FADEOUT 60 1", {"fadeout(60,1)"}},
-        {"FLASH 0 3", {"flash(0,3)"}},
-        {"BGM 4", {"bgm(4)"}},
-        {"MWAIT", {"mawaitm"}},
-        {"QUAKE 9", {"quake"}},
-        {"WAIT 120", {"vsyncs(120)"}},
-        {"WALL", {"kabe"}},
-        {"SCROLL 3 1", {"eventscroll(3,1)(1)"}},
-        {"SCROLL 3 2", {"eventscroll(3,2)(16)"}},
-        {"EVENTEND", {"dispframe", "dispdate", "bg(21)", "cg(-1,0)"}},
-        {"SETTIME 9 15", {"dispdate"}},
-        {"ADDTIME 1 0", {"dispdate", "bg(36)", "dispcg(-1)"}},
-        {"MSG2 t\nt: .text \"你好\"", {"msgshow:\xC4\xE3\xBA\xC3"}},
+        {"BG 7",
+         [] {
+             EXPECT_EQ(background(), dayBackground(7));
+             EXPECT_EQ(getWork(kWorkLastBackground), 7);
+         }},
+        // The current place, W36 (set to 36 below).
+        {"BG -1", [] { EXPECT_EQ(background(), dayBackground(36)); }},
+        {"BG -9", [] { EXPECT_EQ(background(), dayBackground(36)); }},
+        {"CG 3 4",
+         [] {
+             EXPECT_EQ(character(), characterPicture(3));
+             EXPECT_EQ(graphics::layerState().cgLayerOn, 1);
+             EXPECT_EQ(getWork(kWorkLastCharacter), 3);
+         }},
+        {"EVENT\nECG 196",
+         [] {
+             EXPECT_TRUE(graphics::layerState().fullPicture);
+             EXPECT_EQ(graphics::layerState().bgLayerOn, 0);
+         }},
+        {"COLOR 5", nothingShownOrPlayed},
+        {"DUMMY", nothingShownOrPlayed},
+        // Effect 22 is the bell.
+        {"EFFECT 22",
+         [] {
+             EXPECT_EQ(
+                 headless::soundCalls(),
+                 (std::vector<std::string>{"wav " + platform::hostPath("WAVE\\SUZU.WAV").value()}));
+         }},
+        {"FADEIN 45",
+         [] {
+             EXPECT_GT(headless::presentCount(), 1);
+             EXPECT_EQ(graphics::effectsState().fadeState, 0);
+         }},
+        // Faded to white, and held there.
+        {"FADEOUT 60 1", [] { EXPECT_EQ(graphics::effectsState().fadeState, 3); }},
+        // Three flashes: each a white frame and the screen again.
+        {"FLASH 0 3", [] { EXPECT_EQ(headless::presentCount(), 6); }},
+        {"BGM 4",
+         [] {
+             EXPECT_EQ(sound::soundState().currentRow, 4);
+             EXPECT_EQ(sound::soundState().lastBgm, 4);
+         }},
+        {"MWAIT", [this] { EXPECT_EQ(countTraced("mawaitm()"), 1); }},
+        {"QUAKE 9", [] { EXPECT_GT(headless::presentCount(), 2); }},
+        // 60 ms, whatever the operand says.
+        {"WAIT 120", [] { EXPECT_EQ(platform::clockMs(), 60u); }},
+        {"WALL", [this] { EXPECT_TRUE(traced("kabe()")); }},
+        // Mode 1 scrolls nothing; mode 2 scrolls sideways at speed 16.
+        {"SCROLL 3 1",
+         [this] {
+             EXPECT_TRUE(tracedStartingWith("eventscroll(3,1,1)"));
+             EXPECT_EQ(headless::presentCount(), 0);
+         }},
+        {"SCROLL 3 2", [this] { EXPECT_TRUE(tracedStartingWith("eventscroll(3,2,16)")); }},
+        {"EVENTEND",
+         [] {
+             EXPECT_EQ(background(), dayBackground(21));
+             EXPECT_EQ(graphics::layerState().cgLayerOn, 0);
+             EXPECT_EQ(getWork(kWorkLastCharacter), -1);
+             EXPECT_EQ(dateShown(), dateOfClock());
+         }},
+        {"SETTIME 9 15",
+         [] {
+             EXPECT_EQ(getWork(kWorkHour), 9);
+             EXPECT_EQ(dateShown(), dateOfClock());
+             EXPECT_NE(dateShown().find("09:15"), std::string::npos);
+         }},
+        {"ADDTIME 1 0",
+         [] {
+             EXPECT_EQ(dateShown(), dateOfClock());
+             EXPECT_EQ(background(), dayBackground(36));
+             EXPECT_EQ(getWork(kWorkLastCharacter), -1);
+         }},
+        {"MSG2 t\nEXIT 0\nt: .text \"你好\"", [] { EXPECT_EQ(messageText(), "\xC4\xE3\xBA\xC3"); }},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
         SetUp();
         scenario().work[kWorkPlace] = 36;
         scenario().work[kWorkLastBackground] = 21;
-        load(c.source);
-        EXPECT_EQ(step(), -1) << c.source;
-        EXPECT_EQ(recorder().calls, c.calls) << c.source;
-        EXPECT_FALSE(interpreter().halted) << c.source;
+        scenario().work[kWorkHour] = 12;  // in the day: the day table's backgrounds
+        load(std::string(c.source) + "\nEXIT 0");
+        runUntilResult(5);
+        c.check();
+        EXPECT_FALSE(interpreter().halted);
     }
 }
 
 TEST_F(Commands, EventModeKeepsTheClockCommandsOffTheScreen) {
     load("EVENT\nADDTIME 0 30\nSETTIME 10 0\nEVENTEND\nEXIT 0");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(step(), -1);
+    EXPECT_EQ(getWork(kWorkHour), 10);
+    EXPECT_EQ(dateShown(), "");
+    EXPECT_EQ(background(), "");
     EXPECT_EQ(runUntilResult(), 0);
-    EXPECT_EQ(recorder().calls.front(), "dispframe");
+    EXPECT_EQ(dateShown(), dateOfClock());
     EXPECT_EQ(scenario().work[kWorkEventMode], 0);
 }
 
@@ -109,29 +205,38 @@ TEST_F(Commands, WorkWithEveryOperator) {
     EXPECT_EQ(scenario().work[4], 10);
 }
 
-TEST_F(Commands, ExecSaysItsScreenIsNotBuiltYet) {
+// The screens of the floors above script, watched through the hooks the shell installs.
+std::vector<std::string>& screensOpened() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+TEST_F(Commands, ExecOpensTheOptionsScreenAndKeepsTheSavedMode) {
+    screensOpened().clear();
+    scriptHooks().openOptions = [] { screensOpened().push_back("options"); };
     core::gameGlobals().savedMode = core::TitleMenu;
     load("EXEC 1\nEXIT 0");
     EXPECT_EQ(runUntilResult(), 0);
-    EXPECT_TRUE(traced("EXEC: the options screen is not built yet"));
+    EXPECT_EQ(screensOpened(), std::vector<std::string>{"options"});
     EXPECT_EQ(core::gameGlobals().savedMode, core::TitleMenu);
 }
 
 TEST_F(Commands, SaveAndLoadReturnToTheDayLoop) {
-    scriptCallees().gotosave = [] { recorder().calls.push_back("gotosave"); };
-    scriptCallees().gotoload = [] { recorder().calls.push_back("gotoload"); };
+    screensOpened().clear();
+    scriptHooks().gotosave = [] {
+        screensOpened().push_back("save");
+        msgwin::msgwindow(1);
+    };
+    scriptHooks().gotoload = [] { screensOpened().push_back("load"); };
     load("SAVE\nLOAD\nEXIT 0");
+    EXPECT_EQ(step(), -1);
+    // After the save screen the message window is closed and waits for a new text.
+    EXPECT_EQ(screensOpened(), std::vector<std::string>{"save"});
+    EXPECT_EQ(countTraced("mawaitm()"), 1);
+    EXPECT_FALSE(msgwin::messageWindow().visible);
     EXPECT_EQ(runUntilResult(), 0);
-    EXPECT_EQ(recorder().calls, (std::vector<std::string>{"gotosave", "mawaitm", "msgwindow(0)",
-                                                          "msgclear", "gotoload"}));
+    EXPECT_EQ(screensOpened(), (std::vector<std::string>{"save", "load"}));
     EXPECT_EQ(core::gameGlobals().savedMode, core::Day);
-}
-
-TEST_F(Commands, AMissingRoutineIsTracedNotCalled) {
-    scriptCallees().bg = nullptr;
-    load("BG 3\nEXIT 0");
-    EXPECT_EQ(runUntilResult(), 0);
-    EXPECT_TRUE(traced("bg is not built yet"));
 }
 
 }  // namespace

@@ -5,9 +5,18 @@
 #include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "core/window_commands.h"
+#include "graphics/display_commands.h"
+#include "graphics/effects_state.h"
+#include "graphics/layers.h"
+#include "graphics/name_tables.h"
+#include "graphics/picture_names.h"
+#include "msgwin/list_window.h"
+#include "msgwin/map_markers.h"
+#include "msgwin/menus.h"
 #include "msgwin/scene_record.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "script/places.h"
 #include "sound/sound.h"
 #include "town_fixture.h"
 
@@ -15,7 +24,6 @@ namespace {
 
 using namespace core;
 using namespace script;
-using script_test::recorder;
 using script_test::TownTest;
 
 class DayLoopTest : public TownTest {
@@ -30,6 +38,7 @@ protected:
     bool stepUntil(Condition done, int limit = 50) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
+            answerOpenMenu();
             lastStep = dayloop();
         }
         return done();
@@ -37,8 +46,19 @@ protected:
     // Steps until the next scene has ended (a scene always ends with cg(-1, 0)), which may
     // be within the call that starts it.
     void playScene() {
-        const int ended = countCalls("cg(-1,0)");
-        ASSERT_TRUE(stepUntil([&] { return countCalls("cg(-1,0)") > ended; }));
+        const int ended = countTraced("cg()");
+        ASSERT_TRUE(stepUntil([&] { return countTraced("cg()") > ended; }));
+    }
+    static std::string placeBackground(int place) {
+        return graphics::requestedName(graphics::dayBgKey(place), graphics::kBackgroundSuffix);
+    }
+    static std::string announcement(int place) {
+        return script_test::gbk("这里是") + std::string(placeLongName(place));
+    }
+    static std::string dateShown() { return std::string(graphics::layerState().dateText.view()); }
+    static std::string dateOfClock() {
+        return graphics::dateLine(getWork(kWorkMonth), getWork(kWorkDay), getWork(kWorkHour),
+                                  getWork(kWorkMinute));
     }
     int lastStep = 0;
 };
@@ -49,20 +69,20 @@ TEST_F(DayLoopTest, FirstCycleRunsTheOpeningThenTheScheduledScene) {
         bool mapMusic;  // a scene not starting with BGM gets the map music
     };
     for (const Case& c : {Case{"WORK 21 = 2\nEXIT 0", true}, Case{"BGM 5\nEXIT 0", false}}) {
-        recorder().calls.clear();
         resetDayLoop();
+        sound::resetSound();
         writeScenes("SC_M.DAT", {{"SM000", "WORK 20 = 1\nEXIT 0"}});
         writeScenes("SC_HIJKL.DAT", {{"SH001", c.scene}});
         writeSchedules({{5, {{15, 8, 0x0701}}}});
         ASSERT_EQ(getWork(kWorkPlace), 15);  // a new game starts at 08:00 on day 5 at place 15
         playScene();
         EXPECT_EQ(getWork(20), 1);
-        std::vector<std::string> expected = {"dispdate", "dispplacebg(15)", "msgclear",
-                                             "msgshow:" + script_test::gbk("这里是自己的房间")};
-        if (c.mapMusic) expected.insert(expected.end(), {"bgm(-1)", "bgm(3)"});
-        else expected.push_back("bgm(5)");
-        expected.insert(expected.end(), {"cg(-1,0)", "dispdate"});
-        EXPECT_EQ(recorder().calls, expected) << c.scene;
+        EXPECT_EQ(dateShown(), dateOfClock()) << c.scene;
+        EXPECT_EQ(background(), placeBackground(15)) << c.scene;
+        EXPECT_EQ(messageText(), script_test::gbk("这里是自己的房间")) << c.scene;
+        EXPECT_EQ(sound::soundState().lastBgm, c.mapMusic ? 3 : 5) << c.scene;
+        EXPECT_EQ(graphics::layerState().cgLayerOn, 0) << c.scene;
+        EXPECT_EQ(getWork(kWorkLastCharacter), -1) << c.scene;
         EXPECT_EQ(getWork(kWorkMinute), 0);
         EXPECT_EQ(dayLoop().previousPlace, 15);
     }
@@ -77,7 +97,7 @@ TEST_F(DayLoopTest, AScenePlayedToItsEndStartsANewCycleAtTheSamePlace) {
     ASSERT_TRUE(stepUntil([] { return getWork(21) == 2; }));
     const auto looked = membersLookedUp();
     EXPECT_EQ(std::count(looked.begin(), looked.end(), "SM000.SCR"), 2);
-    EXPECT_EQ(countCalls("msgshow:" + script_test::gbk("这里是新元町商店街")), 2);
+    EXPECT_EQ(messageText(), script_test::gbk("这里是新元町商店街"));
     EXPECT_EQ(getWork(kWorkHour), 8);
     EXPECT_EQ(getWork(kWorkMinute), 0);
 }
@@ -87,22 +107,25 @@ TEST_F(DayLoopTest, TheMapOpensTheChooserAndAChoiceCostsHalfAnHour) {
     ASSERT_TRUE(stepUntil([] { return dayLoop().choosing; }));
     EXPECT_EQ(lastStep, -1);
     EXPECT_EQ(getWork(kWorkArea), -1);  // the area menu is still choosing
-    const auto& calls = recorder().calls;
-    const auto cg = std::find(calls.begin(), calls.end(), "cg(-1,0)");
-    ASSERT_NE(cg, calls.end());
-    EXPECT_EQ(*(cg + 1), "bgm(3)");
-    EXPECT_EQ(*(cg + 2), "setcglayer(0)");
-    recorder().calls.clear();
-    recorder().menuResults = {1, 1};  // area 1, its second place: 12
-    EXPECT_EQ(dayloop(), 0);
-    EXPECT_FALSE(dayLoop().choosing);
+    // The scene ended: the map music, no character, the area menu over the city map.
+    EXPECT_EQ(sound::soundState().lastBgm, 3);
+    EXPECT_EQ(graphics::layerState().cgLayerOn, 0);
+    EXPECT_EQ(msgwin::menuKind(), msgwin::AreaMenu);
+    EXPECT_TRUE(msgwin::listWindow().active);
+    menuAnswers = {1, 1};  // area 1, its second place: 12
+    ASSERT_TRUE(stepUntil([] { return !dayLoop().choosing; }));
+    EXPECT_EQ(lastStep, 0);
     EXPECT_EQ(getWork(kWorkPlace), 12);
     EXPECT_EQ(getWork(kWorkHour), 8);
     EXPECT_EQ(getWork(kWorkMinute), 30);
     EXPECT_EQ(dayLoop().previousPlace, -1);
-    const std::vector<std::string> tail(calls.end() - 6, calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"markerclear", "liststyle(0)", "fadeout(30,0)",
-                                               "dispplacebg(12)", "fadein(30)", "dispdate"}));
+    // The chooser is gone and the place chosen faded in, with the new time.
+    EXPECT_EQ(msgwin::markerState().placed, 0);
+    EXPECT_FALSE(msgwin::listWindow().active);
+    EXPECT_EQ(msgwin::listWindow().x, 232);  // the script menus' list style again
+    EXPECT_EQ(graphics::effectsState().fadeState, 0);
+    EXPECT_EQ(background(), placeBackground(12));
+    EXPECT_EQ(dateShown(), dateOfClock());
     // The next cycle plays the place chosen.
     playScene();
     EXPECT_EQ(loadedMessageName(), "SBG_B01A.MSG");
@@ -175,7 +198,8 @@ TEST_F(DayLoopTest, LoadscOfNumber255PlaysThePlacesDefaultWithoutTheOpening) {
     EXPECT_EQ(getWork(kWorkSeen), 0);
     const auto looked = membersLookedUp();
     EXPECT_EQ(std::count(looked.begin(), looked.end(), "SM000.SCR"), 1);
-    EXPECT_EQ(countCalls("msgclear"), 1);
+    // Only the scheduled scene announced its place; the follow-up at 13 did not.
+    EXPECT_EQ(messageText(), announcement(12));
 }
 
 TEST_F(DayLoopTest, EndingCodesStartTheirSequences) {

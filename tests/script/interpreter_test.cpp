@@ -1,7 +1,10 @@
 // The interpreter's step: results, trace lines, jumps, calls, conditions and the waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game_state.h"
+#include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "script_fixture.h"
 
@@ -9,7 +12,6 @@ namespace {
 
 using namespace core;
 using namespace script;
-using script_test::recorder;
 
 class Interpreter : public script_test::ScriptTest {};
 
@@ -142,15 +144,16 @@ TEST_F(Interpreter, StackErrorsStayWithinTheStack) {
     };
     for (const auto& c : cases) {
         SetUp();
-        recorder().menuResults = {0};
+        menuAnswers = {0};
         load(c.source);
         EXPECT_EQ(runUntilResult(), -1) << c.source;
         EXPECT_TRUE(traced(c.message)) << c.source;
         EXPECT_EQ(interpreter().depth, c.depth) << c.source;
         EXPECT_TRUE(interpreter().halted);
         EXPECT_EQ(scenario().work[1], 0) << "the fifth CALL must not jump";
-        EXPECT_EQ(countCalls("mawaitm"), 1);
-        EXPECT_EQ(countCalls("fatalExit"), 1);
+        EXPECT_EQ(countTraced("mawaitm()"), 1);
+        EXPECT_EQ(countTraced("fatalExit(0)"), 1);
+        EXPECT_TRUE(core::runReport().fatal);
     }
 }
 
@@ -160,8 +163,14 @@ TEST_F(Interpreter, AScriptErrorHaltsTheInterpreter) {
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(scenario().work[5], 0);
     EXPECT_TRUE(traced("script divide by zero"));
-    const auto calls = recorder().calls;
-    EXPECT_EQ(calls, (std::vector<std::string>{"mawaitm", "fatalExit"}));
+    // The error's course: the message, mawaitm, then the exit of the game.
+    const auto lines = traceLines();
+    const auto error = std::find(lines.begin(), lines.end(), "script divide by zero");
+    ASSERT_LT(error + 2, lines.end());
+    EXPECT_EQ(*(error + 1), "mawaitm()");
+    EXPECT_EQ(*(error + 2), "fatalExit(0)");
+    EXPECT_TRUE(core::runReport().fatal);
+    EXPECT_TRUE(core::gameGlobals().exitPosted);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(step(), -1);
     EXPECT_EQ(scenario().work[6], 0);
     EXPECT_FALSE(traced("WORK (6) (47) (1)"));
@@ -178,7 +187,7 @@ TEST_F(Interpreter, MsgPausesUntilTheWindowClearsTheFlag) {
     load("MSG 3\nWORK 6 = 1\nEXIT 0");
     EXPECT_EQ(step(), -1);
     EXPECT_TRUE(core::gameGlobals().messagePause);
-    EXPECT_EQ(recorder().calls, (std::vector<std::string>{"msgshownum(3)"}));
+    EXPECT_TRUE(traced("getmsg(3)"));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(step(), -1);
     EXPECT_EQ(scenario().work[6], 0);
     core::gameGlobals().messagePause = false;

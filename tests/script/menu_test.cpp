@@ -3,13 +3,14 @@
 
 #include "core/game_state.h"
 #include "core/scenario_state.h"
+#include "msgwin/list_window.h"
+#include "msgwin/menus.h"
 #include "script_fixture.h"
 
 namespace {
 
 using namespace core;
 using namespace script;
-using script_test::recorder;
 
 class Menus : public script_test::ScriptTest {
 protected:
@@ -40,37 +41,45 @@ protected:
         EXIT 0
     )";
 
-    // Runs calls until the script waits in a menu with no answer left, or ends.
+    // Runs calls until the script waits in an open menu with no answer left, or ends.
     int untilMenu() {
         for (int i = 0; i < 50; ++i) {
             const int r = step();
             if (r != -1) return r;
-            if (core::gameGlobals().menuPending && recorder().menuResults.empty()) return -1;
+            if (core::gameGlobals().menuPending && msgwin::listWindow().active &&
+                menuAnswers.empty())
+                return -1;
         }
         return -1;
     }
-    std::vector<std::string> menuCalls() const {
-        std::vector<std::string> out;
-        for (const auto& c : recorder().calls)
-            if (c.rfind("menuselect", 0) == 0) out.push_back(c);
-        return out;
+    // How often a menu was opened afresh in the list window.
+    int menusOpened() const { return countTraced("menuselect()"); }
+    static std::vector<int> shownFlags(int count) {
+        std::vector<int> flags;
+        for (int slot = 0; slot < count; ++slot) flags.push_back(interpreter().items[slot].shown);
+        return flags;
     }
 };
 
 TEST_F(Menus, BuildsTheItemListWithHiddenSlotsKeepingTheirNumbers) {
     load(kScene);
     untilMenu();
-    const auto& items = recorder().lastItems;
+    const auto& items = interpreter().items;
     EXPECT_EQ(items[0].shown, 1);
     EXPECT_STREQ(items[0].text, "\xBC\xD7");  // 甲 in GBK
     EXPECT_EQ(items[1].shown, 0);
     EXPECT_EQ(items[2].shown, 1);
     for (int slot = 3; slot < kMenuSlots; ++slot) EXPECT_EQ(items[slot].shown, 0) << slot;
     EXPECT_TRUE(core::gameGlobals().menuPending);
-    const std::vector<std::string> opening = {"listplace(232,32)", "menuselect(cursor 0)"};
-    EXPECT_EQ(recorder().calls, opening);
+    // The list shows the offered items at the script menus' place, on the first item.
+    EXPECT_EQ(listRows(), (std::vector<std::string>{"\xBC\xD7", "\xB1\xFB"}));  // 甲 丙
+    EXPECT_EQ(msgwin::menuState().slotOf[1], 2);
+    EXPECT_EQ(msgwin::listWindow().x, 232);
+    EXPECT_EQ(msgwin::listWindow().y, 32);
+    EXPECT_EQ(openedOnSlot(), 0);
+    EXPECT_EQ(menusOpened(), 1);
     // Slot 2, chosen, runs the third item of the block.
-    recorder().menuResults = {2};
+    menuAnswers = {2};
     untilMenu();
     EXPECT_EQ(scenario().work[1], 12);
 }
@@ -78,11 +87,10 @@ TEST_F(Menus, BuildsTheItemListWithHiddenSlotsKeepingTheirNumbers) {
 TEST_F(Menus, AChoiceClosesTheWindowAndRunsTheItemOnTheNextCall) {
     load(kScene);
     untilMenu();
-    recorder().calls.clear();
-    recorder().menuResults = {0};
+    menuAnswers = {0};
     EXPECT_EQ(step(), -1);
-    EXPECT_EQ(recorder().calls,
-              (std::vector<std::string>{"menuselect(cursor 0)", "listshow(0)", "listclose"}));
+    EXPECT_FALSE(msgwin::listWindow().active);
+    EXPECT_FALSE(msgwin::listWindow().visible);
     EXPECT_FALSE(core::gameGlobals().menuPending);
     EXPECT_EQ(scenario().work[1], 0);
     step();
@@ -93,22 +101,24 @@ TEST_F(Menus, StillChoosingComesBackToTheSelection) {
     load(kScene);
     untilMenu();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(step(), -1);
-    EXPECT_EQ(menuCalls().size(), 4u);
+    EXPECT_EQ(menusOpened(), 1);
+    EXPECT_TRUE(msgwin::listWindow().active);
+    EXPECT_TRUE(core::gameGlobals().menuPending);
     EXPECT_EQ(scenario().work[1], 0);
 }
 
 TEST_F(Menus, AChoiceInASubMenuLeadsBackToTheParentAtItsRememberedItem) {
     load(kScene);
     untilMenu();
-    recorder().menuResults = {2};  // to c, which shows the sub-menu
+    menuAnswers = {2};  // to c, which shows the sub-menu
     untilMenu();
-    EXPECT_EQ(menuCalls().back(), "menuselect(cursor 0)");
-    EXPECT_STREQ(recorder().lastItems[1].text, "\xD7\xD3\xB6\xFE");  // 子二
-    recorder().menuResults = {0};  // s0 shows a MENU: the parent comes back
+    EXPECT_EQ(openedOnSlot(), 0);
+    EXPECT_EQ(listRows().at(1), "\xD7\xD3\xB6\xFE");  // 子二
+    menuAnswers = {0};                                // s0 shows a MENU: the parent comes back
     untilMenu();
     EXPECT_EQ(scenario().work[1], 20);
-    EXPECT_EQ(menuCalls().back(), "menuselect(cursor 2)");
-    EXPECT_STREQ(recorder().lastItems[0].text, "\xBC\xD7");
+    EXPECT_EQ(openedOnSlot(), 2);
+    EXPECT_EQ(listRows().at(0), "\xBC\xD7");
 }
 
 TEST_F(Menus, ChosenItemsAreRememberedUntilCmdena) {
@@ -118,43 +128,42 @@ TEST_F(Menus, ChosenItemsAreRememberedUntilCmdena) {
     top:
         .menu
         .item 1 a "a"
-        .item 1 b "b"
         .item 0 c "c"
+        .item 1 b "b"
     a:  EXIT 4
     b:  WORK 1 += 1
         IFW 1 == 2 change
         MENU
     change:
-        CMDENA top 2 1
+        CMDENA top 1 1
         CMDENA top 0 0
         MENU
     c:  EXIT 5
     )");
     untilMenu();
-    recorder().menuResults = {1};
+    menuAnswers = {2};
     untilMenu();
-    EXPECT_EQ(menuCalls().back(), "menuselect(cursor 1)");
-    recorder().menuResults = {1};
+    EXPECT_EQ(openedOnSlot(), 2);
+    menuAnswers = {2};
     untilMenu();
-    EXPECT_EQ(menuCalls().back(), "menuselect(cursor 0)");
-    const auto& items = recorder().lastItems;
-    EXPECT_EQ((std::vector<int>{items[0].shown, items[1].shown, items[2].shown}),
-              (std::vector<int>{0, 1, 1}));
-    recorder().menuResults = {2};
+    // The cursor went back to the hidden first item: the list opens on the next one offered.
+    EXPECT_EQ(openedOnSlot(), 1);
+    EXPECT_EQ(shownFlags(3), (std::vector<int>{0, 1, 1}));
+    menuAnswers = {1};
     EXPECT_EQ(untilMenu(), 5);
 }
 
 TEST_F(Menus, CancellingATopLevelMenuKeepsItOpen) {
-    for (int cancel : {-2, -7}) {
+    for (int cancel : {kCancel, kClickBeforeDrawn}) {
         SetUp();
         load(kScene);
         untilMenu();
-        recorder().calls.clear();
-        recorder().menuResults = {cancel};
+        menuAnswers = {cancel};
         EXPECT_EQ(step(), -1);
-        EXPECT_EQ(recorder().calls,
-                  (std::vector<std::string>{"menuselect(cursor 0)", "menuresume"}));
-        recorder().menuResults = {0};
+        EXPECT_TRUE(msgwin::listWindow().active) << cancel;
+        EXPECT_FALSE(msgwin::menuState().restart) << cancel;
+        EXPECT_EQ(menusOpened(), 1) << cancel;
+        menuAnswers = {0};
         untilMenu();
         EXPECT_EQ(scenario().work[1], 10) << cancel;
     }
@@ -163,17 +172,18 @@ TEST_F(Menus, CancellingATopLevelMenuKeepsItOpen) {
 TEST_F(Menus, CancellingASubMenuOffersTheParentAtOnceWithItsCursor) {
     load(kScene);
     untilMenu();
-    recorder().menuResults = {2};
-    untilMenu();                                                     // the sub-menu is up
-    EXPECT_STREQ(recorder().lastItems[0].text, "\xD7\xD3\xD2\xBB");  // 子一
-    recorder().calls.clear();
-    recorder().menuResults = {-2};
+    menuAnswers = {2};
+    untilMenu();                                      // the sub-menu is up
+    EXPECT_EQ(listRows().at(0), "\xD7\xD3\xD2\xBB");  // 子一
+    menuAnswers = {kCancel};
     EXPECT_EQ(step(), -1);
-    EXPECT_EQ(recorder().calls,
-              (std::vector<std::string>{"menuselect(cursor 0)", "listshow(0)", "listclose",
-                                        "listplace(232,32)", "menuselect(cursor 2)"}));
-    EXPECT_STREQ(recorder().lastItems[0].text, "\xBC\xD7");
-    recorder().menuResults = {0};
+    // Within the same call: the sub-menu closed, the parent open on the item that led there.
+    EXPECT_EQ(menusOpened(), 3);
+    EXPECT_EQ(listRows().at(0), "\xBC\xD7");
+    EXPECT_EQ(openedOnSlot(), 2);
+    EXPECT_EQ(msgwin::listWindow().x, 232);
+    EXPECT_EQ(msgwin::listWindow().y, 32);
+    menuAnswers = {0};
     untilMenu();
     EXPECT_EQ(scenario().work[1], 10);
 }
@@ -195,14 +205,14 @@ TEST_F(Menus, MenucRepointsTheLastChoice) {
         EXIT 3
     )");
     untilMenu();
-    recorder().menuResults = {0};
+    menuAnswers = {0};
     untilMenu();  // first time: W1 += 1, then MENUC
     EXPECT_EQ(scenario().work[1], 1);
-    recorder().menuResults = {0};
+    menuAnswers = {0};
     untilMenu();  // item 0 now leads past the MENUC
     EXPECT_EQ(scenario().work[1], 1);
     EXPECT_EQ(scenario().work[2], 1);
-    recorder().menuResults = {1};
+    menuAnswers = {1};
     EXPECT_EQ(runUntilResult(), 3);
 }
 
@@ -217,7 +227,7 @@ TEST_F(Menus, CmdscrRedirectsAnItem) {
     plain: EXIT 1
     elsewhere: EXIT 2
     )");
-    recorder().menuResults = {0};
+    menuAnswers = {0};
     EXPECT_EQ(runUntilResult(), 2);
 }
 
@@ -242,7 +252,7 @@ TEST_F(Menus, EntryTableErrors) {
     };
     for (const auto& c : cases) {
         SetUp();
-        recorder().menuResults = {0};
+        menuAnswers = {0};
         load(c.source);
         EXPECT_EQ(runUntilResult(), -1) << c.message;
         EXPECT_TRUE(traced(c.message)) << c.message;

@@ -2,6 +2,7 @@
 // words they leave behind.
 #include "script/scene_loader.h"
 
+#include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
 #include "script/interpreter.h"
@@ -12,7 +13,6 @@ namespace {
 using namespace core;
 using namespace script;
 using script_test::Slot;
-using script_test::recorder;
 using script_test::TownTest;
 
 TEST_F(TownTest, PlaceScriptsSwitchAtSevenInTheEveningAndSixInTheMorning) {
@@ -80,7 +80,8 @@ TEST_F(TownTest, VariantsFollowTheCharactersLevel) {
     }
     // A missing C or D variant is no error.
     EXPECT_FALSE(interpreter().halted);
-    EXPECT_EQ(recorder().calls, std::vector<std::string>{});
+    EXPECT_EQ(countTraced("mawaitm()"), 0);
+    EXPECT_FALSE(core::runReport().fatal);
     const auto looked = membersLookedUp();
     EXPECT_NE(std::find(looked.begin(), looked.end(), "SA020D.MSG"), looked.end());
 }
@@ -120,8 +121,8 @@ TEST_F(TownTest, AMissIsReportedOnceAndTheLoadGoesOn) {
     loadScenario(1, 2);
     EXPECT_EQ(countTraced("File Not Found SB002A.MSG"), 1);
     EXPECT_EQ(countTraced("File Not Found SB002A.SCR"), 1);
-    EXPECT_EQ(countCalls("mawaitm"), 2);
-    EXPECT_EQ(countCalls("fatalExit"), 2);
+    EXPECT_EQ(countTraced("mawaitm()"), 2);
+    EXPECT_EQ(countTraced("fatalExit(0)"), 2);
     EXPECT_TRUE(interpreter().halted);
     EXPECT_TRUE(loadedScript().empty());
 }

@@ -1,85 +1,44 @@
-// The interpreter fixture: assembled scripts, recorded calls and the trace file.
+// The interpreter fixture: assembled scripts, the subsystems it drives reset and ready, and
+// the trace file.
 #include <algorithm>
+#include <fstream>
 
 #include "core/core_reset.h"
 #include "core/game_state.h"
-#include "core/scenario_state.h"
+#include "graphics/layers.h"
+#include "msgwin/list_window.h"
+#include "msgwin/menus.h"
+#include "msgwin/message_window.h"
 #include "platform/platform.h"
 #include "script/places.h"
 #include "script/script_assembler.h"
-#include "script/script_callees.h"
+#include "script/script_hooks.h"
 #include "script_fixture.h"
+#include "sound/sound_tables.h"
+#include "support/fresh_screen.h"
+#include "support/scratch_folder.h"
 #include "trace_capture.h"
 
 namespace script_test {
 
-Recorder& recorder() {
-    static Recorder instance;
-    return instance;
-}
-
 namespace {
 
-void note(std::string call) { recorder().calls.push_back(std::move(call)); }
-std::string args(int a) { return "(" + std::to_string(a) + ")"; }
-std::string args(int a, int b) { return "(" + std::to_string(a) + "," + std::to_string(b) + ")"; }
-
-void installRecorders() {
-    auto& c = script::scriptCallees();
-    c = script::ScriptCallees{};
-    c.msgshownum = [](int n) { note("msgshownum" + args(n)); };
-    c.msgshow = [](const char* text) { note(std::string("msgshow:") + text); };
-    c.msgwindow = [](int on) { note("msgwindow" + args(on)); };
-    c.msgclear = [] { note("msgclear"); };
-    c.menuselect = [](core::MenuItemList& items, int cursor) {
-        note("menuselect(cursor " + std::to_string(cursor) + ")");
-        core::gameGlobals().menuPending = true;  // as the list window does when it opens
-        recorder().lastItems = items;
-        auto& results = recorder().menuResults;
-        if (results.empty()) return -1;
-        const int r = results.front();
-        results.pop_front();
-        return r;
-    };
-    c.menuresume = [] { note("menuresume"); };
-    c.listplace = [](int x, int y) { note("listplace" + args(x, y)); };
-    c.listshow = [](int on) { note("listshow" + args(on)); };
-    c.listclose = [] { note("listclose"); };
-    c.mawaitm = [] {
-        note("mawaitm");
-        return 0;
-    };
-    c.bg = [](int n) { note("bg" + args(n)); };
-    c.raiseCgDirty = [] { note("cgDirty"); };
-    c.cg = [](int a, int b) { note("cg" + args(a, b)); };
-    c.ecg = [](int n) { note("ecg" + args(n)); };
-    c.dispframe = [] { note("dispframe"); };
-    c.dispdate = [] { note("dispdate"); };
-    c.dispcg = [](int n) { note("dispcg" + args(n)); };
-    c.eventscroll = [](int a, int b, int speed) { note("eventscroll" + args(a, b) + args(speed)); };
-    c.kabe = [] { note("kabe"); };
-    c.fadein = [](int n) { note("fadein" + args(n)); };
-    c.fadeout = [](int a, int b) { note("fadeout" + args(a, b)); };
-    c.flash = [](int a, int b) { note("flash" + args(a, b)); };
-    c.quake = [] { note("quake"); };
-    c.vsyncs = [](int n) { note("vsyncs" + args(n)); };
-    c.bgm = [](int n) { note("bgm" + args(n)); };
-    c.effect = [](int n) { note("effect" + args(n)); };
-    c.fatalExit = [](int) { note("fatalExit"); };
-    c.liststyle = [](int style) { note("liststyle" + args(style)); };
-    c.markerclear = [] { note("markerclear"); };
-    c.markerplace = [](int area, int slot) { note("markerplace" + args(area, slot)); };
-    c.dispplacebg = [](int n) { note("dispplacebg" + args(n)); };
-    c.dispcitymap = [] { note("dispcitymap"); };
-    c.dispareacg = [](int n) { note("dispareacg" + args(n)); };
-    c.setcglayer = [](int on) { note("setcglayer" + args(on)); };
-}
+std::string fixedText(const auto& text) { return std::string(text.view()); }
 
 }  // namespace
 
 void ScriptTest::SetUp() {
-    recorder() = Recorder{};
-    installRecorders();
+    // Table tests call SetUp again for each case: the scratch folder stays the same.
+    if (root.empty()) {
+        root = testing_support::makeScratchFolder("vm_script");
+        std::filesystem::create_directories(root / "WAVE");
+        for (const auto& entry : sound::kEffectCodeFiles)
+            std::ofstream(root / "WAVE" / entry.file) << "RIFF";
+        previousFolder_ = std::filesystem::current_path();
+        std::filesystem::current_path(root);
+    }
+    menuAnswers.clear();
+    script::scriptHooks() = script::ScriptHooks{};
     script::resetInterpreter();
     core::resetCore();
     script::resetPlaceTable();
@@ -88,9 +47,14 @@ void ScriptTest::SetUp() {
         ::testing::TempDir() + "script_" + info->test_suite_name() + "_" + info->name() + ".txt";
     std::replace(tracePath.begin() + ::testing::TempDir().size(), tracePath.end(), '/', '_');
     platform::openTraceFile(tracePath);
+    testing_support::freshScreenAndWindows();
 }
 
-void ScriptTest::TearDown() { platform::closeTraceFile(); }
+void ScriptTest::TearDown() {
+    platform::closeTraceFile();
+    std::filesystem::current_path(previousFolder_);
+    std::filesystem::remove_all(root);
+}
 
 void ScriptTest::load(std::string_view source) {
     const script::Assembly a = script::assembleScript(source);
@@ -100,7 +64,33 @@ void ScriptTest::load(std::string_view source) {
 
 void ScriptTest::loadBytes(std::vector<uint8_t> bytes) { buffer = std::move(bytes); }
 
-int ScriptTest::step() { return script::runscript(buffer); }
+void ScriptTest::answerOpenMenu() {
+    const auto& list = msgwin::listWindow();
+    if (menuAnswers.empty() || !core::gameGlobals().menuPending || !list.active) return;
+    const int answer = menuAnswers.front();
+    menuAnswers.pop_front();
+    auto& shell = core::shellState();
+    if (answer == kCancel) {
+        shell.cancelled = 1;
+        return;
+    }
+    if (answer == kStillChoosing) return;
+    // The row the pointer is on, as the list's frame step leaves it.
+    const auto& menu = msgwin::menuState();
+    const auto row = std::find(menu.slotOf.begin(), menu.slotOf.begin() + menu.shown, answer);
+    if (answer != kClickBeforeDrawn && row == menu.slotOf.begin() + menu.shown) {
+        ADD_FAILURE() << "slot " << answer << " is not offered";
+        return;
+    }
+    msgwin::listWindow().highlighted =
+        answer == kClickBeforeDrawn ? msgwin::kNotDrawn : int(row - menu.slotOf.begin());
+    shell.clicked = 1;
+}
+
+int ScriptTest::step() {
+    answerOpenMenu();
+    return script::runscript(buffer);
+}
 
 int ScriptTest::runUntilResult(int limit) {
     int result = -1;
@@ -112,14 +102,30 @@ std::vector<std::string> ScriptTest::traceLines() const {
     return testing_support::fileLines(tracePath);
 }
 
-bool ScriptTest::traced(std::string_view line) const {
+bool ScriptTest::traced(std::string_view line) const { return countTraced(line) > 0; }
+
+int ScriptTest::countTraced(std::string_view line) const {
     const auto lines = traceLines();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
+    return int(std::count(lines.begin(), lines.end(), line));
 }
 
-int ScriptTest::countCalls(std::string_view call) const {
-    const auto& calls = recorder().calls;
-    return int(std::count(calls.begin(), calls.end(), call));
+std::vector<std::string> ScriptTest::listRows() {
+    const auto& list = msgwin::listWindow();
+    std::vector<std::string> rows;
+    if (!list.active) return rows;
+    for (int i = 0; i < list.count; ++i) rows.emplace_back(list.items[i].data());
+    return rows;
 }
+
+int ScriptTest::openedOnSlot() {
+    const auto& list = msgwin::listWindow();
+    return list.row == 0 ? -1 : msgwin::menuState().slotOf[list.row - 1];
+}
+
+std::string ScriptTest::messageText() { return msgwin::messageWindow().messageText.data(); }
+
+std::string ScriptTest::background() { return fixedText(graphics::layerState().bgName); }
+
+std::string ScriptTest::character() { return fixedText(graphics::layerState().cgName); }
 
 }  // namespace script_test

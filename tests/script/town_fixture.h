@@ -43,7 +43,6 @@ protected:
     std::string loadedMessageName() const;
     // The trace lines that name a member looked up, in order ("SM000.MSG", ...).
     std::vector<std::string> membersLookedUp() const;
-    int countTraced(std::string_view line) const;
 
     void setClock(int day, int hour, int minute);
 

@@ -100,11 +100,6 @@ std::vector<std::string> TownTest::membersLookedUp() const {
     return members;
 }
 
-int TownTest::countTraced(std::string_view line) const {
-    const auto lines = traceLines();
-    return int(std::count(lines.begin(), lines.end(), line));
-}
-
 void TownTest::setClock(int day, int hour, int minute) {
     core::setWork(core::kWorkDay, day);
     core::setWork(core::kWorkHour, hour);

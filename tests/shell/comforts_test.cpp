@@ -105,21 +105,21 @@ TEST_F(ComfortsTest, TheSwitchesStartAsKeptAndEveryChangeIsKept) {
     EXPECT_FALSE(platform::headless::menuChecked(kCmdBacklogSwitch));
     EXPECT_TRUE(platform::headless::menuChecked(kCmdSkipSwitch));
 
-    const platform::WindowHandlers h = aroundGame({});
-    h.command(kCmdBacklogSwitch);
-    h.command(kCmdScreenshotSwitch);
+    install();
+    onCommand(kCmdBacklogSwitch);
+    onCommand(kCmdScreenshotSwitch);
     const Settings now = loadSettings();
     EXPECT_TRUE(now.comforts.backlog);
     EXPECT_FALSE(now.comforts.screenshot);
     EXPECT_TRUE(platform::headless::menuChecked(kCmdBacklogSwitch));
 
     // The running modes need their comfort switched on, and stop when it is switched off.
-    h.command(kCmdAutoRun);
+    onCommand(kCmdAutoRun);
     EXPECT_FALSE(autoRunning());
-    h.command(kCmdSkipRun);
+    onCommand(kCmdSkipRun);
     EXPECT_TRUE(skipRunning());
     EXPECT_TRUE(platform::headless::menuChecked(kCmdSkipRun));
-    h.command(kCmdSkipSwitch);
+    onCommand(kCmdSkipSwitch);
     EXPECT_FALSE(skipRunning());
     EXPECT_FALSE(platform::headless::menuChecked(kCmdSkipRun));
     EXPECT_FALSE(loadSettings().comforts.skipRead);
@@ -146,22 +146,22 @@ TEST_F(ComfortsTest, AScreenshotIsAFileInThePicturesFolderAndANoteOfTwoSeconds) 
 }
 
 TEST_F(ComfortsTest, TheAutoKeyStartsAndStopsAutoModeButLeavesTheUnlockSequenceAlone) {
-    const platform::WindowHandlers h = aroundGame({});
+    install();
     platform::headless::setKeyDown('A', true);
-    h.keyDown('A');
+    onKeyDown('A');
     EXPECT_TRUE(autoRunning());
     EXPECT_TRUE(platform::headless::menuChecked(kCmdAutoRun));
-    h.keyDown('A');
+    onKeyDown('A');
     EXPECT_FALSE(autoRunning());
     EXPECT_FALSE(platform::headless::menuChecked(kCmdAutoRun));
     core::setMode(core::Finished);
-    h.keyDown('A');
+    onKeyDown('A');
     EXPECT_FALSE(autoRunning());
 }
 
 TEST_F(ComfortsTest, TheBacklogStartsEmptyWithANewOrLoadedGame) {
     msgwin::resetMessageWindow();
-    aroundGame({});
+    install();
     auto& m = msgwin::messageWindow();
     std::snprintf(m.lines[0].data(), msgwin::kLineBytes, "abc");
     const std::pair<const char*, void (*)()> newStarts[] = {

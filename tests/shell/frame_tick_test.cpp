@@ -8,96 +8,109 @@
 
 #include "core/core_reset.h"
 #include "core/random.h"
+#include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "core/window_commands.h"
+#include "core/scene_buffers.h"
 #include "graphics/layers.h"
+#include "msgwin/message_window.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "script/interpreter.h"
+#include "script/scene_run.h"
+#include "script/script_assembler.h"
+#include "script/script_hooks.h"
 #include "shell/wait_icon.h"
+#include "support/fresh_screen.h"
 
 namespace {
-
-std::vector<std::string> calls;
-
-void recordMode() { calls.push_back("mode" + std::to_string(core::getMode())); }
-template <int N>
-void recordLayer(int layerSet) {
-    static const char* names[] = {"wall", "bg", "cg", "date", "markers", "list", "msg"};
-    calls.push_back(std::string(names[N]) + std::to_string(layerSet));
-}
 
 class FrameTickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        calls.clear();
         core::resetCore();
-        graphics::resetLayers();
+        core::allocateSceneBuffers();
+        script::resetInterpreter();
+        script::resetSceneRun();
+        script::scriptHooks() = script::ScriptHooks{};
         shell::resetWaitIcon();
-        platform::headless::reset();
-        auto& steps = shell::frameSteps();
-        steps = shell::FrameSteps{};
-        for (auto& step : steps.modeSteps) step = recordMode;
-        steps.layerUpdates = {recordLayer<0>, recordLayer<1>, recordLayer<2>, recordLayer<3>,
-                              recordLayer<4>};
-        steps.liststep = recordLayer<5>;
-        steps.msgstep = recordLayer<6>;
+        testing_support::freshScreenAndWindows();
     }
+    // A lone scene in the day mode, as --run-script starts one.
+    static void runLoneScene(const char* source) {
+        const auto assembled = script::assembleScript(source);
+        ASSERT_TRUE(assembled.errors.empty()) << source;
+        auto& buffers = core::sceneBuffers();
+        std::copy(assembled.bytes.begin(), assembled.bytes.end(), buffers.script.begin());
+        buffers.scriptLength = assembled.bytes.size();
+        script::sceneRun().active = true;
+        script::sceneRun().closeAtEnd = false;
+        graphics::setdatelayer(1);  // the day screen a lone scene starts on
+        core::setMode(core::Day);
+    }
+    // A text waiting for the message window's next step.
+    static void startText() { msgwin::msgstart("x"); }
+    static bool textShown() { return msgwin::messageWindow().visible; }
+    static bool wallWaits() { return graphics::layerState().wallDirty != 0; }
 };
 
 TEST_F(FrameTickTest, RunsModeStepThenLayersThenWindowsThenEndsTheFrame) {
-    core::setMode(core::Day);
+    // The scene's clock change asks for the wall and the date plate again; the layers of
+    // the same frame draw them, and the message window then shows its text.
+    runLoneScene("SETTIME 9 0\nEXIT 0");
+    startText();
     shell::frameTick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"mode7", "wall1", "bg1", "cg1", "date1", "markers1",
-                                               "list1", "msg1"}));
+    EXPECT_EQ(core::getWork(core::kWorkHour), 9);
+    EXPECT_FALSE(wallWaits());
+    EXPECT_FALSE(graphics::layerState().dateText.empty());
+    EXPECT_EQ(graphics::layerState().dateShown, graphics::layerState().dateText);
+    EXPECT_TRUE(textShown());
     EXPECT_EQ(core::gameGlobals().frameCounter, 1);
     EXPECT_EQ(core::gameRandomState(), 1u * 214013u + 2531011u);
 }
 
 TEST_F(FrameTickTest, FullPictureRefreshesOnlyTheWindows) {
     graphics::layerState().fullPicture = true;
-    core::setMode(core::Logo);
+    core::setMode(core::Idle);
+    startText();
     shell::frameTick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"mode1", "list1", "msg1"}));
+    EXPECT_TRUE(wallWaits());
+    EXPECT_TRUE(textShown());
 }
 
-TEST_F(FrameTickTest, ModesOutsideTheTableRunNoStepButRefreshTheLayers) {
-    for (int mode : {0, 26, -1}) {
-        calls.clear();
+TEST_F(FrameTickTest, ModesWithoutAStepOnlyRefreshTheLayersAndWindows) {
+    for (int mode : {0, 26, -1, int(core::Idle), int(core::Finished)}) {
+        SetUp();
         core::setMode(mode);
+        startText();
         shell::frameTick();
-        ASSERT_EQ(calls.size(), 7u) << "mode " << mode;
-        EXPECT_EQ(calls.front(), "wall1");
+        EXPECT_FALSE(wallWaits()) << "mode " << mode;
+        EXPECT_TRUE(textShown()) << "mode " << mode;
+        EXPECT_EQ(core::getMode(), mode);
+        EXPECT_EQ(core::gameGlobals().frameCounter, 1) << "mode " << mode;
     }
-    calls.clear();
-    core::setMode(core::Finished);
-    shell::frameTick();
-    EXPECT_EQ(calls.front(), "mode25");
 }
 
 TEST_F(FrameTickTest, FatalExitLetsTheFrameFinishAndClosesOnTheNextPass) {
-    shell::frameSteps().modeSteps[core::Day] = [] {
-        core::fatalExit(3);
-        calls.push_back("after");
-    };
-    core::setMode(core::Day);
-    bool closed = false;
+    runLoneScene("WORK 5 /= 0\nEXIT 0");
+    startText();
     platform::WindowHandlers h;
     h.command = [](int id) {
         if (id == core::kCmdExit) platform::closeMainWindow();
     };
     shell::frameTick();
-    EXPECT_EQ(calls.front(), "after");
-    EXPECT_EQ(calls.back(), "msg1");
+    EXPECT_TRUE(core::runReport().fatal);
+    EXPECT_FALSE(wallWaits());
+    EXPECT_TRUE(textShown());
     EXPECT_EQ(core::gameGlobals().frameCounter, 1);
-    closed = !platform::dispatchPostedMessages(h);
-    EXPECT_TRUE(closed);
+    EXPECT_FALSE(platform::dispatchPostedMessages(h));
 }
 
 TEST(RandomTest, OneFrameDrawsAndDiscardsOneNumber) {
     core::resetGameRandom();
     core::resetGameGlobals();
-    shell::frameSteps() = shell::FrameSteps{};
+    core::setMode(core::Finished);  // a mode with no step of its own
     shell::frameTick();
     EXPECT_EQ(core::gameRandom(), 18467);  // the second number from state one
 }
@@ -105,7 +118,6 @@ TEST(RandomTest, OneFrameDrawsAndDiscardsOneNumber) {
 TEST(WaitIconTest, CyclesThreeFramesEvery250msInvalidatingOnlyTheIcon) {
     platform::headless::reset();
     core::resetGameGlobals();
-    shell::installGameSteps();
     core::setMode(core::WaitIcon);
     std::vector<int> shown;
     for (int ms = 0; ms <= 1100; ms += 10) {

@@ -11,17 +11,16 @@
 #include "core/window_commands.h"
 #include "graphics/graphics_reset.h"
 #include "graphics/layers.h"
+#include "msgwin/list_window.h"
 #include "msgwin/message_window.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/window_resources.h"
+#include "shell/screens.h"
 #include "sound/sound.h"
 #include "trace_capture.h"
 
 namespace {
-
-bool listShown = false;
-int listVisible() { return listShown ? 1 : 0; }
 
 class InputTest : public ::testing::Test {
 protected:
@@ -31,12 +30,11 @@ protected:
         graphics::resetGraphics();
         core::resetGameGlobals();
         shell::resetInput();
-        shell::resetConfirmTable();
-        sound::resetSound();
+            sound::resetSound();
         msgwin::resetMessageWindow();
         msgwin::msginit();
-        listShown = false;
-        shell::confirmTable().listvisible = listVisible;
+        msgwin::resetListWindow();
+        shell::resetScreens();
     }
 
     static void click() {
@@ -94,7 +92,7 @@ TEST_F(InputTest, ConfirmActsByMode) {
         for (bool byKey : {false, true}) {
             SetUp();
             core::gameGlobals().savedMode = saved;
-            listShown = c.listVisible;
+            msgwin::listWindow().visible = c.listVisible;
             msgwin::msgstart("x");
             core::setMode(c.mode);
             armWait();
@@ -136,16 +134,10 @@ TEST_F(InputTest, AHeldKeyConfirmsOnceInTheFlagModesUntilAKeyIsReleased) {
 }
 
 TEST_F(InputTest, KeysOutsideTheFlagModesSetNoLatch) {
-    int advanced = 0;
-    static int* counter;
-    counter = &advanced;
-    shell::confirmTable().actions[core::NewGameQuestions] = [] {
-        ++*counter;
-        return true;
-    };
     core::setMode(core::NewGameQuestions);
     for (int repeat = 0; repeat < 3; ++repeat) press(platform::kVkReturn);
-    EXPECT_EQ(advanced, 3);
+    // Each press took the questions a step on.
+    EXPECT_EQ(shell::screenState().questions.quizClicks, 3);
     EXPECT_EQ(shell::inputState().keyLatch, 0);
 }
 

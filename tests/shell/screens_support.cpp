@@ -32,9 +32,7 @@ void ScreensTest::SetUp() {
     msgwin::resetMessageWindow();
     msgwin::resetMarkers();
     shell::resetInput();
-    shell::resetConfirmTable();
     shell::resetScreens();
-    shell::installGameSteps();
     msgwin::listinit();
     msgwin::msginit();
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,12 +30,8 @@ namespace fs = std::filesystem;
 // state: tables of hooks and steps the floors above install at start-up, and working buffers
 // whose contents matter only inside one call.
 const std::map<std::string, std::string> kNotState = {
-    {"messageHooks", "hooks the shell installs"},
-    {"loadHooks", "hooks the shell installs"},
-    {"scriptCallees", "hooks the shell installs"},
-    {"frameSteps", "the shell's table of steps"},
-    {"confirmTable", "the shell's table of confirm rules"},
-    {"effectBuffers", "working copies of one effect"},
+    {"messageHooks", "hooks the shell installs"}, {"loadHooks", "hooks the shell installs"},
+    {"scriptHooks", "hooks the shell installs"},  {"effectBuffers", "working copies of one effect"},
     {"registry", "the registry itself"},
 };
 
@@ -53,6 +50,7 @@ std::string accessorName(const std::string& line, const std::string& next) {
 
 TEST(StateRegistryTest, EveryOneInstanceRecordOfTheGameIsEntered) {
     int found = 0;
+    std::set<std::string> exempted;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(VM_SOURCE_DIR) / "src")) {
         const std::string path = entry.path().string();
         if (entry.path().extension() != ".cpp" ||
@@ -70,13 +68,18 @@ TEST(StateRegistryTest, EveryOneInstanceRecordOfTheGameIsEntered) {
             const std::string name = accessorName(lines[i], lines[i + 1]);
             if (name.empty()) continue;
             ++found;
-            if (kNotState.count(name)) continue;
+            if (kNotState.count(name)) {
+                exempted.insert(name);
+                continue;
+            }
             EXPECT_TRUE(source.find("<&" + name + ">") != std::string::npos ||
                         source.find("<&" + name + ",") != std::string::npos)
                 << path << ": " << name << "() holds state that the registry does not know";
         }
     }
     EXPECT_GT(found, 30);
+    for (const auto& [name, why] : kNotState)
+        EXPECT_TRUE(exempted.count(name)) << name << "() (" << why << ") is no longer in src/";
 }
 
 class StateRegistryGameTest : public ::testing::Test {

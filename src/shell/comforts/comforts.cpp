@@ -8,18 +8,16 @@
 #include "msgwin/message_hooks.h"
 #include "msgwin/message_window.h"
 #include "save/save_screens.h"
-#include "script/script_callees.h"
 #include "shell/comforts/parts.h"
 #include "shell/input.h"
 #include "shell/kept_settings.h"
+#include "shell/run_tick.h"
 
 namespace shell::comforts {
 namespace {
 
 constexpr int kVkA = 'A', kVkH = 'H';
 constexpr int kPointerRow = 32;  // a wheel step moves a menu as far as Up or Down
-
-const platform::WindowHandlers& game() { return comfortsState().game; }
 
 bool stillDown(int vk) { return platform::keyStillDown(vk); }
 
@@ -77,6 +75,22 @@ bool comfortKey(int vk) {
     return false;
 }
 
+void onPageDrawn(int first, int shown, int total) {
+    noteStepRead(first, shown);
+    notePageDrawn(first, shown, total);
+}
+
+void keepSwitch(bool Switches::*which) {
+    auto& on = comfortsState().on;
+    on.*which = !(on.*which);
+    if (!on.skipRead) setSkipRunning(false);
+    if (!on.autoMode) setAutoRunning(false);
+    showChecks();
+    keepSettings();
+}
+
+}  // namespace
+
 void onKeyDown(int vk) {
     // The picture can be taken whatever shows, the backlog and the hidden window too.
     if (vk == platform::kVkF12 && comfortsState().on.screenshot && stillDown(vk)) {
@@ -93,12 +107,12 @@ void onKeyDown(int vk) {
     }
     if (autoKeyStoppedAuto(vk) || (vk != platform::kVkControl && stoppedAuto())) return;
     if (stillDown(vk) && comfortKey(vk)) return;
-    if (game().keyDown) game().keyDown(vk);
+    shell::onKeyDown(vk);
 }
 
 void onKeyUp(int vk) {
     if (vk == kVkH && openView() == View::Hidden) hideKeyReleased();
-    if (game().keyUp) game().keyUp(vk);
+    shell::onKeyUp(vk);
 }
 
 void onLeftButtonDown(int x, int y) {
@@ -111,7 +125,7 @@ void onLeftButtonDown(int x, int y) {
         return;
     }
     if (stoppedAuto()) return;
-    if (game().leftButtonDown) game().leftButtonDown(x, y);
+    shell::onLeftButtonDown(x, y);
 }
 
 void onRightButtonDown(int x, int y) {
@@ -120,7 +134,7 @@ void onRightButtonDown(int x, int y) {
         return;
     }
     if (stoppedAuto()) return;
-    if (game().rightButtonDown) game().rightButtonDown(x, y);
+    shell::onRightButtonDown(x, y);
 }
 
 void onMouseWheel(int steps) {
@@ -140,18 +154,9 @@ void onMouseWheel(int steps) {
 void onIdle() {
     if (openView() == View::None) {
         advanceBeforeFrame();
-        if (game().idle) game().idle();
+        runTick();
     }
     screenshotAfterFrame();
-}
-
-void keepSwitch(bool Switches::*which) {
-    auto& on = comfortsState().on;
-    on.*which = !(on.*which);
-    if (!on.skipRead) setSkipRunning(false);
-    if (!on.autoMode) setAutoRunning(false);
-    showChecks();
-    keepSettings();
 }
 
 void onCommand(int id) {
@@ -176,21 +181,9 @@ void onCommand(int id) {
             setAutoRunning(on.autoMode && !autoRunning());
             return;
         default:
-            if (game().command) game().command(id);
+            shell::onCommand(id);
     }
 }
-
-void showNumberedMessage(int n) {
-    noteMessageShown(n);
-    msgwin::msgshownum(n);
-}
-
-void onPageDrawn(int first, int shown, int total) {
-    noteStepRead(first, shown);
-    notePageDrawn(first, shown, total);
-}
-
-}  // namespace
 
 ComfortsState& comfortsState() {
     static ComfortsState instance;
@@ -207,23 +200,15 @@ bool menuShown() {
     return l.active && l.visible;
 }
 
-platform::WindowHandlers aroundGame(const platform::WindowHandlers& gameHandlers) {
-    comfortsState().game = gameHandlers;
+void install() {
+    // The message window and the load screen sit below the comforts, so they tell them
+    // through hooks what was shown, drawn, voiced and loaded.
     auto& hooks = msgwin::messageHooks();
+    hooks.messageShown = noteMessageShown;
     hooks.pageDrawn = onPageDrawn;
     hooks.voicePlayed = noteVoicePlayed;
     save::loadHooks().gameLoaded = forgetGame;
-    script::scriptCallees().msgshownum = showNumberedMessage;
     showChecks();
-    platform::WindowHandlers h = gameHandlers;
-    h.idle = onIdle;
-    h.keyDown = onKeyDown;
-    h.keyUp = onKeyUp;
-    h.leftButtonDown = onLeftButtonDown;
-    h.rightButtonDown = onRightButtonDown;
-    h.mouseWheel = onMouseWheel;
-    h.command = onCommand;
-    return h;
 }
 
 const Switches& switches() { return comfortsState().on; }

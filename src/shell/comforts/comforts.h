@@ -30,9 +30,20 @@ struct Switches {
     bool hideWindow = true;
 };
 
-// Installs the comforts' listeners on the game and returns the window handlers with the
-// comforts in front of the game's own ones (kept to be called on).
-platform::WindowHandlers aroundGame(const platform::WindowHandlers& game);
+// Installs the comforts' listeners on the message window and the load screen, and shows
+// the switches in the menu.
+void install();
+
+// The main window's input and idle handlers with the comforts in front: each input goes to
+// an open view or a comfort whose key it is, or on to the game's own handler (shell input,
+// the menu commands, the run tick).
+void onIdle();
+void onKeyDown(int vk);
+void onKeyUp(int vk);
+void onLeftButtonDown(int x, int y);
+void onRightButtonDown(int x, int y);
+void onMouseWheel(int steps);
+void onCommand(int id);
 
 const Switches& switches();
 // Sets every switch (the kept settings at start-up) and shows them in the menu.

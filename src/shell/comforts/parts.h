@@ -8,10 +8,9 @@
 
 namespace shell::comforts {
 
-// ---- the game's own handlers and the switches ----
+// ---- the switches ----
 struct ComfortsState {
     Switches on;
-    platform::WindowHandlers game;
 };
 ComfortsState& comfortsState();
 
