@@ -9,10 +9,17 @@
 namespace core {
 namespace {
 
-std::vector<const StateRecord*>& registry() {
-    static std::vector<const StateRecord*> records;
-    return records;
+struct Registry {
+    std::vector<std::unique_ptr<StateRecord>> owned;
+    std::vector<const StateRecord*> ordered;  // lowest floor first, then by name
+};
+
+Registry& theRegistry() {
+    static Registry instance;
+    return instance;
 }
+
+const std::vector<const StateRecord*>& registry() { return theRegistry().ordered; }
 
 bool ordered(const StateRecord* a, const StateRecord* b) {
     return std::tie(a->floor, a->name) < std::tie(b->floor, b->name);
@@ -21,7 +28,7 @@ bool ordered(const StateRecord* a, const StateRecord* b) {
 }  // namespace
 
 bool enterState(const StateRecord& record) {
-    auto& records = registry();
+    auto& records = theRegistry().ordered;
     const auto same = std::find_if(records.begin(), records.end(),
                                    [&](const StateRecord* r) { return r->name == record.name; });
     if (same != records.end()) {
@@ -30,7 +37,8 @@ bool enterState(const StateRecord& record) {
                      record.name.data());
         std::abort();
     }
-    const auto* kept = new StateRecord(record);  // lives as long as the program
+    const StateRecord* kept =
+        theRegistry().owned.emplace_back(std::make_unique<StateRecord>(record)).get();
     records.insert(std::upper_bound(records.begin(), records.end(), kept, ordered), kept);
     return true;
 }

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string> kNotState = {
     {"messageHooks", "hooks the shell installs"}, {"loadHooks", "hooks the shell installs"},
     {"scriptHooks", "hooks the shell installs"},  {"effectBuffers", "working copies of one effect"},
-    {"registry", "the registry itself"},
+    {"theRegistry", "the registry itself"},
 };
 
 // The name of the accessor that a line "X& name() {" opens, if the next line is "static X y...;"
