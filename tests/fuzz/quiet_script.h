@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "../support/fresh_screen.h"
-#include "core/core_reset.h"
 #include "core/game_state.h"
 #include "graphics/effects_state.h"
 #include "msgwin/list_window.h"
@@ -31,8 +30,6 @@ inline void checkMenuTexts(const core::MenuItemList& items) {
 // Each input is a game of its own: a fresh backend and fresh subsystems. A script error's
 // exit is not asked of a window, so that inputs do not pile up requests to close.
 inline void startQuietGame() {
-    core::resetCore();
-    script::resetInterpreter();
     script::scriptHooks() = script::ScriptHooks{};
     script::scriptHooks().fatalExit = [](int) {};
     testing_support::freshScreenAndWindows();

@@ -1,12 +1,11 @@
 // Helpers of the graphics tests.
-#include "core/state_registry.h"
 #include "graphics/graphics_support.h"
 
 #include <fstream>
 #include <random>
 
 #include "core/folders.h"
-#include "graphics/graphics_reset.h"
+#include "core/state_registry.h"
 #include "graphics/layers.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

@@ -1,5 +1,4 @@
 // Helpers of the list window, menu and marker tests.
-#include "core/state_registry.h"
 #include "msgwin/menus_support.h"
 
 #include <unistd.h>
@@ -8,15 +7,15 @@
 #include <fstream>
 
 #include "core/folders.h"
-#include "graphics/graphics_reset.h"
+#include "core/state_registry.h"
 #include "graphics/graphics_support.h"
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
 #include "msgwin/menus.h"
 #include "msgwin/message_window.h"
-#include "platform/host/gbk_text.h"
 #include "platform/gdi_text.h"
 #include "platform/headless/headless.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "script/interpreter.h"
 #include "shell/input.h"
@@ -83,7 +82,8 @@ void MenuTest::writePicture(const std::string& relative, int width, int height,
     }
     const auto bytes = graphics_test::bmp16(width, height, bottomRowFirst);
     std::ofstream out(root / relative, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(out);
 }
 

@@ -3,12 +3,11 @@
 
 #include "core/game_state.h"
 #include "core/state_registry.h"
-#include "graphics/graphics_reset.h"
 #include "graphics/wait_icon.h"
 #include "msgwin/message_fixture.h"
 #include "msgwin/message_window.h"
-#include "platform/host/gbk_text.h"
 #include "platform/headless/headless.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "script/interpreter.h"
 #include "shell/input.h"

@@ -1,20 +1,18 @@
 // Helpers of the save tests.
-#include "core/state_registry.h"
 #include "save/save_support.h"
 
 #include <filesystem>
 
-#include "core/core_reset.h"
 #include "core/folders.h"
 #include "core/scenario_state.h"
-#include "graphics/graphics_reset.h"
+#include "core/state_registry.h"
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
 #include "msgwin/menus.h"
 #include "msgwin/message_window.h"
 #include "msgwin/scene_record.h"
-#include "platform/host/gbk_text.h"
 #include "platform/headless/headless.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "save/save_screens.h"
 #include "script/interpreter.h"

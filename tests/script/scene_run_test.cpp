@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/core_reset.h"
 #include "core/scene_buffers.h"
+#include "core/state_registry.h"
 #include "resources/msgblock.h"
 
 namespace {
@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 class SceneRunFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::resetCore();
-        script::resetSceneRun();
+        core::resetGame();
         dir = fs::temp_directory_path() / ("vm_scene_run_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         write("ok.vms", "MSG 1\nEXIT 0\n");
@@ -55,10 +54,12 @@ TEST_F(SceneRunFiles, AMessageTextIsBuiltWhateverItsLineEnds) {
 
 TEST_F(SceneRunFiles, AFaultyMessageTextIsRefusedNamingLineAndColumn) {
     const std::pair<std::string, std::string> cases[] = {
-        {"@@ 0\nab\xF0\x9F\x98\x80" "c\n",
+        {"@@ 0\nab\xF0\x9F\x98\x80"
+         "c\n",
          "m.txt:2:3: message 0: '\xF0\x9F\x98\x80' (U+1F600) has no GBK form"},
-        {"@@ 0\nhi\n@@1\n", "m.txt:3:1: '@@1' looks like a mistyped '@@ N' header (write '@@ N' "
-                            "alone on its line, or start a text line with '\\')"},
+        {"@@ 0\nhi\n@@1\n",
+         "m.txt:3:1: '@@1' looks like a mistyped '@@ N' header (write '@@ N' "
+         "alone on its line, or start a text line with '\\')"},
         {"hi\n", "m.txt:1:1: text before the first '@@ N' line"},
         {"@@ 0\n\xC4\xE3\n", "m.txt:2:1: the file is GBK text, not UTF-8; save it as UTF-8"},
         {std::string("\xFF\xFE@\0@\0", 6), "m.txt: the file is UTF-16 text; save it as UTF-8"},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/core_reset.h"
 #include "core/game_state.h"
 #include "graphics/layers.h"
 #include "msgwin/list_window.h"
@@ -39,9 +38,6 @@ void ScriptTest::SetUp() {
     }
     menuAnswers.clear();
     script::scriptHooks() = script::ScriptHooks{};
-    script::resetInterpreter();
-    core::resetCore();
-    script::resetPlaceTable();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     tracePath =
         ::testing::TempDir() + "script_" + info->test_suite_name() + "_" + info->name() + ".txt";

@@ -9,11 +9,12 @@
 
 #include "core/game_state.h"
 #include "core/scene_buffers.h"
-#include "platform/headless/headless.h"
+#include "core/state_registry.h"
 #include "msgwin/message_window.h"
+#include "platform/headless/headless.h"
 #include "save/save_screens.h"
-#include "shell/game_init.h"
 #include "shell/comforts/parts.h"
+#include "shell/game_init.h"
 #include "shell/kept_settings.h"
 #include "shell/settings_store.h"
 #include "support/environment_guard.h"
@@ -26,8 +27,8 @@ class ComfortsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::headless::reset();
-        core::resetGameGlobals();
-        resetComforts();
+        core::resetGame();
+        resetComforts();  // and the hooks the comforts install
         core::allocateSceneBuffers();
         platform::headless::keepSettings(true);
     }
@@ -130,8 +131,8 @@ TEST_F(ComfortsTest, AScreenshotIsAFileInThePicturesFolderAndANoteOfTwoSeconds) 
     setenv("XDG_PICTURES_DIR", (home.root() + "/pics").c_str(), 1);
     requestScreenshot();
     screenshotAfterFrame();
-    const auto files = std::distance(
-        std::filesystem::directory_iterator(home.root() + "/pics/Velmoranth"), {});
+    const auto files =
+        std::distance(std::filesystem::directory_iterator(home.root() + "/pics/Velmoranth"), {});
     EXPECT_EQ(files, 1);
     auto& notes = platform::headless::titleNotes();
     ASSERT_EQ(notes.size(), 1u);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/core_reset.h"
 #include "core/random.h"
 #include "core/run_report.h"
 #include "core/scenario_state.h"
-#include "core/window_commands.h"
 #include "core/scene_buffers.h"
+#include "core/state_registry.h"
+#include "core/window_commands.h"
 #include "graphics/layers.h"
 #include "msgwin/message_window.h"
 #include "platform/backend.h"
@@ -29,13 +29,9 @@ namespace {
 class FrameTickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::resetCore();
-        core::allocateSceneBuffers();
-        script::resetInterpreter();
-        script::resetSceneRun();
         script::scriptHooks() = script::ScriptHooks{};
-        shell::resetWaitIcon();
         testing_support::freshScreenAndWindows();
+        core::allocateSceneBuffers();
     }
     // A lone scene in the day mode, as --run-script starts one.
     static void runLoneScene(const char* source) {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/state_registry.h"
 #include "core/window_commands.h"
-#include "graphics/graphics_reset.h"
 #include "graphics/layers.h"
 #include "msgwin/list_window.h"
 #include "msgwin/message_window.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/window_resources.h"
 #include "shell/screens.h"
+#include "shell/window_resources.h"
 #include "sound/sound.h"
 #include "trace_capture.h"
 
@@ -27,14 +27,8 @@ protected:
     void SetUp() override {
         platform::setWindowResources(shell::windowResources());  // as the game starts
         platform::headless::reset();
-        graphics::resetGraphics();
-        core::resetGameGlobals();
-        shell::resetInput();
-            sound::resetSound();
-        msgwin::resetMessageWindow();
+        core::resetGame();
         msgwin::msginit();
-        msgwin::resetListWindow();
-        shell::resetScreens();
     }
 
     static void click() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state_registry.h"
 #include "core/window_commands.h"
 #include "platform/headless/headless.h"
 #include "shell/input.h"
@@ -16,9 +17,7 @@ class KeptSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::headless::reset();
-        core::resetGameGlobals();
-        shell::resetInput();
-        sound::resetSound();
+        core::resetGame();
         sound::switchesOn();
         platform::headless::keepSettings(true);
     }

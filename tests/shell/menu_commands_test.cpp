@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/state_registry.h"
 #include "core/window_commands.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -18,9 +19,7 @@ protected:
     void SetUp() override {
         platform::setWindowResources(shell::windowResources());  // as the game starts
         platform::headless::reset();
-        core::resetGameGlobals();
-        shell::resetInput();
-        sound::resetSound();
+        core::resetGame();
     }
     static int row() { return sound::soundState().currentRow; }
     static bool musicChecked() { return platform::headless::menuChecked(core::kCmdMusic); }
@@ -56,7 +55,7 @@ TEST_F(MenuCommandTest, MusicSwitchStopsAndRestartsTheRowItRemembered) {
 TEST_F(MenuCommandTest, TheMenuAndTheOptionsScreenEachResumeTheirOwnRow) {
     sound::bgm(5);
     shell::onCommand(core::kCmdMusic);  // the menu remembers 5
-    shell::toggleMusic();                   // the options screen never switched it off
+    shell::toggleMusic();               // the options screen never switched it off
     EXPECT_EQ(sound::soundState().musicFlag, 1);
     EXPECT_EQ(row(), -1);
     EXPECT_TRUE(musicChecked());

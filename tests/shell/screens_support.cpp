@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "core/core_reset.h"
-#include "graphics/graphics_reset.h"
+#include "core/state_registry.h"
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
 #include "msgwin/menus.h"
@@ -24,15 +23,7 @@ void ScreensTest::SetUp() {
     trace_ = std::make_unique<testing_support::TraceCapture>();
     platform::setWindowResources(shell::windowResources());  // as the game starts
     platform::headless::reset();
-    core::resetCore();
-    graphics::resetGraphics();
-    sound::resetSound();
-    msgwin::resetListWindow();
-    msgwin::resetMenus();
-    msgwin::resetMessageWindow();
-    msgwin::resetMarkers();
-    shell::resetInput();
-    shell::resetScreens();
+    core::resetGame();
     msgwin::listinit();
     msgwin::msginit();
 }

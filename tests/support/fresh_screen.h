@@ -1,28 +1,20 @@
-// The screen, sound, message window and list window as the game initialisation leaves
-// them, on a fresh headless backend: what a script's commands reach.
+// The whole game reset, with the screen, the message window and the list window as the game
+// initialisation leaves them, on a fresh headless backend: what a script's commands reach.
 #pragma once
 
-#include "graphics/graphics_reset.h"
+#include "core/state_registry.h"
 #include "graphics/layers.h"
 #include "msgwin/list_window.h"
-#include "msgwin/map_markers.h"
-#include "msgwin/menus.h"
 #include "msgwin/message_window.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "sound/sound.h"
 
 namespace testing_support {
 
 inline void freshScreenAndWindows() {
     platform::headless::reset();
     platform::resetMessageQueue();
-    graphics::resetGraphics();
-    sound::resetSound();
-    msgwin::resetListWindow();
-    msgwin::resetMenus();
-    msgwin::resetMarkers();
-    msgwin::resetMessageWindow();
+    core::resetGame();
     msgwin::listinit();
     msgwin::msginit();
     graphics::initLayers();
