@@ -35,6 +35,12 @@ void fatalExit(int code) {
     platform::postCommand(kCmdExit);
 }
 
+void hashState(StateHasher& h, const GameGlobals& g) {
+    h.value(g.state);
+    h.values(g.savedMode, g.frameCounter, g.pointerX, g.pointerY, g.exitPosted, g.messagePause,
+             g.menuPending);
+}
+
 namespace {
 [[maybe_unused]] const bool entered =
     core::enterCourseRecord<&gameGlobals>("core.globals", core::StateFloor::Core);

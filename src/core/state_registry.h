@@ -44,6 +44,11 @@ public:
     template <class T>
     requires std::is_trivially_copyable_v<T>
     void value(const T& v) { bytes(&v, sizeof v); }
+    // Each of the values in turn: the fields of a record that has padding between them.
+    template <class... T>
+    void values(const T&... v) {
+        (value(v), ...);
+    }
     void text(std::string_view s) {
         value(s.size());
         bytes(s.data(), s.size());
@@ -133,8 +138,8 @@ size_t statePictureBytes(const T&) {
 }
 
 // Puts a record back to a new T{}. A trivially copyable record is copied from a pristine
-// instance of static storage, whose padding is zero, so that equal records hash alike: a T{}
-// on the stack may carry whatever its padding held.
+// instance of static storage, padding and all, so that a reset record is the same bytes as one
+// at process start.
 template <class T>
 void resetRecord(T& live) {
     if constexpr (std::is_trivially_copyable_v<T>) {
@@ -157,8 +162,11 @@ void hashRecord(StateHasher& h, const T& v) {
     if constexpr (HasOwnHash<T>) {
         hashState(h, v);
     } else {
-        static_assert(std::is_trivially_copyable_v<T>,
-                      "a record that holds more than plain bytes needs a hashState()");
+        // Padding holds whatever the last assignment left there (a T{} on the stack, an element
+        // set from a temporary): only a record whose every byte is a value is hashed as bytes.
+        static_assert(std::has_unique_object_representations_v<T>,
+                      "a record with padding or more than plain bytes needs a hashState() "
+                      "that hashes its fields");
         h.bytes(&v, sizeof v);
     }
 }
@@ -184,7 +192,6 @@ StateRecord courseRecordFor(std::string_view name, StateFloor floor, void (*rese
     r.scope = StateScope::Course;
     r.afterRestore = afterRestore;
     if constexpr (std::is_trivially_copyable_v<T>) {
-        // Byte copies keep even the padding, so a restored record hashes as the copy did.
         r.copy = []() -> void* {
             void* p = ::operator new (sizeof(T), std::align_val_t{alignof(T)});
             std::memcpy(p, static_cast<const void*>(&Accessor()), sizeof(T));

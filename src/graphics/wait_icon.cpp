@@ -51,6 +51,8 @@ void drawWaitIcon(int guide, int frame) {
 namespace {
 size_t statePictureBytes(const WaitIconBackground& b) { return sizeof b.pixels; }
 
+void hashState(core::StateHasher& h, const WaitIconBackground& b) { h.values(b.pixels, b.saved); }
+
 [[maybe_unused]] const bool entered = core::enterCourseRecord<&background>(
     "graphics.wait_icon", core::StateFloor::Graphics, resetWaitIconBackground);
 }  // namespace

@@ -140,6 +140,12 @@ void listtext(std::string_view text) {
 
 size_t statePictureBytes(const ListWindow& l) { return sizeof l.background; }
 
+void hashState(core::StateHasher& h, const ListWindow& l) {
+    h.values(l.active, l.choiceOpen, l.visible, l.count, l.items, l.row, l.offset, l.highlighted,
+             l.forceRedraw, l.dragCounter, l.previousPointerY, l.backgroundSaved, l.x, l.y, l.n,
+             l.clip, l.window, l.savedAt, l.background, l.cells, l.grid, l.textWin);
+}
+
 namespace {
 [[maybe_unused]] const bool entered = core::enterCourseRecord<&listWindow>(
     "msgwin.list_window", core::StateFloor::Msgwin, resetListWindow);

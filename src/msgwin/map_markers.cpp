@@ -147,6 +147,11 @@ void markerstep(int) {
 
 size_t statePictureBytes(const MarkerState& m) { return sizeof m.highlightBackground; }
 
+void hashState(core::StateHasher& h, const MarkerState& m) {
+    h.values(m.size, m.shownOrder, m.x, m.y, m.placed, m.area, m.pulsing, m.growth, m.lastPulsing,
+             m.restored, m.highlightBackground, m.cornerX, m.cornerY);
+}
+
 namespace {
 [[maybe_unused]] const bool entered =
     core::enterCourseRecord<&markerState>("msgwin.markers", core::StateFloor::Msgwin, resetMarkers);

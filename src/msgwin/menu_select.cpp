@@ -98,6 +98,12 @@ int menuselect(core::MenuItemList& items, int cursor) {
     return highlighted < 0 ? highlighted : m.slotOf[highlighted];
 }
 
+void hashState(core::StateHasher& h, const MenuState& m) {
+    h.values(m.restart, m.shown, m.slotOf, m.menuKind, m.seen, m.questionOpen, m.pictureDrawn,
+             m.pictureArea, m.pictureX, m.pictureY);
+    h.texts(m.textOf);
+}
+
 namespace {
 [[maybe_unused]] const bool entered =
     core::enterCourseRecord<&menuState>("msgwin.menus", core::StateFloor::Msgwin, resetMenus);

@@ -127,6 +127,13 @@ void setTextSpeed(int speed) { messageWindow().textSpeed = speed; }
 
 size_t statePictureBytes(const MessageWindow& m) { return sizeof m.background; }
 
+void hashState(core::StateHasher& h, const MessageWindow& m) {
+    h.values(m.visible, m.redraw, m.capturePending, m.backgroundSaved, m.loaded, m.scan,
+             m.remaining, m.pageOffset, m.total, m.linesPending, m.firstLine, m.shownLines,
+             m.markerCounter, m.scrollX, m.scrollY, m.textSpeed, m.messageText, m.layout, m.working,
+             m.page, m.lines, m.background, m.cells, m.grid, m.win);
+}
+
 namespace {
 [[maybe_unused]] const bool entered = core::enterCourseRecord<&messageWindow>(
     "msgwin.message_window", core::StateFloor::Msgwin, resetMessageWindow);

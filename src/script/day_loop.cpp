@@ -9,11 +9,11 @@
 #include "core/scene_buffers.h"
 #include "core/state_registry.h"
 #include "core/window_commands.h"
-#include "msgwin/scene_record.h"
-#include "platform/host/gbk_text.h"
 #include "graphics/display_commands.h"
 #include "graphics/effects.h"
 #include "msgwin/message_window.h"
+#include "msgwin/scene_record.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "script/place_chooser.h"
 #include "script/places.h"
@@ -187,6 +187,11 @@ int dayloop() {
     travel(d);
     finish(d.lastResult);
     return 0;
+}
+
+void hashState(core::StateHasher& h, const DayLoop& d) {
+    h.values(d.choosing, d.secondPhase, d.followUpPending, d.lastResult, d.dayAtCycleStart,
+             d.previousPlace);
 }
 
 namespace {

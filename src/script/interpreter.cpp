@@ -128,6 +128,13 @@ int runscript(std::span<uint8_t> script) {
     return executeCommand();
 }
 
+void hashState(core::StateHasher& h, const InterpreterState& s) {
+    h.values(s.running, s.halted, s.script.data(), s.script.size(), s.pc, s.commandPos, s.opcode,
+             s.operands, s.callStack, s.depth, s.nextMenu, s.currentMenu, s.lastChosenMenu,
+             s.lastSelection, s.items, s.targets, s.entryCount);
+    for (const MenuEntry& e : s.entries) h.values(e.block, e.parent, e.cursor);
+}
+
 namespace {
 [[maybe_unused]] const bool entered = core::enterCourseRecord<&interpreter>(
     "script.interpreter", core::StateFloor::Script, resetInterpreter);

@@ -98,6 +98,12 @@ void advanceBeforeFrame() {
 void resetAdvance() { core::resetRecord(advanceState()); }
 
 namespace {
+void hashState(core::StateHasher& h, const AdvanceState& a) {
+    h.values(a.skipRunning, a.autoRunning, a.autoTiming, a.autoSince);
+}
+}  // namespace
+
+namespace {
 [[maybe_unused]] const bool entered =
     core::enterCourseRecord<&advanceState>("shell.advance", core::StateFloor::Shell, resetAdvance);
 }  // namespace
