@@ -12,10 +12,10 @@
 #include "platform/headless/headless.h"
 #include "msgwin/message_window.h"
 #include "save/save_screens.h"
-#include "shell/game_init.h"
 #include "shell/comforts/parts.h"
-#include "shell/kept_settings.h"
-#include "shell/settings_store.h"
+#include "shell/window/game_init.h"
+#include "shell/window/kept_settings.h"
+#include "shell/window/settings_store.h"
 #include "support/environment_guard.h"
 #include "support/scratch_home.h"
 

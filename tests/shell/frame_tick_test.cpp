@@ -1,5 +1,5 @@
 // The frame tick's order, the number it draws each frame, the wait icon and fatalExit.
-#include "shell/frame_tick.h"
+#include "shell/window/frame_tick.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/wait_icon.h"
+#include "shell/screens/wait_icon.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Clicks and keys: the confirm of each mode, the key latch, cancel, the pointer keys, Escape
 // in full screen and the unlock sequence.
-#include "shell/input.h"
+#include "shell/window/input.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "msgwin/message_window.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/window_resources.h"
+#include "shell/window/window_resources.h"
 #include "sound/sound.h"
 #include "trace_capture.h"
 

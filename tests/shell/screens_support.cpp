@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/core_reset.h"
+#include "core/game_state.h"
 #include "graphics/graphics_reset.h"
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
@@ -11,10 +12,10 @@
 #include "msgwin/message_window.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/frame_tick.h"
-#include "shell/input.h"
-#include "shell/screens.h"
-#include "shell/window_resources.h"
+#include "shell/screens/screen_state.h"
+#include "shell/window/frame_tick.h"
+#include "shell/window/input.h"
+#include "shell/window/window_resources.h"
 #include "sound/sound.h"
 
 namespace screens_test {

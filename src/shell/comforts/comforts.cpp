@@ -10,8 +10,8 @@
 #include "save/save_screens.h"
 #include "script/script_callees.h"
 #include "shell/comforts/parts.h"
-#include "shell/input.h"
-#include "shell/kept_settings.h"
+#include "shell/window/input.h"
+#include "shell/window/kept_settings.h"
 
 namespace shell::comforts {
 namespace {

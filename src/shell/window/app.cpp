@@ -1,0 +1,144 @@
+// Start-up, the main window's messages that the shell itself answers, and the close.
+#include "shell/window/app.h"
+
+#include "core/folders.h"
+#include "core/run_report.h"
+#include "graphics/screen_output.h"
+#include "platform/platform.h"
+#include "platform/host/resident_memory.h"
+#include "save/save_screens.h"
+#include "script/interpreter.h"
+#include "script/scene_run.h"
+#include "shell/comforts/comforts.h"
+#include "shell/run/auto_play.h"
+#include "shell/run/dump_state.h"
+#include "shell/run/run_outcome.h"
+#include "shell/run/run_tick.h"
+#include "shell/run/scene_watch.h"
+#include "shell/window/frame_tick.h"
+#include "shell/window/game_init.h"
+#include "shell/window/input.h"
+#include "shell/window/kept_settings.h"
+#include "shell/window/window_resources.h"
+#include "sound/sound.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kDepthMessage =
+    "请将萤幕模式调整为全彩模式（３２７６７色以上）才能正常执行游戏";
+constexpr const char* kDepthMessageEnglish =
+    "Please set the display to full colour (32767 colours or more) to run the game.";
+
+void onPaint() { graphics::paintscreen(); }
+
+platform::WindowHandlers mainWindowHandlers() {
+    platform::WindowHandlers h;
+    h.idle = runTick;
+    h.paint = onPaint;
+    h.command = onCommand;
+    h.leftButtonDown = onLeftButtonDown;
+    h.leftButtonUp = onLeftButtonUp;
+    h.rightButtonDown = onRightButtonDown;
+    h.mouseMove = onMouseMove;
+    h.keyDown = onKeyDown;
+    h.keyUp = onKeyUp;
+    h.musicNotify = sound::onMusicNotify;
+    return h;
+}
+
+// A folder given on the command line, as the game will see it; an empty option keeps the
+// recorded folder. A folder no drive can name is refused rather than silently replaced.
+bool windowsFolderOption(const char* option, const std::string& hostFolder, std::string& out) {
+    if (hostFolder.empty()) return true;
+    out = platform::windowsPathFor(hostFolder);
+    if (!out.empty()) return true;
+    const std::string message = std::string(option) + " " + hostFolder +
+                                ": no drive holds this folder or its name has no GBK form";
+    platform::trace("startup: %s", message.c_str());
+    core::reportRunError(message);
+    return false;
+}
+
+}  // namespace
+
+int runApplication(const CommandLine& cl) {
+    core::runReport().echo = true;
+    if (!platform::openTraceFile(cl.traceFile)) {
+        core::reportRunError(cl.traceFile + ": cannot write the trace file");
+        return kExitFailed;
+    }
+    platform::setTraceOptions(cl.traceFrames, cl.traceAll);
+    platform::selectBackend(cl.platform.headless);
+    platform::setWindowResources(windowResources());
+    // A box no one sees (a headless run) is a failure of the run like any other.
+    platform::setUnseenMessageReport(
+        [](std::string_view text) { core::reportRunError(std::string(text)); });
+    if (platform::raiseRunningInstance()) return 0;
+    if (platform::displayBitsPerPixel() < 16) {
+        platform::messageBox(kDepthMessage, kTitleCaption, kDepthMessageEnglish);
+        return 1;
+    }
+    platform::keepProgramDataResident();
+    constructMainWindowObject();
+    const std::string failure = platform::startup(withKeptSettings(cl.platform));
+    if (!failure.empty()) {
+        platform::trace("startup: %s", failure.c_str());
+        platform::messageBox(failure, kTitleCaption);
+        return kExitFailed;
+    }
+    std::string sourceOverride, installOverride;
+    if (!windowsFolderOption("--source-dir", cl.sourceDir, sourceOverride) ||
+        !windowsFolderOption("--install-dir", cl.installDir, installOverride)) {
+        platform::shutdown();
+        return kExitFailed;
+    }
+    core::readFolders(sourceOverride, installOverride);
+    sayWhenNoInstallation(cl);
+    gameInit();
+    applyKeptSettings();
+    if (!cl.runScript.empty()) {
+        const std::string error = script::loadSceneFiles(cl.runScript, cl.runMessages);
+        if (!error.empty()) {
+            platform::trace("run-script: %s", error.c_str());
+            core::reportRunError(error);
+            if (!cl.watch) {
+                platform::shutdown();
+                return kExitFailed;
+            }
+            script::interpreter().halted = true;  // a watched scene waits for its mending
+        }
+        if (cl.watch) startSceneWatch();
+        // A lone scene starts on the screen the day loop keeps.
+        showDayScreen();
+        frameSteps().modeSteps[core::Day] = script::sceneRunStep;
+        core::setMode(core::Day);
+    }
+    if (cl.newGame) startNewGame(cl.newGameGuide);
+    if (cl.loadSlot >= 0) {
+        const std::string error = save::loadSlotAtStart(cl.loadSlot);
+        if (!error.empty()) {
+            platform::trace("load-slot: %s", error.c_str());
+            core::reportRunError(error);
+            platform::shutdown();
+            return kExitFailed;
+        }
+    }
+    autoPlay().clickWaits = cl.autoClick;
+    autoPlay().choices = cl.choices;
+    const int loopStatus = platform::runMessageLoop(comforts::aroundGame(mainWindowHandlers()));
+    sound::midistop();
+    platform::shutdown();
+    const bool framesRanOut = cl.platform.headless && runTicks().passes >= cl.platform.frames;
+    const int status = runOutcome(cl, framesRanOut, loopStatus);
+    if (!cl.dumpStateFile.empty() && !dumpState(cl.dumpStateFile)) {
+        const std::string message = cl.dumpStateFile + ": cannot write the state dump";
+        platform::messageBox(message, kTitleCaption);
+        return kExitFailed;
+    }
+    platform::closeTraceFile();
+    return status;
+}
+
+}  // namespace shell
