@@ -1,8 +1,14 @@
-// Start-up, the main window's messages that the shell itself answers, and the close.
+// The application in three steps: start-up, the choice of how the game starts, and the close;
+// and the main window's messages that the shell itself answers.
 #include "shell/window/app.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/folders.h"
 #include "core/run_report.h"
+#include "core/state_registry.h"
 #include "graphics/screen_output.h"
 #include "platform/platform.h"
 #include "platform/host/resident_memory.h"
@@ -61,9 +67,11 @@ bool windowsFolderOption(const char* option, const std::string& hostFolder, std:
     return false;
 }
 
-}  // namespace
-
-int runApplication(const CommandLine& cl) {
+// Start-up: the trace, the backend, the window, the folders, the game and the kept settings.
+// Returns the exit status when the program must stop before the game starts.
+std::optional<int> startUp(const CommandLine& cl) {
+    // An in-process run (the tests play whole games) starts from the state a process starts with.
+    core::resetGame();
     core::runReport().echo = true;
     if (!platform::openTraceFile(cl.traceFile)) {
         core::reportRunError(cl.traceFile + ": cannot write the trace file");
@@ -98,6 +106,13 @@ int runApplication(const CommandLine& cl) {
     sayWhenNoInstallation(cl);
     gameInit();
     applyKeptSettings();
+    return std::nullopt;
+}
+
+// How the game starts: a lone scene (watched or not), a new game, a saved slot, or, with none
+// of them, the logo the window object was built on; and whether it plays without hands.
+// Returns the exit status when the chosen start cannot be made.
+std::optional<int> chooseStart(const CommandLine& cl) {
     if (!cl.runScript.empty()) {
         const std::string error = script::loadSceneFiles(cl.runScript, cl.runMessages);
         if (!error.empty()) {
@@ -127,7 +142,12 @@ int runApplication(const CommandLine& cl) {
     }
     autoPlay().clickWaits = cl.autoClick;
     autoPlay().choices = cl.choices;
-    const int loopStatus = platform::runMessageLoop(comforts::aroundGame(mainWindowHandlers()));
+    return std::nullopt;
+}
+
+// The close: the music stopped, the platform shut down, the run's account, the state dump and
+// the trace closed. Returns the exit status.
+int closeRun(const CommandLine& cl, int loopStatus) {
     sound::midistop();
     platform::shutdown();
     const bool framesRanOut = cl.platform.headless && runTicks().passes >= cl.platform.frames;
@@ -139,6 +159,14 @@ int runApplication(const CommandLine& cl) {
     }
     platform::closeTraceFile();
     return status;
+}
+
+}  // namespace
+
+int runApplication(const CommandLine& cl) {
+    if (const std::optional<int> stopped = startUp(cl)) return *stopped;
+    if (const std::optional<int> failed = chooseStart(cl)) return *failed;
+    return closeRun(cl, platform::runMessageLoop(comforts::aroundGame(mainWindowHandlers())));
 }
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-// The application: start-up in its fixed order, the message loop, and the close.
+// The application: start-up in its fixed order, the chosen start, the message loop, and the close.
 #pragma once
 
 #include "shell/run/command_line.h"
