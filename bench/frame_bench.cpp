@@ -19,9 +19,9 @@
 
 #include "bench_files.h"
 #include "platform/headless/headless.h"
-#include "shell/app.h"
-#include "shell/command_line.h"
-#include "shell/run_outcome.h"
+#include "shell/run/command_line.h"
+#include "shell/run/run_outcome.h"
+#include "shell/window/app.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "msgwin/message_window.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/game_init.h"
+#include "shell/window/game_init.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Velmoranth: the game program.
-#include "shell/app.h"
+#include "shell/window/app.h"
 
 #include <cstdio>
 

@@ -10,7 +10,7 @@
 
 #include "msgwin/menus_support.h"
 #include "platform/headless/headless.h"
-#include "shell/input.h"
+#include "shell/window/input.h"
 
 namespace {
 

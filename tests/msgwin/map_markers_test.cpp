@@ -14,7 +14,7 @@
 #include "msgwin/menus_support.h"
 #include "platform/headless/headless.h"
 #include "script/places.h"
-#include "shell/frame_tick.h"
+#include "shell/window/frame_tick.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "script/interpreter.h"
-#include "shell/input.h"
+#include "shell/window/input.h"
 #include "support/scratch_folder.h"
 
 namespace menus_test {

@@ -15,7 +15,7 @@
 #include "msgwin/menus_support.h"
 #include "msgwin/message_window.h"
 #include "script/interpreter.h"
-#include "shell/menu_kind.h"
+#include "shell/window/menu_kind.h"
 #include "trace_capture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/host/gbk_text.h"
 #include "platform/platform.h"
 #include "script/interpreter.h"
-#include "shell/input.h"
+#include "shell/window/input.h"
 #include "sound/sound.h"
 #include "trace_capture.h"
 

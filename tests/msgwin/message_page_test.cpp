@@ -15,7 +15,7 @@
 #include "platform/gdi_text.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/wait_icon.h"
+#include "shell/screens/wait_icon.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/platform.h"
 #include "save/save_screens.h"
 #include "script/interpreter.h"
-#include "shell/frame_tick.h"
-#include "shell/input.h"
+#include "shell/window/frame_tick.h"
+#include "shell/window/input.h"
 #include "sound/sound.h"
 
 namespace save_test {

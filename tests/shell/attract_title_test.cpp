@@ -1,11 +1,13 @@
 // The attract loop's timing, the confirms that skip it, and the title menu's choices.
 #include <gtest/gtest.h>
 
+#include "core/game_state.h"
 #include "msgwin/list_window.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "save/save_screens.h"
-#include "shell/screens.h"
+#include "shell/screens/screen_state.h"
+#include "shell/screens/title.h"
 #include "shell/screens_support.h"
 
 namespace {

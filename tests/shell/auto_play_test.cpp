@@ -1,6 +1,6 @@
 // Hands-free play: a wait is clicked once it has been on screen for the pause, and a menu
 // item asked for that the menu does not offer is reported.
-#include "shell/auto_play.h"
+#include "shell/run/auto_play.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The closing picture: the frames it lets pass, the character it picks, the layers and the
 // mode it leaves.
-#include "shell/closing_picture.h"
+#include "shell/screens/closing_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,9 @@
 #include "platform/headless/headless.h"
 #include "save/save_screens.h"
 #include "shell/comforts/parts.h"
-#include "shell/game_init.h"
-#include "shell/kept_settings.h"
-#include "shell/settings_store.h"
+#include "shell/window/game_init.h"
+#include "shell/window/kept_settings.h"
+#include "shell/window/settings_store.h"
 #include "support/environment_guard.h"
 #include "support/scratch_home.h"
 

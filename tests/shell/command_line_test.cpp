@@ -1,6 +1,6 @@
 // The --new-game option: its optional guide character and what it cannot go with; the
 // author's options for trying a scene.
-#include "shell/command_line.h"
+#include "shell/run/command_line.h"
 
 #include <gtest/gtest.h>
 

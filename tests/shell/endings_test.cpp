@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "platform/platform.h"
-#include "shell/screens.h"
+#include "shell/screens/screen_state.h"
 #include "shell/screens_support.h"
 #include "sound/sound.h"
 

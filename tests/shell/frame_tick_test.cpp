@@ -1,5 +1,5 @@
 // The frame tick's order, the number it draws each frame, the wait icon and fatalExit.
-#include "shell/frame_tick.h"
+#include "shell/window/frame_tick.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "script/scene_run.h"
 #include "script/script_assembler.h"
 #include "script/script_hooks.h"
-#include "shell/wait_icon.h"
+#include "shell/screens/wait_icon.h"
 #include "support/fresh_screen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Clicks and keys: the confirm of each mode, the key latch, cancel, the pointer keys, Escape
 // in full screen and the unlock sequence.
-#include "shell/input.h"
+#include "shell/window/input.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "msgwin/message_window.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/screens.h"
-#include "shell/window_resources.h"
+#include "shell/screens/screen_state.h"
+#include "shell/window/window_resources.h"
 #include "sound/sound.h"
 #include "trace_capture.h"
 

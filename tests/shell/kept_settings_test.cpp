@@ -1,13 +1,13 @@
 // The player's settings start the game as they were left and follow the menu's switches.
-#include "shell/kept_settings.h"
+#include "shell/window/kept_settings.h"
 
 #include <gtest/gtest.h>
 
 #include "core/state_registry.h"
 #include "core/window_commands.h"
 #include "platform/headless/headless.h"
-#include "shell/input.h"
-#include "shell/settings_store.h"
+#include "shell/window/input.h"
+#include "shell/window/settings_store.h"
 #include "sound/sound.h"
 #include "support/scratch_home.h"
 

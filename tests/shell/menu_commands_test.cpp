@@ -8,8 +8,8 @@
 #include "core/window_commands.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/input.h"
-#include "shell/window_resources.h"
+#include "shell/window/input.h"
+#include "shell/window/window_resources.h"
 #include "sound/sound.h"
 
 namespace {

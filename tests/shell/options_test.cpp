@@ -4,15 +4,17 @@
 
 #include <string>
 
+#include "core/game_state.h"
 #include "core/window_commands.h"
 #include "msgwin/list_window.h"
 #include "msgwin/message_window.h"
-#include "platform/host/gbk_text.h"
 #include "platform/headless/headless.h"
+#include "platform/host/gbk_text.h"
 #include "platform/platform.h"
-#include "shell/input.h"
-#include "shell/screens.h"
+#include "shell/screens/options.h"
+#include "shell/screens/screen_state.h"
 #include "shell/screens_support.h"
+#include "shell/window/input.h"
 #include "sound/sound.h"
 
 namespace {

@@ -4,12 +4,14 @@
 
 #include <set>
 
+#include "core/game_state.h"
 #include "core/random.h"
 #include "core/scenario_state.h"
 #include "msgwin/list_window.h"
 #include "platform/host/gbk_text.h"
-#include "shell/question_table.h"
-#include "shell/screens.h"
+#include "shell/screens/question_table.h"
+#include "shell/screens/screen_state.h"
+#include "shell/screens/title.h"
 #include "shell/screens_support.h"
 #include "sound/sound.h"
 

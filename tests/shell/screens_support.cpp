@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/game_state.h"
 #include "core/state_registry.h"
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
@@ -10,10 +11,10 @@
 #include "msgwin/message_window.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/frame_tick.h"
-#include "shell/input.h"
-#include "shell/screens.h"
-#include "shell/window_resources.h"
+#include "shell/screens/screen_state.h"
+#include "shell/window/frame_tick.h"
+#include "shell/window/input.h"
+#include "shell/window/window_resources.h"
 #include "sound/sound.h"
 
 namespace screens_test {

@@ -1,5 +1,5 @@
 // The player's settings: defaults, a round trip beside the installer's values, damaged entries.
-#include "shell/settings_store.h"
+#include "shell/window/settings_store.h"
 
 #include <gtest/gtest.h>
 

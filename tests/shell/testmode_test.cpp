@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "graphics/layers.h"
 #include "graphics/name_tables.h"
 #include "msgwin/list_window.h"
 #include "platform/host/gbk_text.h"
 #include "platform/platform.h"
-#include "shell/screens.h"
+#include "shell/screens/screen_state.h"
 #include "shell/screens_support.h"
 #include "sound/sound.h"
 

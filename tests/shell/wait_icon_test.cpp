@@ -9,8 +9,8 @@
 #include "core/scenario_state.h"
 #include "graphics/graphics_support.h"
 #include "platform/headless/headless.h"
-#include "shell/frame_tick.h"
-#include "shell/wait_icon.h"
+#include "shell/screens/wait_icon.h"
+#include "shell/window/frame_tick.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The game's window resources: the menu bar the platform builds from them, and the texts.
-#include "shell/window_resources.h"
+#include "shell/window/window_resources.h"
 
 #include <gtest/gtest.h>
 

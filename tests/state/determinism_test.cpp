@@ -16,9 +16,9 @@
 #include "core/game_state.h"
 #include "core/state_registry.h"
 #include "platform/headless/headless.h"
-#include "shell/app.h"
-#include "shell/command_line.h"
-#include "shell/dump_state.h"
+#include "shell/run/command_line.h"
+#include "shell/run/dump_state.h"
+#include "shell/window/app.h"
 #include "support/scratch_folder.h"
 
 namespace {

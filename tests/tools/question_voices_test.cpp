@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "medium/medium_parts.h"
-#include "shell/question_table.h"
+#include "shell/screens/question_table.h"
 #include "sound/sound_tables.h"
 #include "support/environment_guard.h"
 #include "support/scratch_folder.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "medium/medium_parts.h"
-#include "shell/question_table.h"
+#include "shell/screens/question_table.h"
 #include "sound/sound_tables.h"
 #include "speech.h"
 

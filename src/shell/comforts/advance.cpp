@@ -3,7 +3,7 @@
 #include "core/game_state.h"
 #include "core/state_registry.h"
 #include "shell/comforts/parts.h"
-#include "shell/input.h"
+#include "shell/window/input.h"
 
 namespace shell::comforts {
 namespace {

@@ -11,7 +11,7 @@
 #include "graphics/pixel555.h"
 #include "msgwin/message_window.h"
 #include "shell/comforts/parts.h"
-#include "shell/gbk_items.h"
+#include "shell/screens/gbk_items.h"
 #include "sound/sound.h"
 
 namespace shell::comforts {

@@ -9,9 +9,9 @@
 #include "msgwin/message_window.h"
 #include "save/save_screens.h"
 #include "shell/comforts/parts.h"
-#include "shell/input.h"
-#include "shell/kept_settings.h"
-#include "shell/run_tick.h"
+#include "shell/run/run_tick.h"
+#include "shell/window/input.h"
+#include "shell/window/kept_settings.h"
 
 namespace shell::comforts {
 namespace {

@@ -1,0 +1,69 @@
+// The player's settings: read at start-up, applied after the game's initialisation and
+// written whenever a switch or the display mode changes.
+#include "shell/window/kept_settings.h"
+
+#include "core/state_registry.h"
+#include "core/window_commands.h"
+#include "shell/comforts/comforts.h"
+#include "shell/window/input.h"
+#include "shell/window/settings_store.h"
+#include "sound/sound.h"
+
+namespace shell {
+namespace {
+
+struct KeptSettingsState {
+    bool kept = false;
+    Settings settings;
+};
+
+KeptSettingsState& kept() {
+    static KeptSettingsState instance;
+    return instance;
+}
+
+}  // namespace
+
+platform::Options withKeptSettings(const platform::Options& options) {
+    auto& k = kept();
+    platform::Options result = options;
+    if (!platform::settingsKept()) return result;
+    k.kept = true;
+    k.settings = loadSettings();
+    if (options.scale > 0)
+        k.settings.scale = options.scale;
+    else
+        result.scale = k.settings.scale;
+    return result;
+}
+
+void applyKeptSettings() {
+    const auto& k = kept();
+    if (!k.kept) return;
+    auto& s = sound::soundState();
+    s.musicFlag = k.settings.music ? 1 : 0;
+    s.soundFlag = k.settings.sound ? 1 : 0;
+    platform::setMenuCheck(core::kCmdMusic, k.settings.music);
+    platform::setMenuCheck(core::kCmdSound, k.settings.sound);
+    comforts::setSwitches(k.settings.comforts);
+    if (k.settings.fullScreen && inputState().fullScreen == 0) toggleFullScreen();
+}
+
+void keepSettings() {
+    auto& k = kept();
+    if (!k.kept) return;
+    k.settings.music = sound::soundState().musicFlag != 0;
+    k.settings.sound = sound::soundState().soundFlag != 0;
+    k.settings.fullScreen = inputState().fullScreen != 0;
+    k.settings.comforts = comforts::switches();
+    if (!saveSettings(k.settings)) platform::trace("settings: cannot keep them");
+}
+
+void resetKeptSettings() { core::resetRecord(kept()); }
+
+namespace {
+[[maybe_unused]] const bool entered =
+    core::enterRunRecord<&kept>("shell.kept_settings", core::StateFloor::Shell, resetKeptSettings);
+}  // namespace
+
+}  // namespace shell
