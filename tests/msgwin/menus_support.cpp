@@ -18,8 +18,6 @@
 #include "platform/gdi_text.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "script/interpreter.h"
-#include "shell/input.h"
 #include "support/scratch_folder.h"
 
 namespace menus_test {
