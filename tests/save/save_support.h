@@ -39,8 +39,8 @@ private:
 
 // Runs body in a child process; its wait status.
 int inChild(const std::function<int()>& body);
-// Files this process writes end at this many bytes: a longer write fails, or ends the process
-// by SIGXFSZ unless that signal is ignored.
+// Files this process writes end at this many bytes: a longer write ends the process by
+// SIGXFSZ, or fails with EFBIG where that signal is ignored.
 void limitFileSize(uint64_t bytes);
 
 // A save of slot 3 that every fault must leave as it was.
