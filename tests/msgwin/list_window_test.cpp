@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "msgwin/menus_support.h"
 #include "platform/headless/headless.h"
-#include "shell/window/input.h"
 
 namespace {
 
@@ -185,17 +185,6 @@ TEST_F(ListWindowTest, TheStartStateHasItsRectanglesAlready) {
     EXPECT_EQ(l.clip.right(), 2 * (232 + 88) + 12);
     EXPECT_EQ(l.grid.originX, 464);
     EXPECT_EQ(l.grid.originY, 98);
-}
-
-TEST_F(ListWindowTest, AClickInTheDayModeCountsOnlyWhileTheListIsShown) {
-    core::setMode(core::Day);
-    platform::headless::setKeyDown(platform::kVkLButton, true);
-    msgwin::listclose();
-    shell::onLeftButtonDown(0, 0);
-    EXPECT_EQ(core::shellState().clicked, 0);
-    open(1);
-    shell::onLeftButtonDown(0, 0);
-    EXPECT_EQ(core::shellState().clicked, 1);
 }
 
 }  // namespace

@@ -7,14 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/game_state.h"
 #include "graphics/bitmap.h"
-#include "graphics/layers.h"
 #include "msgwin/list_window.h"
 #include "msgwin/menus_support.h"
 #include "platform/headless/headless.h"
-#include "script/places.h"
-#include "shell/window/frame_tick.h"
 
 namespace {
 
@@ -162,30 +158,6 @@ TEST_F(MapMarkersTest, PlacesOutsideTheTableAreRefused) {
                                         "markerplace(8,0): no such place on the area maps",
                                         "markerplace(-1,0): no such place on the area maps",
                                         "markerpick(12): area 0 has no such place"}));
-}
-
-TEST(MarkerPlacesTest, EveryAreaHasAMarkerEntryForEachPlaceOfItsMenu) {
-    for (int area = 0; area < script::kAreaCount; ++area) {
-        const auto places = script::areaPlaces(area);
-        ASSERT_EQ(msgwin::markerPlaceCount(area), static_cast<int>(places.size())) << area;
-        for (int slot = 0; slot < msgwin::markerPlaceCount(area); ++slot) {
-            // Only the map place, the return item, has no marker.
-            const bool isMapPlace = places[slot] == script::kMapPlace;
-            const bool hasMarker = msgwin::markerPlaceAt(area, slot)->marker != msgwin::kNoMarker;
-            EXPECT_TRUE(area >= 6 || hasMarker != isMapPlace) << area << "/" << slot;
-        }
-    }
-}
-
-TEST_F(MapMarkersTest, TheFrameStepsTheMarkersWithTheLayersButNotUnderAFullPicture) {
-    msgwin::markerplace(0, 0);
-    msgwin::markerpick(0);
-    core::setMode(core::Idle);
-    shell::frameTick();
-    EXPECT_EQ(size(), 21);
-    graphics::layerState().fullPicture = true;
-    shell::frameTick();
-    EXPECT_EQ(size(), 21);
 }
 
 }  // namespace

@@ -17,8 +17,6 @@
 #include "platform/headless/headless.h"
 #include "platform/host/gbk_text.h"
 #include "platform/platform.h"
-#include "script/interpreter.h"
-#include "shell/window/input.h"
 #include "support/scratch_folder.h"
 
 namespace menus_test {

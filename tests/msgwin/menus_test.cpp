@@ -14,8 +14,6 @@
 #include "msgwin/map_markers.h"
 #include "msgwin/menus_support.h"
 #include "msgwin/message_window.h"
-#include "script/interpreter.h"
-#include "shell/window/menu_kind.h"
 #include "trace_capture.h"
 
 namespace {
@@ -145,7 +143,7 @@ protected:
             if (slot < 6) msgwin::markerplace(0, slot);
         }
         graphics::setdatelayer(0);
-        shell::setMenuKind(msgwin::PlaceMenu);
+        msgwin::menuState().menuKind = msgwin::PlaceMenu;  // as the place chooser opens it
         frame(0);
         frame(0);
     }
@@ -212,7 +210,7 @@ protected:
         auto& saved = graphics::bitmapState().savedScreen;
         std::fill(saved.begin(), saved.end(), kSaved);
         for (int area = 0; area < 8; ++area) offer(area, ("Area" + std::to_string(area)).c_str());
-        shell::setMenuKind(msgwin::AreaMenu);
+        msgwin::menuState().menuKind = msgwin::AreaMenu;
     }
 };
 

@@ -21,7 +21,10 @@ protected:
 
     // Shows a text as MSG does: the pause flag set, then the layout.
     static void show(const std::string& gbkText);
-    // One frame of the window; with click, a left click in the current mode comes first.
+    // A left click while a page waits, as the game's confirm takes it in the wait mode: the
+    // click the window takes on its next step is raised and the wait icon's timer stopped.
+    static void confirmWhilePageWaits();
+    // One frame of the window; with click, a left click while the page waits comes first.
     static void step(bool click = false);
     static std::string layout();
     // The lines of the current page table, up to the first empty entry.

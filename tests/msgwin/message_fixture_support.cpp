@@ -9,8 +9,6 @@
 #include "platform/headless/headless.h"
 #include "platform/host/gbk_text.h"
 #include "platform/platform.h"
-#include "script/interpreter.h"
-#include "shell/window/input.h"
 #include "sound/sound.h"
 #include "trace_capture.h"
 
@@ -62,12 +60,18 @@ void MessageWindowTest::show(const std::string& gbkText) {
     msgwin::msgshow(gbkText.c_str());
 }
 
+void MessageWindowTest::confirmWhilePageWaits() {
+    auto& shell = core::shellState();
+    ASSERT_EQ(core::getMode(), core::WaitIcon)
+        << "the game's confirm differs outside a page's wait";
+    ASSERT_EQ(shell.clicked, 0) << "a second click would withdraw the first";
+    shell.clicked = 1;
+    shell.deadline = 0;
+    shell.timerArmed = 0;
+}
+
 void MessageWindowTest::step(bool click) {
-    if (click) {
-        platform::headless::setKeyDown(platform::kVkLButton, true);
-        shell::onLeftButtonDown(0, 0);
-        platform::headless::setKeyDown(platform::kVkLButton, false);
-    }
+    if (click) confirmWhilePageWaits();
     msgwin::msgstep(1);
 }
 

@@ -8,14 +8,15 @@
 #include <utility>
 
 #include "core/game_state.h"
+#include "core/scenario_state.h"
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
+#include "graphics/wait_icon.h"
 #include "msgwin/message_fixture.h"
 #include "msgwin/message_window.h"
 #include "platform/gdi_text.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/screens/wait_icon.h"
 
 namespace {
 
@@ -232,9 +233,7 @@ TEST_F(MessagePageTest, EachRedrawSavesTheWaitIconBackground) {
     show(chars(1));
     step();
     bits[24 * 640 + 564] = 0x7FFF;  // the icon drawn at bitmap (564, 24)
-    core::shellState().deadline = 0;
-    core::shellState().timerArmed = 1;
-    shell::waitIconStep();
+    graphics::drawWaitIcon(core::getWork(core::kWorkGuide), 0);  // the wait's first icon frame
     EXPECT_EQ(bits[24 * 640 + 564], 0x0042);
     const auto& inv = platform::headless::invalidations();
     EXPECT_NE(std::find(inv.begin(), inv.end(), std::array<int, 4>{24, 348, 612, 474}), inv.end());

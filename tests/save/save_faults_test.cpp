@@ -2,56 +2,17 @@
 // between the header and the body. Each runs in a child process and must leave the old save
 // whole and loadable, and nothing new that the listing takes.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-#include <functional>
 
-#include "core/game_state.h"
-#include "save/save_screens.h"
 #include "save/save_support.h"
 
 namespace save_test {
 namespace {
-
-// Runs body in a child process; its wait status.
-int inChild(const std::function<int()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
-
-void limitFileSize(rlim_t bytes) {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-class Faults : public SaveTest {
-protected:
-    Faults() { writeSave(3, old); }
-    // The old save is there as it was, loads, and is the only file listed.
-    void expectOldSaveKept() {
-        EXPECT_EQ(readSave(3), old);
-        save::SaveList list;
-        ASSERT_EQ(save::savescan(list), 1);
-        EXPECT_EQ(list.names[0], "QTX00003");
-        EXPECT_EQ(save::loadfile(save::slotPath(3), save::saveBuffers()), 0);
-    }
-    // The new game the children try to save over slot 3.
-    int saveNewGame() {
-        saveFileBytes(11, 20, 18, 30, 6);
-        return save::savefile(save::slotPath(3), save::saveBuffers());
-    }
-    const std::string old = saveFileBytes(8, 5, 9, 0, 1);
-};
 
 TEST_F(Faults, AFullDiskKeepsTheOldSave) {
     const int status = inChild([&] {
@@ -63,23 +24,6 @@ TEST_F(Faults, AFullDiskKeepsTheOldSave) {
     EXPECT_EQ(WEXITSTATUS(status), 2) << "a write failed";
     expectOldSaveKept();
     EXPECT_EQ(folderNames(), std::vector<std::string>{"QTX00003"}) << "the temporary file is gone";
-}
-
-TEST_F(Faults, TheSaveScreenSaysAFailedWriteCouldNotSave) {
-    const int status = inChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        limitFileSize(1000);
-        core::gameGlobals().savedMode = core::Day;
-        save::gotosave();
-        frames(2);
-        click();      // the prompt away
-        clickRow(0);  // the file of slot 3
-        clickRow(0);  // yes, overwrite it
-        return shown() == save::notices().cannotSave && core::getMode() == core::WaitReturn ? 0 : 1;
-    });
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the notice after a failed write";
-    expectOldSaveKept();
 }
 
 TEST_F(Faults, AFolderThatCannotBeWrittenKeepsTheOldSave) {

@@ -1,24 +1,22 @@
 // Helpers of the save tests.
 #include "save/save_support.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "core/folders.h"
 #include "core/scenario_state.h"
 #include "core/state_registry.h"
 #include "msgwin/list_window.h"
-#include "msgwin/map_markers.h"
-#include "msgwin/menus.h"
 #include "msgwin/message_window.h"
 #include "msgwin/scene_record.h"
 #include "platform/headless/headless.h"
 #include "platform/host/gbk_text.h"
 #include "platform/platform.h"
-#include "save/save_screens.h"
-#include "script/interpreter.h"
-#include "shell/window/frame_tick.h"
-#include "shell/window/input.h"
-#include "sound/sound.h"
 
 namespace save_test {
 
@@ -67,40 +65,32 @@ std::vector<std::string> SaveTest::folderNames() const {
     return names;
 }
 
-void SaveTest::frames(int n) {
-    for (int i = 0; i < n; ++i) shell::frameTick();
+int inChild(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
 }
 
-namespace {
-
-// A button that is still down when its handler runs, between frames as the window delivers it.
-void press(int vk, void (*handler)(int, int)) {
-    platform::headless::setKeyDown(vk, true);
-    handler(100, 100);
-    platform::headless::setKeyDown(vk, false);
+void limitFileSize(uint64_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-}  // namespace
-
-void SaveTest::clickRow(int row) {
-    frames(2);
-    msgwin::listWindow().highlighted = row;
-    press(platform::kVkLButton, shell::onLeftButtonDown);
-    frames(2);
+void Faults::expectOldSaveKept() {
+    EXPECT_EQ(readSave(3), old);
+    save::SaveList list;
+    ASSERT_EQ(save::savescan(list), 1);
+    EXPECT_EQ(list.names[0], "QTX00003");
+    EXPECT_EQ(save::loadfile(save::slotPath(3), save::saveBuffers()), 0);
 }
 
-void SaveTest::click() {
-    frames(2);
-    press(platform::kVkLButton, shell::onLeftButtonDown);
-    frames(2);
+int Faults::saveNewGame() {
+    saveFileBytes(11, 20, 18, 30, 6);
+    return save::savefile(save::slotPath(3), save::saveBuffers());
 }
-
-void SaveTest::rightClick() {
-    frames(2);
-    press(platform::kVkRButton, shell::onRightButtonDown);
-    frames(2);
-}
-
-std::string SaveTest::shown() const { return msgwin::messageWindow().layout.data(); }
 
 }  // namespace save_test

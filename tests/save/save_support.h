@@ -1,9 +1,11 @@
 // Helpers of the save tests: a scratch save folder seen through a drive, a fresh game state,
-// save files built byte by byte, and the frame tick driven with clicks.
+// save files built byte by byte, and saves tried in a child process over an old one.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,19 +32,27 @@ protected:
     std::vector<std::string> folderNames() const;
     bool traced(const std::string& fragment) const { return trace_.contains(fragment); }
 
-    // ---- the screens, through the frame tick ----
-    void frames(int n);
-    // A left click with the list's highlight on the given row (0 = the first), then two frames.
-    void clickRow(int row);
-    // A left click on a notice or question (the highlight as drawn), then two frames.
-    void click();
-    void rightClick();
-    // The text the message window shows (GBK).
-    std::string shown() const;
-
 private:
     testing_support::ScratchHome home_;
     testing_support::TraceCapture trace_;
+};
+
+// Runs body in a child process; its wait status.
+int inChild(const std::function<int()>& body);
+// Files this process writes end at this many bytes: a longer write ends the process by
+// SIGXFSZ, or fails with EFBIG where that signal is ignored.
+void limitFileSize(uint64_t bytes);
+
+// A save of slot 3 that every fault must leave as it was.
+class Faults : public SaveTest {
+protected:
+    Faults() { writeSave(3, old); }
+    // The old save is there as it was, loads, and is the only file listed.
+    void expectOldSaveKept();
+    // The new game the children try to save over slot 3.
+    static int saveNewGame();
+
+    const std::string old = saveFileBytes(8, 5, 9, 0, 1);
 };
 
 }  // namespace save_test

@@ -1,4 +1,5 @@
-// The place data: opening hours, free moves, names, areas and the selectable table.
+// The place data: opening hours, free moves, names, areas, the selectable table, and the
+// map markers of each area's places.
 #include "script/places.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cstring>
 
 #include "core/scenario_state.h"
+#include "msgwin/map_markers.h"
 
 namespace {
 
@@ -94,6 +96,19 @@ TEST(Places, SelectableTableAndFlag300) {
     EXPECT_EQ(placeSelectable(30), 1);
     resetPlaceTable();
     EXPECT_EQ(placeSelectable(30), 0);
+}
+
+TEST(MarkerPlacesTest, EveryAreaHasAMarkerEntryForEachPlaceOfItsMenu) {
+    for (int area = 0; area < script::kAreaCount; ++area) {
+        const auto places = script::areaPlaces(area);
+        ASSERT_EQ(msgwin::markerPlaceCount(area), static_cast<int>(places.size())) << area;
+        for (int slot = 0; slot < msgwin::markerPlaceCount(area); ++slot) {
+            // Only the map place, the return item, has no marker.
+            const bool isMapPlace = places[slot] == script::kMapPlace;
+            const bool hasMarker = msgwin::markerPlaceAt(area, slot)->marker != msgwin::kNoMarker;
+            EXPECT_TRUE(area >= 6 || hasMarker != isMapPlace) << area << "/" << slot;
+        }
+    }
 }
 
 }  // namespace

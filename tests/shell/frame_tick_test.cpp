@@ -13,6 +13,7 @@
 #include "core/state_registry.h"
 #include "core/window_commands.h"
 #include "graphics/layers.h"
+#include "msgwin/map_markers.h"
 #include "msgwin/message_window.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
@@ -73,6 +74,18 @@ TEST_F(FrameTickTest, FullPictureRefreshesOnlyTheWindows) {
     shell::frameTick();
     EXPECT_TRUE(wallWaits());
     EXPECT_TRUE(textShown());
+}
+
+TEST_F(FrameTickTest, TheFrameStepsTheMarkersWithTheLayersButNotUnderAFullPicture) {
+    msgwin::markerplace(0, 0);
+    msgwin::markerpick(0);
+    const auto pulsingSize = [] { return msgwin::markerState().size[7]; };  // marker 8
+    core::setMode(core::Idle);
+    shell::frameTick();
+    EXPECT_EQ(pulsingSize(), 21);
+    graphics::layerState().fullPicture = true;
+    shell::frameTick();
+    EXPECT_EQ(pulsingSize(), 21);
 }
 
 TEST_F(FrameTickTest, ModesWithoutAStepOnlyRefreshTheLayersAndWindows) {

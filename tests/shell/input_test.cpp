@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/state_registry.h"
@@ -101,6 +102,19 @@ TEST_F(InputTest, ConfirmActsByMode) {
             EXPECT_EQ(!msgwin::messageWindow().visible, c.messageHidden) << what;
         }
     }
+}
+
+TEST_F(InputTest, AClickInTheDayModeCountsOnlyWhileTheListIsShown) {
+    msgwin::listinit();
+    core::setMode(core::Day);
+    platform::headless::setKeyDown(platform::kVkLButton, true);
+    msgwin::listclose();
+    shell::onLeftButtonDown(0, 0);
+    EXPECT_EQ(core::shellState().clicked, 0);
+    const std::string_view rows[] = {"Item0", "Item1", "Item2", "Item3", "Item4"};
+    ASSERT_EQ(msgwin::listopen(rows, 1), 0);
+    shell::onLeftButtonDown(0, 0);
+    EXPECT_EQ(core::shellState().clicked, 1);
 }
 
 TEST_F(InputTest, AllFourConfirmKeysConfirm) {

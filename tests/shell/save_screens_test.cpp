@@ -1,19 +1,28 @@
 // The save and load screens driven through the frame tick: their notices, the files they
-// write and read, and where they return to.
+// write and read, where they return to, and what they say when a write fails.
 #include "save/save_screens.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include "core/folders.h"
 #include "core/game_state.h"
 #include "core/scenario_state.h"
 #include "graphics/layers.h"
 #include "msgwin/list_window.h"
-#include "save/save_support.h"
+#include "shell/save_screens_support.h"
 #include "sound/sound.h"
 
 namespace save_test {
 namespace {
+
+using save_screens_test::click;
+using save_screens_test::clickRow;
+using save_screens_test::frames;
+using save_screens_test::rightClick;
+using save_screens_test::shown;
 
 class Screens : public SaveTest {
 protected:
@@ -229,6 +238,23 @@ TEST_F(Screens, FromTheTitleNothingToLoadOrACancelReturnsToTheLogo) {
         click();
         EXPECT_EQ(core::getMode(), core::Logo) << c.notice.size();
     }
+}
+
+TEST_F(Faults, TheSaveScreenSaysAFailedWriteCouldNotSave) {
+    const int status = inChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        limitFileSize(1000);
+        core::gameGlobals().savedMode = core::Day;
+        save::gotosave();
+        frames(2);
+        click();      // the prompt away
+        clickRow(0);  // the file of slot 3
+        clickRow(0);  // yes, overwrite it
+        return shown() == save::notices().cannotSave && core::getMode() == core::WaitReturn ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the notice after a failed write";
+    expectOldSaveKept();
 }
 
 }  // namespace
