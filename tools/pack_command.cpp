@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "file_io.h"
-#include "pack_writer.h"
+#include "resources/pack_writer.h"
 #include "prs_file.h"
 #include "resources/pack.h"
 #include "resources/prs.h"
@@ -16,17 +16,17 @@ namespace {
 
 int create(const Args& args) {
     if (args.size() < 3) return fail("pack create: expected OUT.DAT and at least one FILE");
-    std::vector<PackInput> members;
+    std::vector<resources::PackInput> members;
     std::string problem;
     for (size_t i = 2; i < args.size(); ++i) {
-        PackInput m;
+        resources::PackInput m;
         m.name = std::filesystem::path(args[i]).filename().string();
         for (char& c : m.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (!readFile(args[i], m.data, problem)) return fail(problem);
         members.push_back(std::move(m));
     }
     std::vector<uint8_t> pack;
-    if (!buildPack(members, pack, problem)) return fail(args[1] + ": " + problem);
+    if (!resources::buildPack(members, pack, problem)) return fail(args[1] + ": " + problem);
     if (!writeFile(args[1], pack, problem)) return fail(problem);
     return 0;
 }

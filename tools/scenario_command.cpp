@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "file_io.h"
-#include "pack_writer.h"
+#include "resources/pack_writer.h"
 #include "resources/pack.h"
 #include "scenario_checks.h"
 #include "script/scenario_names.h"
@@ -46,7 +46,7 @@ fs::path packFile(const fs::path& medium, const char* pack) {
 
 bool buildPacks(const CompiledScenario& scenario, std::map<std::string, std::vector<uint8_t>>& out,
                 ScenarioProblems& problems) {
-    std::map<std::string, std::vector<PackInput>> members;
+    std::map<std::string, std::vector<resources::PackInput>> members;
     for (const char* pack : packNames()) members[pack];
     for (const auto& [base, scene] : scenario.scenes) {
         const std::string message = base + ".MSG";
@@ -56,13 +56,13 @@ bool buildPacks(const CompiledScenario& scenario, std::map<std::string, std::vec
     for (const auto& [day, bytes] : scenario.schedules)
         members[script::kSchedulePack].push_back({*script::scheduleMember(day), bytes});
     std::vector<std::string> names;
-    std::vector<std::vector<PackInput>> inputs;
+    std::vector<std::vector<resources::PackInput>> inputs;
     for (auto& [pack, packMembers] : members) {
         names.push_back(pack);
         inputs.push_back(std::move(packMembers));
     }
     std::vector<std::vector<uint8_t>> built;
-    const auto packProblems = buildPacks(inputs, built);
+    const auto packProblems = resources::buildPacks(inputs, built);
     for (size_t i = 0; i < names.size(); ++i) {
         if (packProblems[i].empty())
             out[names[i]] = std::move(built[i]);

@@ -1,4 +1,4 @@
-// The scratch town: packs written with vmtool's pack writer, scripts with the assembler.
+// The scratch town: packs written with the pack writer, scripts with the assembler.
 #include <algorithm>
 #include <fstream>
 
@@ -6,7 +6,7 @@
 #include "core/scene_buffers.h"
 #include "msgwin/menus.h"
 #include "msgwin/scene_record.h"
-#include "pack_writer.h"
+#include "resources/pack_writer.h"
 #include "platform/host/gbk_text.h"
 #include "resources/pack.h"
 #include "resources/schedule.h"
@@ -47,11 +47,11 @@ void TownTest::TearDown() {
 void TownTest::writeRawPack(
     const std::string& pack,
     const std::vector<std::pair<std::string, std::vector<uint8_t>>>& members) {
-    std::vector<vmtool::PackInput> inputs;
+    std::vector<resources::PackInput> inputs;
     for (const auto& [name, data] : members) inputs.push_back({name, data});
     std::vector<uint8_t> bytes;
     std::string problem;
-    ASSERT_TRUE(vmtool::buildPack(inputs, bytes, problem)) << problem;
+    ASSERT_TRUE(resources::buildPack(inputs, bytes, problem)) << problem;
     std::ofstream(dir / "SYSTEM" / pack, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }

@@ -1,5 +1,5 @@
 // Pack archive writer.
-#include "pack_writer.h"
+#include "resources/pack_writer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +10,7 @@
 #include "resources/pack.h"
 #include "resources/prs_compress.h"
 
-namespace vmtool {
+namespace resources {
 
 namespace {
 
@@ -130,4 +130,4 @@ bool buildPack(const std::vector<PackInput>& members, std::vector<uint8_t>& pack
     return problem.empty();
 }
 
-}  // namespace vmtool
+}  // namespace resources

@@ -1,5 +1,5 @@
 // The pack writer: layout the game's lookup follows, and the packs it refuses to write.
-#include "pack_writer.h"
+#include "resources/pack_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 TEST(PackWriter, WritesWhatTheLookupFinds) {
-    const std::vector<vmtool::PackInput> members = {
+    const std::vector<resources::PackInput> members = {
         {"DAY05.SCH", Bytes(2400, 0xFF)},
         {"SBG_A00A.SCR", Bytes{1, 2, 3}},
         {"E.MSG", {}},
     };
     Bytes pack;
     std::string problem;
-    ASSERT_TRUE(vmtool::buildPack(members, pack, problem)) << problem;
+    ASSERT_TRUE(resources::buildPack(members, pack, problem)) << problem;
     EXPECT_EQ(Bytes(pack.begin(), pack.begin() + 16),
               (Bytes{'f', 'p', 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(pack.size() % 16, 0u);
@@ -42,7 +42,7 @@ TEST(PackWriter, RefusesPacksTheGameCouldNotUse) {
     for (auto& b : noise) b = uint8_t((x = x * 1103515245 + 12345) >> 16);
     const struct {
         const char* name;
-        std::vector<vmtool::PackInput> members;
+        std::vector<resources::PackInput> members;
         const char* problem;
     } cases[] = {
         {"name too long", {{"ABCDEFGHI.SCR", {}}}, "member name 'ABCDEFGHI.SCR' is not"},
@@ -56,7 +56,7 @@ TEST(PackWriter, RefusesPacksTheGameCouldNotUse) {
     for (const auto& c : cases) {
         Bytes pack;
         std::string problem;
-        EXPECT_FALSE(vmtool::buildPack(c.members, pack, problem)) << c.name;
+        EXPECT_FALSE(resources::buildPack(c.members, pack, problem)) << c.name;
         EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
     }
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vmtool {
+namespace resources {
 
 struct PackInput {
     std::string name;           // the member name, 1 to 12 printable ASCII characters
@@ -22,4 +22,4 @@ bool buildPack(const std::vector<PackInput>& members, std::vector<uint8_t>& pack
 std::vector<std::string> buildPacks(const std::vector<std::vector<PackInput>>& inputs,
                                     std::vector<std::vector<uint8_t>>& packs);
 
-}  // namespace vmtool
+}  // namespace resources
