@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "file_io.h"
-#include "resources/pack_writer.h"
 #include "prs_file.h"
 #include "resources/pack.h"
+#include "resources/pack_writer.h"
 #include "resources/prs.h"
 #include "subcommand.h"
 

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "file_io.h"
-#include "resources/pack_writer.h"
 #include "resources/pack.h"
+#include "resources/pack_writer.h"
 #include "scenario_checks.h"
 #include "script/scenario_names.h"
 #include "speech.h"

@@ -72,9 +72,8 @@ std::string memberProblem(const std::vector<PackInput>& members) {
 }
 
 // The header, the directory and the compressed members laid out as the game reads them.
-bool layOut(const std::vector<PackInput>& members,
-            const std::vector<std::vector<uint8_t>>& streams, std::vector<uint8_t>& pack,
-            std::string& problem) {
+bool layOut(const std::vector<PackInput>& members, const std::vector<std::vector<uint8_t>>& streams,
+            std::vector<uint8_t>& pack, std::string& problem) {
     const size_t entry = resources::kPackEntrySize;
     pack.assign(entry * (members.size() + 1), 0);
     pack[0] = resources::kPackTag[0];
@@ -95,8 +94,8 @@ bool layOut(const std::vector<PackInput>& members,
     }
     if (pack.size() > resources::kPackBufferSize) {
         problem = "the pack would be " + std::to_string(pack.size()) +
-                  " bytes, larger than the game's " +
-                  std::to_string(resources::kPackBufferSize) + "-byte pack buffer";
+                  " bytes, larger than the game's " + std::to_string(resources::kPackBufferSize) +
+                  "-byte pack buffer";
         return false;
     }
     return true;

@@ -48,9 +48,9 @@ TEST(PackWriter, RefusesPacksTheGameCouldNotUse) {
         {"name too long", {{"ABCDEFGHI.SCR", {}}}, "member name 'ABCDEFGHI.SCR' is not"},
         {"empty name", {{"", {}}}, "member name '' is not"},
         {"blank in name", {{"A B.SCR", {}}}, "member name 'A B.SCR' is not"},
-        {"twice the same name", {{"A.SCR", {1}}, {"A.SCR", {2}}},
-         "two members are named A.SCR"},
-        {"larger than the pack buffer", {{"BIG.SCR", noise}},
+        {"twice the same name", {{"A.SCR", {1}}, {"A.SCR", {2}}}, "two members are named A.SCR"},
+        {"larger than the pack buffer",
+         {{"BIG.SCR", noise}},
          "larger than the game's 524288-byte pack buffer"},
     };
     for (const auto& c : cases) {

@@ -6,9 +6,9 @@
 #include "core/scene_buffers.h"
 #include "msgwin/menus.h"
 #include "msgwin/scene_record.h"
-#include "resources/pack_writer.h"
 #include "platform/host/gbk_text.h"
 #include "resources/pack.h"
+#include "resources/pack_writer.h"
 #include "resources/schedule.h"
 #include "script/day_loop.h"
 #include "script/place_chooser.h"
@@ -75,8 +75,8 @@ void TownTest::writeSchedules(const std::vector<Day>& days) {
         std::vector<uint8_t> schedule(resources::kSchedulePlaces * resources::kScheduleRowSize,
                                       0xFF);
         for (const auto& slot : day.slots) {
-            const size_t at = slot.place * resources::kScheduleRowSize +
-                              resources::hourSlot(slot.hour) * 2;
+            const size_t at =
+                slot.place * resources::kScheduleRowSize + resources::hourSlot(slot.hour) * 2;
             schedule[at] = uint8_t(slot.word & 0xFF);
             schedule[at + 1] = uint8_t((slot.word >> 8) & 0xFF);
         }
@@ -96,7 +96,8 @@ std::vector<std::string> TownTest::membersLookedUp() const {
     std::vector<std::string> members;
     const std::string prefix = "unpressfile(";
     for (const auto& line : traceLines())
-        if (line.rfind(prefix, 0) == 0) members.push_back(line.substr(prefix.size(), line.find(')') - prefix.size()));
+        if (line.rfind(prefix, 0) == 0)
+            members.push_back(line.substr(prefix.size(), line.find(')') - prefix.size()));
     return members;
 }
 
