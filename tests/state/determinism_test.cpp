@@ -2,9 +2,7 @@
 // a record left out of the state registry shows up as a replay that goes another way.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +17,7 @@
 #include "shell/run/command_line.h"
 #include "shell/run/dump_state.h"
 #include "shell/window/app.h"
+#include "state/dump_text.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -32,18 +31,6 @@ std::string readFrom(const fs::path& path, std::streamoff offset) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The process's memory is the only part of a state dump that is not the game's.
-std::string withoutMemory(std::string dump) {
-    for (const char* key : {",\"residentKiB\":", ",\"heapInUseKiB\":"}) {
-        const size_t at = dump.find(key);
-        if (at == std::string::npos) continue;
-        size_t end = at + std::strlen(key);
-        while (end < dump.size() && std::isdigit(static_cast<unsigned char>(dump[end]))) ++end;
-        dump.erase(at, end - at);
-    }
-    return dump;
 }
 
 // What one run of the frames after a checkpoint left behind.
@@ -101,7 +88,7 @@ struct Replays {
             if (r->scope == core::StateScope::Course)
                 p.recordHashes[std::string(r->name)] = recordHash(*r);
         if (!shell::dumpState(dumpFile.string())) failures.push_back("cannot write the state dump");
-        p.dump = withoutMemory(readFrom(dumpFile, 0));
+        p.dump = state_test::withoutMemoryReadings(readFrom(dumpFile, 0));
         p.picture = platform::headless::lastPresent();
         return p;
     }

@@ -10,24 +10,13 @@
 #include "platform/host/windows_paths.h"
 #include "shell/run/command_line.h"
 #include "shell/window/app.h"
+#include "state/dump_text.h"
 #include "support/scratch_folder.h"
 #include "support/scratch_home.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The dump without the process's memory readings: they are the process's, and a second run
-// in the same process reads other ones.
-std::string withoutMemoryReadings(std::string dump) {
-    for (const std::string key : {"\"residentKiB\":", "\"heapInUseKiB\":"}) {
-        const size_t at = dump.find(key);
-        if (at == std::string::npos) continue;
-        const size_t end = dump.find_first_not_of("0123456789", at + key.size());
-        dump.erase(at, end - at);
-    }
-    return dump;
-}
 
 struct RunResult {
     int status = -1;
@@ -82,7 +71,7 @@ protected:
         run.status = shell::runApplication(cl);
         run.hash = core::hashGame();
         run.trace = testing_support::readFile(cl.traceFile);
-        run.dump = withoutMemoryReadings(testing_support::readFile(cl.dumpStateFile));
+        run.dump = state_test::withoutMemoryReadings(testing_support::readFile(cl.dumpStateFile));
         return run;
     }
 
