@@ -32,11 +32,6 @@ GTK_FILES = {"src/setup/gtk_ui.h", "src/setup/dialog_template.h", "src/setup/mai
 # calls move behind the platform. An entry its file no longer needs is refused as well, so
 # that the list only shrinks.
 HOST_CALLS_LEFT = {
-    "src/setup/folder_browser_model.cpp": {"dirent.h", "sys/stat.h"},
-    "src/setup/install_checks.cpp": {"sys/stat.h", "unistd.h"},
-    "src/setup/installer_app.cpp": {"sys/stat.h"},
-    "src/setup/menu_items.cpp": {"unistd.h"},
-    "src/setup/unattended.cpp": {"unistd.h"},
     # espeak-ng speaks the voice lines in a process of its own, one per core.
     "tools/speech.cpp": {"spawn.h", "sys/wait.h"},
 }
