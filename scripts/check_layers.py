@@ -28,19 +28,6 @@ HOST_HEADERS = [
 ]
 # The installer's dialogs are GTK: these files of src/setup may include it.
 GTK_FILES = {"src/setup/gtk_ui.h", "src/setup/dialog_template.h", "src/setup/main.cpp"}
-# Files that still call the host directly, each with the headers it may include until its
-# calls move behind the platform. An entry its file no longer needs is refused as well, so
-# that the list only shrinks.
-HOST_CALLS_LEFT = {
-    "src/setup/folder_browser_model.cpp": {"dirent.h", "sys/stat.h"},
-    "src/setup/install_checks.cpp": {"sys/stat.h", "unistd.h"},
-    "src/setup/installer_app.cpp": {"sys/stat.h"},
-    "src/setup/menu_items.cpp": {"unistd.h"},
-    "src/setup/unattended.cpp": {"unistd.h"},
-    # espeak-ng speaks the voice lines in a process of its own, one per core.
-    "tools/speech.cpp": {"spawn.h", "sys/wait.h"},
-}
-
 FLOOR_LIBRARY = re.compile(r"target_link_libraries\(\s*(vm_[A-Za-z0-9_]+)([^)]*)\)")
 
 
@@ -63,7 +50,7 @@ def source_files(folder):
     return [p for p in sorted(folder.rglob("*")) if p.suffix in (".h", ".cpp") and p.is_file()]
 
 
-def check_host_headers(root, path, lines, faults, left):
+def check_host_headers(root, path, lines, faults):
     name = path.relative_to(root).as_posix()
     if name.startswith("src/platform/"):
         return
@@ -75,16 +62,13 @@ def check_host_headers(root, path, lines, faults, left):
         header = match.group(1)
         if family == "GTK" and name in GTK_FILES:
             continue
-        if header in HOST_CALLS_LEFT.get(name, ()):
-            left.discard((name, header))
-            continue
         owner = "the platform's"
         if family == "GTK":
             owner = "the platform's and the installer's dialogs'"
         faults.append(f"{path}:{number}: includes <{header}>: {family} is {owner} to include")
 
 
-def check_file(root, path, permitted, refusal, faults, left):
+def check_file(root, path, permitted, refusal, faults):
     """Checks one file's quoted includes against the folders permitted, then its host headers;
     refusal is the report of an include outside them, with {} for the folder it names."""
     lines = path.read_text(encoding="utf-8").splitlines()
@@ -92,10 +76,10 @@ def check_file(root, path, permitted, refusal, faults, left):
         match = INCLUDE.match(line)
         if match and match.group(1) not in permitted:
             faults.append(f"{path}:{number}: {refusal.format(match.group(1))}")
-    check_host_headers(root, path, lines, faults, left)
+    check_host_headers(root, path, lines, faults)
 
 
-def check_sources(root, faults, left):
+def check_sources(root, faults):
     src = root / "src"
     for path in source_files(src):
         folder = path.relative_to(src).parts[0]
@@ -104,10 +88,10 @@ def check_sources(root, faults, left):
             faults.append(f"{path}:1: folder '{folder}' is not a known floor")
             continue
         refusal = f"{folder} includes {{}}, a floor above it"
-        check_file(root, path, permitted, refusal, faults, left)
+        check_file(root, path, permitted, refusal, faults)
 
 
-def check_tools(root, faults, left):
+def check_tools(root, faults):
     tools = root / "tools"
     if not tools.is_dir():
         return
@@ -115,7 +99,7 @@ def check_tools(root, faults, left):
     permitted = set(FLOORS) | {p.name for p in tools.iterdir() if p.is_dir()}
     for path in source_files(tools):
         check_file(root, path, permitted, "tools include {}, which is no floor of the game",
-                   faults, left)
+                   faults)
 
 
 def library_rank(library):
@@ -158,14 +142,9 @@ def main(root):
         print(f"{root}: no src/ folder to check; give the source tree's top folder")
         return 2
     faults = []
-    left = {(name, header) for name, headers in HOST_CALLS_LEFT.items() for header in headers}
-    check_sources(root, faults, left)
-    check_tools(root, faults, left)
+    check_sources(root, faults)
+    check_tools(root, faults)
     check_cmake(root, faults)
-    for name, header in sorted(left):
-        if (root / name).is_file():
-            faults.append(f"{root / name}:1: no longer includes <{header}>: "
-                          "strike it from HOST_CALLS_LEFT")
     for fault in faults:
         print(fault)
     if faults:

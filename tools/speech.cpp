@@ -1,17 +1,15 @@
 // Speaks voice lines into WAV files with espeak-ng, or writes tones in their place.
 #include "speech.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
+#include "platform/host/child_programs.h"
 #include "synth.h"
 #include "wav_file.h"
-
-extern char** environ;
 
 namespace vmtool {
 
@@ -19,50 +17,49 @@ namespace {
 
 constexpr int kSpawnFailed = 127;  // the child's status when espeak-ng could not be started
 
-pid_t startSpeaking(const VoiceJob& job) {
-    const std::string file = job.file.string();
-    std::vector<std::string> args = {"espeak-ng", "-v", "cmn", "-w", file, job.text};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "espeak-ng", nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
+// What the lanes found, shared between them.
+struct SpeechRun {
+    std::mutex lock;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};  // once one line failed or espeak-ng is missing
+    bool ok = true;
+    bool missing = false;
+    std::string problem;
+};
+
+// One lane: speaks the next job nobody has taken until none is left or the run stops.
+void speakLane(const std::vector<VoiceJob>& jobs, SpeechRun& run) {
+    while (!run.stop) {
+        const size_t index = run.next++;
+        if (index >= jobs.size()) return;
+        const VoiceJob& job = jobs[index];
+        const auto status =
+            platform::runProgram({"espeak-ng", "-v", "cmn", "-w", job.file.string(), job.text});
+        if (status == 0) continue;
+        const std::lock_guard<std::mutex> guard(run.lock);
+        if (!status || *status == kSpawnFailed) {
+            run.missing = true;
+        } else if (run.ok) {
+            run.problem = job.file.string() + ": espeak-ng failed";
+            run.ok = false;
+        }
+        run.stop = true;
+    }
 }
 
 // Speaks every job, as many at once as the machine has cores. Returns false with the
 // problem on a failure; sets missing when espeak-ng could not be started at all.
 bool speakAll(const std::vector<VoiceJob>& jobs, bool& missing, std::string& problem) {
-    const size_t lanes = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::pair<pid_t, const VoiceJob*>> running;
-    size_t next = 0;
-    bool ok = true;
-    while (next < jobs.size() || !running.empty()) {
-        while (ok && !missing && next < jobs.size() && running.size() < lanes) {
-            const pid_t pid = startSpeaking(jobs[next]);
-            if (pid < 0) {
-                missing = true;
-                break;
-            }
-            running.emplace_back(pid, &jobs[next++]);
-        }
-        if (running.empty()) break;
-        int status = 0;
-        const pid_t done = waitpid(-1, &status, 0);
-        for (size_t i = 0; i < running.size(); ++i) {
-            if (running[i].first != done) continue;
-            const bool spoke = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            if (WIFEXITED(status) && WEXITSTATUS(status) == kSpawnFailed) {
-                missing = true;
-            } else if (!spoke && ok) {
-                problem = running[i].second->file.string() + ": espeak-ng failed";
-                ok = false;
-            }
-            running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
-    }
-    return ok;
+    const size_t lanes =
+        std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), jobs.size());
+    SpeechRun run;
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < lanes; ++i)
+        threads.emplace_back(speakLane, std::cref(jobs), std::ref(run));
+    for (auto& t : threads) t.join();
+    missing = run.missing;
+    if (!run.ok) problem = run.problem;
+    return run.ok;
 }
 
 // A short rising tone, a little higher for each voice group, in place of the spoken line.

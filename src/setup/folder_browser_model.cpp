@@ -1,13 +1,11 @@
 // Listing and walking folders through the drive map, for the folder browser.
 #include "setup/folder_browser_model.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "platform/host/ascii_case.h"
 #include "platform/host/gbk_text.h"
+#include "platform/host/host_folders.h"
 #include "platform/platform.h"
 #include "setup/install_checks.h"
 
@@ -33,15 +31,12 @@ std::string parentOf(const std::string& folder) {
 std::vector<std::string> subfolderEntries(const std::string& currentGbk) {
     std::vector<std::string> entries;
     auto host = platform::hostPath(currentGbk);
-    DIR* dir = host ? opendir(host->c_str()) : nullptr;
-    if (!dir) return entries;
-    while (const dirent* e = readdir(dir)) {
-        if (e->d_name[0] == '.') continue;
-        struct stat info {};
-        if (stat((*host + "/" + e->d_name).c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) continue;
-        if (auto gbk = platform::utf8ToGbk(e->d_name)) entries.push_back("[" + *gbk + "]");
+    auto names = host ? platform::listSubfolders(*host) : std::nullopt;
+    if (!names) return entries;
+    for (const std::string& name : *names) {
+        if (name[0] == '.') continue;
+        if (auto gbk = platform::utf8ToGbk(name)) entries.push_back("[" + *gbk + "]");
     }
-    closedir(dir);
     if (!isRoot(currentGbk)) entries.push_back("[..]");
     std::sort(entries.begin(), entries.end(), lessIgnoringCase);
     return entries;

@@ -1,10 +1,8 @@
 // The OK button of the install dialog: drive, root, characters, free space, then the folders.
 #include "setup/install_checks.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/host/gbk_text.h"
+#include "platform/host/host_folders.h"
 #include "platform/platform.h"
 #include "setup/setup_state.h"
 #include "setup/texts.h"
@@ -20,15 +18,10 @@ constexpr std::string_view kRefused = ".:;<>?|*/\")]";
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool isFolder(const std::string& host) {
-    struct stat info {};
-    return stat(host.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // _chdrive: a mapped letter whose folder exists or can be made.
 bool driveUsable(char letter) {
     auto root = platform::hostPath(std::string{letter, ':', '\\'});
-    return root && (isFolder(*root) || platform::makeFolders(*root));
+    return root && (platform::isFolder(*root) || platform::makeFolders(*root));
 }
 
 bool driveMapped(char letter) { return platform::hostPath(std::string{letter, ':', '\\'}).has_value(); }
@@ -45,7 +38,7 @@ void forEachCharacter(std::string_view p, size_t from, F f) {
 
 bool writableFolder(std::string_view windowsFolder) {
     auto host = platform::hostPath(windowsFolder);
-    return host && access(host->c_str(), W_OK | X_OK) == 0;
+    return host && platform::writableFolder(*host);
 }
 
 }  // namespace
@@ -64,7 +57,7 @@ std::string initialInstallFolder() {
 
 bool enterFolder(std::string_view windowsFolderGbk) {
     auto host = platform::hostPath(windowsFolderGbk);
-    if (!host || !isFolder(*host)) return false;
+    if (!host || !platform::isFolder(*host)) return false;
     state().currentFolder = std::string(windowsFolderGbk);
     return true;
 }
@@ -72,7 +65,7 @@ bool enterFolder(std::string_view windowsFolderGbk) {
 bool enterOrCreate(std::string_view windowsFolderGbk) {
     if (enterFolder(windowsFolderGbk)) return true;
     auto host = platform::hostPath(windowsFolderGbk);
-    return host && mkdir(host->c_str(), 0777) == 0;
+    return host && platform::makeFolder(*host);
 }
 
 DialogResult checkInstallFolder(std::string_view textUtf8, Prompter& prompter) {

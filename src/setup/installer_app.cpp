@@ -1,9 +1,8 @@
 // The installer with its windows: instance checks, reinstall question, frame, dialog, records.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <optional>
 
+#include "platform/host/host_folders.h"
 #include "platform/host/single_instance.h"
 #include "setup/gtk_ui.h"
 #include "setup/install_sequence.h"
@@ -26,7 +25,7 @@ bool installerRunning(platform::single_instance::Instance& instance) {
     const std::string base = platform::single_instance::runtimeFolder();
     if (base.empty()) return false;
     const std::string folder = base + "/velmoranth-setup";
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (!platform::makeFolder(folder, true) && errno != EEXIST) return false;
     return platform::single_instance::claimOrSignal(instance, folder);
 }
 

@@ -1,12 +1,9 @@
 // The program group of the game, its help page and its uninstaller.
 #include "setup/menu_items.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include "platform/host/ascii_case.h"
 #include "platform/host/gbk_text.h"
+#include "platform/host/host_folders.h"
 #include "platform/platform.h"
 
 namespace setup {
@@ -25,14 +22,13 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 Programs programsBesideInstaller() {
-    char self[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string installer = n > 0 ? std::string(self, size_t(n)) : std::string("setup");
+    std::string installer = platform::programPath();
+    if (installer.empty()) installer = "setup";
     const std::string folder = folderOf(installer);
     Programs programs{folder + "/Velmoranth", installer, folder + "/Velmoranth.html"};
     // Installed, the page lives with the game's data rather than beside the programs.
     const std::string installed = folderOf(folder) + "/share/velmoranth/Velmoranth.html";
-    if (access(programs.helpPage.c_str(), R_OK) != 0 && access(installed.c_str(), R_OK) == 0)
+    if (!platform::readableFile(programs.helpPage) && platform::readableFile(installed))
         programs.helpPage = installed;
     return programs;
 }

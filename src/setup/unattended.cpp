@@ -1,13 +1,12 @@
 // The installer's command-line forms: the dialog's sequence with a given folder, and removal.
 #include "setup/unattended.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "platform/desktop/registry_store.h"
 #include "platform/host/gbk_text.h"
+#include "platform/host/host_folders.h"
 #include "platform/platform.h"
 #include "setup/install_sequence.h"
 #include "setup/setup_state.h"
@@ -36,7 +35,7 @@ int uninstall(bool deleteSaves, const Programs& programs, Prompter& prompter) {
             std::filesystem::remove_all(*saves, error);
             ok = ok && !error;
             // The install folder held nothing but the saves; an emptied one goes too.
-            if (!error) rmdir(std::filesystem::path(*saves).parent_path().c_str());
+            if (!error) platform::removeEmptyFolder(std::filesystem::path(*saves).parent_path());
         }
     }
     ok = platform::deleteProfileKey() && ok;

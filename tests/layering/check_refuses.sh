@@ -43,6 +43,9 @@ rm "$tree/src/graphics/present.cpp"
 printf '// the installer\n#include <gtk/gtk.h>\n' > "$tree/src/setup/setup.cpp"
 refused "GTK outside the installer's dialogs" \
     "$tree/src/setup/setup.cpp:2: includes <gtk/gtk.h>: GTK is the platform's and the installer's dialogs' to include"
+printf '// the installer\n#include <unistd.h>\n' > "$tree/src/setup/setup.cpp"
+refused "POSIX in the installer" \
+    "$tree/src/setup/setup.cpp:2: includes <unistd.h>: POSIX is the platform's to include"
 printf '// the installer\n#include "core/folders.h"\n' > "$tree/src/setup/setup.cpp"
 printf '// a vmtool command\n#include <dirent.h>\n' > "$tree/tools/command.cpp"
 refused "POSIX in vmtool" \

@@ -4,7 +4,6 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/host/host_folders.h"
 #include "platform/sdl/dialog_draw.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/menu_bar.h"
@@ -41,14 +41,6 @@ struct HelpState {
 HelpState& help() {
     static HelpState instance;
     return instance;
-}
-
-// The program's own path: the help page is named after it.
-std::string programPath() {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return {};
-    return std::string(path, static_cast<size_t>(n));
 }
 
 bool plainAscii(std::string_view text) {
@@ -145,19 +137,20 @@ void about() {
 }
 
 std::string openHelp() {
+    // The page is named after the program.
     std::string page = programPath();
     const size_t slash = page.rfind('/');
     const size_t dot = page.rfind('.');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) page.erase(dot);
     page += ".html";
     // Installed, the page lives with the game's data: /usr/games/X -> /usr/share/velmoranth/X.html.
-    if (access(page.c_str(), R_OK) != 0 && slash != std::string::npos) {
+    if (!readableFile(page) && slash != std::string::npos) {
         const size_t parent = page.rfind('/', slash == 0 ? 0 : slash - 1);
         const std::string installed = page.substr(0, parent == std::string::npos ? 0 : parent) +
                                       "/share/velmoranth" + page.substr(slash);
-        if (access(installed.c_str(), R_OK) == 0) page = installed;
+        if (readableFile(installed)) page = installed;
     }
-    if (access(page.c_str(), R_OK) != 0) {
+    if (!readableFile(page)) {
         trace("help: %s: %s", page.c_str(), std::strerror(errno));
         return kNoPage + page;
     }
