@@ -3,17 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/folders.h"
 #include "graphics/bmp.h"
 #include "graphics/graphics_support.h"
 #include "graphics/name_tables.h"
 #include "graphics/picture_names.h"
 #include "graphics/pictures.h"
-#include "medium/medium_parts.h"
 #include "msgwin/map_markers.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -22,20 +24,22 @@ struct Expected {
     int width, height;
 };
 
-// The pictures of the whole medium are written once for all tests of this file.
+// The pictures as `vmtool medium` wrote them into the demo medium that the test run builds
+// once (the shared_media test), read where the game reads them.
 class MediumPicturesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new graphics_test::SourceFolder;
-        std::string problem;
-        written_ = vmtool::writeScenePictures(folder_->root(), problem);
-        problem_ = problem;
+        core::folders().sourceDir = platform::windowsPathFor(VM_DEMO_MEDIUM);
     }
     static void TearDownTestSuite() {
         delete folder_;
         folder_ = nullptr;
     }
-    void SetUp() override { ASSERT_TRUE(written_) << problem_; }
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::is_directory(VM_DEMO_MEDIUM))
+            << VM_DEMO_MEDIUM << ": the demo medium is built by the shared_media test";
+    }
 
     static std::optional<graphics::BmpPicture> read(const std::string& name) {
         const auto path = graphics::sourcePicturePath(name);
@@ -58,13 +62,9 @@ protected:
     }
 
     static graphics_test::SourceFolder* folder_;
-    static bool written_;
-    static std::string problem_;
 };
 
 graphics_test::SourceFolder* MediumPicturesTest::folder_ = nullptr;
-bool MediumPicturesTest::written_ = false;
-std::string MediumPicturesTest::problem_;
 
 TEST_F(MediumPicturesTest, EveryBackgroundByDayAndByNightFillsTheFrameOpening) {
     std::vector<Expected> names;
