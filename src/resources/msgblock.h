@@ -27,7 +27,8 @@ std::optional<std::string_view> messageText(std::span<const uint8_t> block, int 
 
 // Copies text n of the block, with its NUL, into dest. 0 on success. -1 when the block has
 // no "msg" tag (dest unchanged), or when message n cannot be fetched as messageText says or
-// its text does not fit dest (dest then holds the empty string). Traces "getmsg(n)" and "find" or the problem and "not found".
+// its text does not fit dest (dest then holds the empty string). Traces "getmsg(n)" and
+// "find" or the problem and "not found".
 int getmsg(std::span<const uint8_t> block, int n, std::span<char> dest);
 
 // The decimal number formed by the text's digits, every other character skipped ("12,003"

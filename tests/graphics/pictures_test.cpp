@@ -169,7 +169,8 @@ TEST(PicturesTest, MissingAndDamagedPicturesDrawNothingAndSaySo) {
     const auto lines = takeTrace();
     EXPECT_TRUE(traced(lines, "NONE.BMP: missing")) << lines.size();
     EXPECT_TRUE(traced(lines, "SHORT.BMP: the file has"));
-    EXPECT_TRUE(traced(lines, "WIDE.BMP: size 700x480 is wider than the 640-pixel rows of its buffer"));
+    EXPECT_TRUE(
+        traced(lines, "WIDE.BMP: size 700x480 is wider than the 640-pixel rows of its buffer"));
     EXPECT_TRUE(traced(lines, "TALL.BMP: size 320x961 is larger than its buffer of 307200 pixels"));
     EXPECT_TRUE(traced(lines, "the path is longer than"));
 }
