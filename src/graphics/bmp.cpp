@@ -43,9 +43,9 @@ std::optional<BmpPicture> parseBmp(std::vector<uint8_t> file, PixelBytes bytes,
     }
     const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    if (width > target.maxWidth || height > target.maxHeight) {
-        problem = "size " + size + " is larger than its buffer of " +
-                  std::to_string(target.maxWidth) + "x" + std::to_string(target.maxHeight);
+    if (width > target.maxWidth) {
+        problem = "size " + size + " is wider than the " + std::to_string(target.maxWidth) +
+                  "-pixel rows of its buffer";
         return std::nullopt;
     }
     if (pixels > target.pixels) {

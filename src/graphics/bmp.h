@@ -28,20 +28,19 @@ struct BmpPicture {
 };
 
 // The buffer a picture goes to: how many pixels it holds and, for one that is drawn with
-// the picture's own width and height (the work image), the largest width and height.
+// the picture's own width (the work image), the widest row its copies can place.
 struct BmpTarget {
     size_t pixels;
     int maxWidth = std::numeric_limits<int>::max();
-    int maxHeight = std::numeric_limits<int>::max();
 };
 
-// The work image: every picture drawn with its own size goes through it.
-inline constexpr BmpTarget kWorkImageTarget{platform::kScreenPixels, platform::kScreenWidth,
-                                            platform::kScreenHeight};
+// The work image: every picture drawn with its own size goes through it. A wider picture
+// would come out sheared; a taller one that fits its pixels is drawn clipped to the screen.
+inline constexpr BmpTarget kWorkImageTarget{platform::kScreenPixels, platform::kScreenWidth};
 
-// Checks a file's bytes: the header fields present, W and H positive and within the
-// target, and W x H pixels of the given size inside the file from the pixel offset on. On
-// failure returns nullopt and says why in problem.
+// Checks a file's bytes: the header fields present, W and H positive, W x H pixels within
+// the target and W within its widest row, and W x H pixels of the given size inside the
+// file from the pixel offset on. On failure returns nullopt and says why in problem.
 std::optional<BmpPicture> parseBmp(std::vector<uint8_t> file, PixelBytes bytes,
                                    const BmpTarget& target, std::string& problem);
 

@@ -45,9 +45,10 @@ void msginit() {
 void msgshownum(int n) {
     if (const auto hook = messageHooks().messageShown) hook(n);
     auto& m = messageWindow();
-    // A message that cannot be fetched shows as an empty text, which ends at once and lets
-    // the script go on.
-    if (resources::getmsg(core::loadedMessages(), n, m.messageText) != 0) m.messageText[0] = 0;
+    // getmsg leaves the text buffer alone when the loaded block has no "msg" tag, so the
+    // previous text shows again; any other message that cannot be fetched comes back as an
+    // empty text, which ends at once and lets the script go on.
+    resources::getmsg(core::loadedMessages(), n, m.messageText);
     msgshow(m.messageText.data());
 }
 

@@ -1,6 +1,7 @@
 // Message blocks: the offset table, bounded text fetches and the digit reader.
 #include "resources/msgblock.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -18,6 +19,19 @@ int rejectText(int n, std::span<char> dest, const char* problem) {
     return -1;
 }
 
+// Where the offset table ends: the count is not stored, so entries are read while they lie
+// below the lowest text offset met so far. An entry pointing back into the header or at the
+// table read so far cannot be where a text starts: it does not end the table, and only its
+// own message is unusable.
+size_t tableEnd(std::span<const uint8_t> block) {
+    size_t end = block.size();
+    for (size_t at = kMsgHeaderSize; at + 2 <= end; at += 2) {
+        const size_t offset = readLe16(block.data() + at);
+        if (offset >= at + 2) end = std::min(end, offset);
+    }
+    return end;
+}
+
 }  // namespace
 
 bool hasMsgTag(std::span<const uint8_t> block) {
@@ -26,12 +40,7 @@ bool hasMsgTag(std::span<const uint8_t> block) {
 
 size_t messageCount(std::span<const uint8_t> block) {
     if (!hasMsgTag(block) || block.size() < kMsgHeaderSize) return 0;
-    // The count is not stored: entries are read while they lie below the lowest text
-    // offset met so far, which is then where the table ends.
-    size_t tableEnd = block.size();
-    for (size_t at = kMsgHeaderSize; at + 2 <= tableEnd; at += 2)
-        tableEnd = std::min<size_t>(tableEnd, readLe16(block.data() + at));
-    return tableEnd < kMsgHeaderSize ? 0 : (tableEnd - kMsgHeaderSize) / 2;
+    return (tableEnd(block) - kMsgHeaderSize) / 2;
 }
 
 std::optional<std::string_view> messageText(std::span<const uint8_t> block, int n,
@@ -41,11 +50,16 @@ std::optional<std::string_view> messageText(std::span<const uint8_t> block, int 
         problem = "no msg tag";
         return std::nullopt;
     }
-    if (n < 0 || static_cast<size_t>(n) >= messageCount(block)) {
+    const size_t count = messageCount(block);
+    if (n < 0 || static_cast<size_t>(n) >= count) {
         problem = "message number outside the offset table";
         return std::nullopt;
     }
     const size_t offset = readLe16(block.data() + kMsgHeaderSize + 2 * static_cast<size_t>(n));
+    if (offset < kMsgHeaderSize + 2 * count) {
+        problem = "text offset inside the header or the offset table";
+        return std::nullopt;
+    }
     if (offset >= block.size()) {
         problem = "text offset outside the block";
         return std::nullopt;

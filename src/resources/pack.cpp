@@ -54,13 +54,15 @@ std::optional<std::span<const uint8_t>> findMember(std::span<const uint8_t> pack
         return true;
     });
     if (!found) return std::nullopt;
-    if (found->offset + found->storedSize > pack.size()) {
-        problem = "member " + std::string(name) + " (" + std::to_string(found->storedSize) +
-                  " bytes at offset " + std::to_string(found->offset) + ") runs past the " +
+    // The stored size only steps over members: a member's stream may run on to the end of
+    // the pack whatever size its entry states, so packs whose stored sizes are off still load.
+    if (found->offset > pack.size()) {
+        problem = "member " + std::string(name) + " starts at offset " +
+                  std::to_string(found->offset) + ", past the end of the " +
                   std::to_string(pack.size()) + "-byte pack";
         return std::nullopt;
     }
-    return pack.subspan(found->offset, found->storedSize);
+    return pack.subspan(found->offset);
 }
 
 PackState& packState() {

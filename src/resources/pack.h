@@ -30,9 +30,10 @@ struct PackMember {
 // image); then nothing is visited.
 std::string walkPack(std::span<const uint8_t> pack,
                      const std::function<bool(const PackMember&)>& visit);
-// The data of the first member named exactly name. nullopt when absent; problem is then
-// empty for a name that is not in the directory, or says what is wrong with the image or
-// the member (its data running past the image).
+// The data of the first member named exactly name: the image from the member's offset to
+// its end, since a member's stream is not bounded by its stored size. nullopt when absent;
+// problem is then empty for a name that is not in the directory, or says what is wrong with
+// the image or the member (its offset past the end of the image).
 std::optional<std::span<const uint8_t>> findMember(std::span<const uint8_t> pack,
                                                    std::string_view name,
                                                    std::string& problem);

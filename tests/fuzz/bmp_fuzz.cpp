@@ -1,11 +1,13 @@
 // Fuzzes the BMP reader: arbitrary bytes as a 16-bit and a 24-bit picture for each kind of
-// buffer a picture goes to, then as a marker drawn at a few zooms.
+// buffer a picture goes to, drawn through the work image, then as a marker drawn at a few
+// zooms.
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/bitmap.h"
@@ -30,8 +32,7 @@ void readAs(const std::vector<uint8_t>& bytes, graphics::PixelBytes format) {
             if (problem.empty()) __builtin_trap();
             continue;
         }
-        if (picture->pixelCount() > target.pixels || picture->width > target.maxWidth ||
-            picture->height > target.maxHeight)
+        if (picture->pixelCount() > target.pixels || picture->width > target.maxWidth)
             __builtin_trap();
         // One buffer as large as the largest target, made once: inputs are many and small.
         static std::vector<uint16_t> buffer(graphics::kWorkImageTarget.pixels);
@@ -40,6 +41,22 @@ void readAs(const std::vector<uint8_t>& bytes, graphics::PixelBytes format) {
             graphics::copyPixels16(*picture, out);
         else
             graphics::convertPixels24(*picture, out);
+    }
+}
+
+// A picture the work image takes is drawn the ways the game draws it, at a corner and off
+// the screen's edges, so that a tall or wide one must be clipped by the copies.
+void drawAsWorkImage(const std::vector<uint8_t>& bytes) {
+    std::string problem;
+    const auto picture = graphics::parseBmp(bytes, graphics::PixelBytes::Sixteen,
+                                            graphics::kWorkImageTarget, problem);
+    if (!picture) return;
+    graphics::copyPixels16(*picture, graphics::bitmapState().workImage);
+    const int w = picture->width, h = picture->height;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{-w / 2, 470}, std::pair{630, -h / 2}}) {
+        graphics::putimage(x, y, w, h, false, false);
+        graphics::putimage(x, y, w, h, true, false);
+        graphics::putimage2x(x, y, w, h);
     }
 }
 
@@ -55,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> bytes(data, data + size);
     readAs(bytes, graphics::PixelBytes::Sixteen);
     readAs(bytes, graphics::PixelBytes::TwentyFour);
+    drawAsWorkImage(bytes);
     {
         std::ofstream out(markerPath(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

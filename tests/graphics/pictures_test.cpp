@@ -75,8 +75,12 @@ TEST(BmpTest, BadHeadersAreRefusedWithTheReason) {
          withField(withField(good, 18, 0x7FFFFFFF), 22, 0x7FFFFFFF),
          {1u << 30},
          "larger than its buffer"},
+        {"more pixels than the work image", withField(withField(good, 18, 640), 22, 481),
+         graphics::kWorkImageTarget, "larger than its buffer of 307200 pixels"},
+        {"taller than the screen and over capacity", withField(withField(good, 18, 320), 22, 961),
+         graphics::kWorkImageTarget, "larger than its buffer of 307200 pixels"},
         {"wider than the work image", withField(withField(good, 18, 641), 22, 1),
-         graphics::kWorkImageTarget, "larger than its buffer of 640x480"},
+         graphics::kWorkImageTarget, "is wider than the 640-pixel rows of its buffer"},
         {"truncated pixels",
          std::vector<uint8_t>(good.begin(), good.end() - 1),
          {64},
@@ -102,6 +106,41 @@ TEST(PicturesTest, FullScreenPictureFillsTheBitmapUpright) {
     EXPECT_EQ(pixel(639, 479), 479);
 }
 
+TEST(PicturesTest, APictureTallerThanTheScreenShowsItsFirstRows) {
+    SourceFolder folder;
+    const struct {
+        const char* what;
+        int width, height;
+        void (*draw)(int, int, std::string_view);
+        int x;
+        uint16_t topRow;  // the value, one plus the stored row, shown in the top bitmap row
+    } cases[] = {
+        {"320 x 960 opaque", 320, 960, graphics::drawbmp, 0, 480},
+        {"320 x 960 keyed", 320, 960, graphics::drawbmpkey, 200, 480},
+        {"320 x 960 line-doubled", 320, 960, graphics::drawbmpkey2x, 100, 240},
+        {"160 x 1920 opaque", 160, 1920, graphics::drawbmp, 480, 480},
+        {"2 x 153600 keyed", 2, 153600, graphics::drawbmpkey, 638, 480},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint16_t> pixels(static_cast<size_t>(c.width) * c.height);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<uint16_t>(i / c.width % 0x7FFF + 1);
+        folder.write("SYSTEM/TALL.BMP", bmp16(c.width, c.height, pixels));
+        fillScreen(0x1111);
+        takeTrace();
+        c.draw(c.x, 0, "SYSTEM\\TALL.BMP");
+        EXPECT_FALSE(traced(takeTrace(), "not drawn")) << c.what;
+        EXPECT_EQ(pixel(c.x, 0), 1) << c.what;
+        EXPECT_EQ(pixel(c.x + c.width - 1, 479), c.topRow) << c.what;
+        if (c.x > 0) {
+            EXPECT_EQ(pixel(c.x - 1, 479), 0x1111) << c.what;
+        }
+        if (c.x + c.width < 640) {
+            EXPECT_EQ(pixel(c.x + c.width, 0), 0x1111) << c.what;
+        }
+    }
+}
+
 TEST(PicturesTest, KeyedPictureLeavesBlackTransparent) {
     SourceFolder folder;
     fillScreen(0x1111);
@@ -120,15 +159,19 @@ TEST(PicturesTest, MissingAndDamagedPicturesDrawNothingAndSaySo) {
     tooShort.erase(tooShort.end() - 10, tooShort.end());
     folder.write("SYSTEM/SHORT.BMP", tooShort);
     folder.write("SYSTEM/WIDE.BMP", solid16(700, 480, 0x2222));
+    folder.write("SYSTEM/TALL.BMP", solid16(320, 961, 0x2222));
     graphics::drawbmp(0, 0, "SYSTEM\\NONE.BMP");
     graphics::drawbmp(0, 0, "SYSTEM\\SHORT.BMP");
     graphics::drawbmpkey(0, 0, "SYSTEM\\WIDE.BMP");
+    graphics::drawbmp(0, 0, "SYSTEM\\TALL.BMP");
     graphics::drawbmp(0, 0, std::string(300, 'A'));
     EXPECT_EQ(pixel(0, 0), 0x1111);
     const auto lines = takeTrace();
     EXPECT_TRUE(traced(lines, "NONE.BMP: missing")) << lines.size();
     EXPECT_TRUE(traced(lines, "SHORT.BMP: the file has"));
-    EXPECT_TRUE(traced(lines, "WIDE.BMP: size 700x480 is larger than its buffer of 640x480"));
+    EXPECT_TRUE(
+        traced(lines, "WIDE.BMP: size 700x480 is wider than the 640-pixel rows of its buffer"));
+    EXPECT_TRUE(traced(lines, "TALL.BMP: size 320x961 is larger than its buffer of 307200 pixels"));
     EXPECT_TRUE(traced(lines, "the path is longer than"));
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/game_state.h"
 #include "core/scenario_state.h"
+#include "core/scene_buffers.h"
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
 #include "graphics/wait_icon.h"
@@ -250,6 +251,51 @@ TEST_F(MessagePageTest, SysmsgReplacesTheShownTextAndStaysUp) {
     EXPECT_EQ(line(1), chars(3));
     EXPECT_TRUE(visible());
     EXPECT_EQ(mode(), core::SaveScreen);
+}
+
+// The scene loader's work: a block copied into the message buffer, as long as it is.
+void loadMessages(const std::string& block) {
+    auto& buffers = core::sceneBuffers();
+    buffers.message.assign(core::kSceneBufferSize, 0);
+    std::copy(block.begin(), block.end(), buffers.message.begin());
+    buffers.messageLength = block.size();
+}
+
+// "msg", the rest of the header, a table of one offset (18), and the text.
+std::string oneMessageBlock(const std::string& text) {
+    return std::string("msg") + std::string(13, '\0') + std::string("\x12\0", 2) + text + '\0';
+}
+
+TEST_F(MessagePageTest, AMessageThatCannotBeFetchedShowsThePreviousTextOrNone) {
+    const std::string previous = chars(3);
+    std::string noTag = oneMessageBlock(chars(5));
+    noTag[0] = 'x';
+    const struct {
+        const char* name;
+        std::string block;
+        int n;
+        std::string shown;
+    } cases[] = {
+        {"the number's own text", oneMessageBlock(chars(5)), 0, chars(5)},
+        {"a block without its tag: the previous text again", noTag, 0, previous},
+        {"no block loaded: the previous text again", "", 0, previous},
+        {"a number past the table: no text", oneMessageBlock(chars(5)), 1, ""},
+        {"a negative number: no text", oneMessageBlock(chars(5)), -1, ""},
+    };
+    for (const auto& c : cases) {
+        loadMessages(oneMessageBlock(previous));
+        msgwin::msgshownum(0);
+        step();
+        ASSERT_EQ(line(0), previous) << c.name;
+        loadMessages(c.block);
+        msgwin::msgshownum(c.n);
+        EXPECT_EQ(std::string(msgwin::messageWindow().messageText.data()), c.shown) << c.name;
+        step();
+        EXPECT_EQ(visible(), !c.shown.empty()) << c.name;
+        if (!c.shown.empty()) {
+            EXPECT_EQ(line(0), c.shown) << c.name;
+        }
+    }
 }
 
 }  // namespace

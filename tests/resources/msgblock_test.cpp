@@ -68,7 +68,7 @@ TEST(Getmsg, WithoutTheTagLeavesTheDestinationAlone) {
 TEST(Getmsg, RefusesWhatLiesOutsideTheBlockOrTheDestination) {
     const Bytes noNul = block({18}, "abc");
     const Bytes offsetOutside = block({20, 900}, std::string("ok\0", 3));
-    const Bytes intoTheHeader = block({22, 4}, std::string("xy\0", 3));
+    const Bytes intoTheHeader = block({4}, std::string("xy\0", 3));
     const Bytes longText = block({18}, std::string(8191, 'k') + '\0');
     const Bytes tooLong = block({18}, std::string(8192, 'k') + '\0');
     const struct {
@@ -81,8 +81,8 @@ TEST(Getmsg, RefusesWhatLiesOutsideTheBlockOrTheDestination) {
         {"negative number", kThree, -1, "message number outside the offset table"},
         {"huge number", kThree, 32767, "message number outside the offset table"},
         {"offset outside the block", offsetOutside, 1, "text offset outside the block"},
-        {"table cut short by an offset into the header", intoTheHeader, 0,
-         "message number outside the offset table"},
+        {"offset into the header", intoTheHeader, 0,
+         "text offset inside the header or the offset table"},
         {"no NUL inside the block", noNul, 0, "text has no NUL inside the block"},
         {"longer than the text buffer", tooLong, 0, "text does not fit the text buffer"},
         {"tag only", Bytes{'m', 's', 'g'}, 0, "message number outside the offset table"},
@@ -96,6 +96,39 @@ TEST(Getmsg, RefusesWhatLiesOutsideTheBlockOrTheDestination) {
         EXPECT_EQ(trace.lines().back(), "not found") << c.name;
     }
     EXPECT_EQ(fetch(longText, 0).size(), 8191u);
+}
+
+TEST(Getmsg, AnEntryIntoTheHeaderOrTheTableLeavesTheOtherMessagesReadable) {
+    const std::string xy("xy\0", 3);
+    const struct {
+        const char* name;
+        Bytes block;
+        size_t count;
+        std::vector<const char*> texts;  // per message number; nullptr: refused
+    } cases[] = {
+        {"the last entry below 16", block({20, 4}, xy), 2, {"xy", nullptr}},
+        {"the first entry below 16", block({4, 20}, xy), 2, {nullptr, "xy"}},
+        {"an entry of 15 between two texts", block({22, 15, 22}, xy), 3, {"xy", nullptr, "xy"}},
+        {"an entry of 0", block({0, 20}, xy), 2, {nullptr, "xy"}},
+        {"an entry at the table itself", block({22, 16, 22}, xy), 3, {"xy", nullptr, "xy"}},
+        {"an entry at its own bytes", block({22, 18, 22}, xy), 3, {"xy", nullptr, "xy"}},
+        {"every entry into the header: all of them unusable", block({2, 4}, ""), 2,
+         {nullptr, nullptr}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(resources::messageCount(c.block), c.count) << c.name;
+        for (size_t n = 0; n < c.texts.size(); ++n) {
+            testing_support::TraceCapture trace;
+            int result = 1;
+            const std::string text = fetch(c.block, int(n), 64, &result);
+            EXPECT_EQ(result, c.texts[n] ? 0 : -1) << c.name << " " << n;
+            EXPECT_EQ(text, c.texts[n] ? c.texts[n] : "") << c.name << " " << n;
+            if (!c.texts[n]) {
+                EXPECT_TRUE(trace.contains("text offset inside the header or the offset table"))
+                    << c.name << " " << n;
+            }
+        }
+    }
 }
 
 TEST(Getnum, ReadsTheDigitsOnly) {

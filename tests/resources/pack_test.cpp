@@ -1,5 +1,6 @@
-// Pack layout and lookup, checkfile and unpressfile with their trace lines, and the refusal
-// of packs that are missing, too large or run past their bytes.
+// Pack layout and lookup, checkfile and unpressfile with their trace lines, streams bounded
+// by the loaded pack rather than stored sizes, and the refusal of packs that are missing, too
+// large or run past their bytes.
 #include "resources/pack.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +56,8 @@ std::string lookup(const Bytes& pack, const std::string& name) {
     std::string problem;
     const auto data = resources::findMember(pack, name, problem);
     if (!data) return problem.empty() ? "absent" : "bad: " + problem;
-    return "offset " + std::to_string(data->data() - pack.data()) + " size " +
-           std::to_string(data->size());
+    return "offset " + std::to_string(data->data() - pack.data()) + ", " +
+           std::to_string(data->size()) + " bytes to the end";
 }
 
 TEST(PackLookup, FollowsTheLayout) {
@@ -73,19 +74,19 @@ TEST(PackLookup, FollowsTheLayout) {
         const char* expected;
     } cases[] = {
         {"empty pack", buildPack({}), "A.SCR", "absent"},
-        {"first member after the directory", twoMembers, "A.SCR", "offset 48 size 16"},
-        {"size 16 occupies 16", twoMembers, "B.MSG", "offset 64 size 17"},
-        {"size 17 occupies 32", threeMembers, "C.SCH", "offset 112 size 3"},
-        {"first of two equal names", twins, "DAY05.SCH", "offset 48 size 1"},
+        {"first member after the directory", twoMembers, "A.SCR", "offset 48, 48 bytes to the end"},
+        {"size 16 occupies 16", twoMembers, "B.MSG", "offset 64, 32 bytes to the end"},
+        {"size 17 occupies 32", threeMembers, "C.SCH", "offset 112, 16 bytes to the end"},
+        {"first of two equal names", twins, "DAY05.SCH", "offset 48, 32 bytes to the end"},
         {"names are case-sensitive", twins, "day05.sch", "absent"},
         {"a prefix is not a match", twins, "DAY05.SC", "absent"},
-        {"twelve characters", longName, "ABCDEFGH.SCR", "offset 32 size 2"},
+        {"twelve characters", longName, "ABCDEFGH.SCR", "offset 32, 16 bytes to the end"},
         {"longer request", longName, "ABCDEFGH.SCRX", "absent"},
     };
     for (const auto& c : cases) EXPECT_EQ(lookup(c.pack, c.member), c.expected) << c.name;
 }
 
-TEST(PackLookup, RefusesImagesThatRunPastTheirBytes) {
+TEST(PackLookup, BoundsEveryLookupByTheImageNotByStoredSizes) {
     Bytes truncatedMember = buildPack({{"A.SCR", Bytes(40, 1)}});
     truncatedMember.resize(32 + 39);
     const Bytes hugeStored = buildPack({{"A.SCR", Bytes(16, 1)}, {"B.SCR", {1}}});
@@ -101,12 +102,12 @@ TEST(PackLookup, RefusesImagesThatRunPastTheirBytes) {
         {"shorter than the header", Bytes{'f', 'p', 0, 0}, "A.SCR", "bad: no pack tag"},
         {"directory past the end", buildPack({{"A.SCR", {1}}}, 5), "A.SCR",
          "bad: directory of 5 entries runs past the 48-byte pack"},
-        {"member past the end", truncatedMember, "A.SCR",
-         "bad: member A.SCR (40 bytes at offset 32) runs past the 71-byte pack"},
-        {"stored size past the end", hugeEarlier, "A.SCR",
-         "bad: member A.SCR (16777215 bytes at offset 48) runs past the 80-byte pack"},
         {"earlier size pushes a member out", hugeEarlier, "B.SCR",
-         "bad: member B.SCR (1 bytes at offset 16777264) runs past the 80-byte pack"},
+         "bad: member B.SCR starts at offset 16777264, past the end of the 80-byte pack"},
+        {"stored size runs past the end: the member's bytes up to the end", truncatedMember,
+         "A.SCR", "offset 32, 39 bytes to the end"},
+        {"stored size past the end of a larger pack", hugeEarlier, "A.SCR",
+         "offset 48, 32 bytes to the end"},
     };
     for (const auto& c : cases) EXPECT_EQ(lookup(c.pack, c.member), c.expected) << c.name;
 }
@@ -206,6 +207,45 @@ TEST_F(PackFiles, AMemberThatCannotBeUnpackedIsNotFound) {
         EXPECT_EQ(resources::unpressfile(c.member, out), -1) << c.member;
         EXPECT_TRUE(trace.contains(c.problem)) << c.member;
         EXPECT_EQ(trace.lines().back(), "not found") << c.member;
+    }
+}
+
+TEST_F(PackFiles, AStreamRunsToTheEndOfTheLoadedPackWhateverItsStoredSize) {
+    const std::string text = "a text whose stream is longer than its entry says";
+    const Bytes stream = packed(text);
+    const Bytes whole = buildPack({{"A.MSG", stream}});
+    Bytes cut = whole;
+    cut.resize(32 + stream.size() - 5);
+    auto stored = [&](uint32_t size) { return buildPack({{"A.MSG", stream, size}}); };
+    const Bytes pushedOut = buildPack({{"BIG.SCR", {1}, 0xFFFFFF}, {"A.MSG", stream}});
+    const struct {
+        const char* name;
+        Bytes pack;
+        int expected;
+        const char* trace;  // a line the lookup writes
+    } cases[] = {
+        {"stored size as long as the stream", whole, 0, "find!"},
+        {"stored size smaller than the stream", stored(5), 0, "find!"},
+        {"stored size 0", stored(0), 0, "find!"},
+        {"stored size past the end of the pack", stored(0xFFFFFF), 0, "find!"},
+        // The bytes of the longer pack loaded before still follow in the buffer.
+        {"stream cut by the end of the loaded pack", cut, -1, "body ends after"},
+        {"member pushed past the pack by an earlier stored size", pushedOut, -1,
+         "member A.MSG starts at offset 16777264, past the end of the"},
+    };
+    for (const auto& c : cases) {
+        write("WHOLE.DAT", whole);
+        write("CASE.DAT", c.pack);
+        resources::checkfile("AA:WHOLE.DAT");
+        resources::checkfile("AA:CASE.DAT");
+        Bytes out(64, 0xEE);
+        size_t produced = 0;
+        testing_support::TraceCapture trace;
+        EXPECT_EQ(resources::unpressfile("A.MSG", out, &produced), c.expected) << c.name;
+        EXPECT_TRUE(trace.contains(c.trace)) << c.name;
+        if (c.expected == 0) {
+            EXPECT_EQ(std::string(out.begin(), out.begin() + long(produced)), text) << c.name;
+        }
     }
 }
 
