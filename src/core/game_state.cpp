@@ -14,7 +14,7 @@ GameGlobals& gameGlobals() {
     return instance;
 }
 
-void resetGameGlobals() { core::resetRecord(gameGlobals()); }
+void resetGameGlobals() { gameGlobals() = GameGlobals{}; }
 
 int setMode(int m) {
     shellState().mode = m;

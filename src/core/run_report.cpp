@@ -13,7 +13,7 @@ RunReport& runReport() {
     return instance;
 }
 
-void resetRunReport() { core::resetRecord(runReport()); }
+void resetRunReport() { runReport() = RunReport{}; }
 
 void reportRunNotice(const std::string& text) {
     if (!runReport().echo) return;

@@ -82,8 +82,6 @@ GameSnapshot snapshotGame() {
 void restoreGame(const GameSnapshot& snapshot) {
     if (!snapshot.copies_) return;
     for (const auto& c : *snapshot.copies_) c.record->restore(c.data);
-    for (const auto& c : *snapshot.copies_)
-        if (c.record->afterRestore) c.record->afterRestore();
 }
 
 uint64_t hashSnapshot(const GameSnapshot& snapshot) {

@@ -23,7 +23,7 @@ enum class StateScope {
 };
 
 // Where a record sits among the floors; records are reset, restored and hashed floor by floor,
-// lowest first, so a record's after-restore step can rely on the floors below it.
+// lowest first, so a record put back can rely on the records of the floors below it.
 enum class StateFloor { Core, Resources, Sound, Graphics, Msgwin, Script, Save, Shell };
 
 // A stable 64-bit hash over values fed in a fixed order: FNV-1a's step taken a word at a time,
@@ -82,9 +82,6 @@ struct StateRecord {
     void (*hashLive)(StateHasher&);
     size_t (*bytes)(const void* copy);         // what the copy holds, for the snapshot's size
     size_t (*pictureBytes)(const void* copy);  // of those, the bytes that are pixels
-    // What cannot be copied as bytes (an open tune, the window's picture) is asked for again
-    // here, once every record is back.
-    void (*afterRestore)();
 };
 
 // Enters a record; returns true, so that a record's file can enter it in a static initialiser.
@@ -137,19 +134,6 @@ size_t statePictureBytes(const T&) {
     return 0;
 }
 
-// Puts a record back to a new T{}. A trivially copyable record is copied from a pristine
-// instance of static storage, padding and all, so that a reset record is the same bytes as one
-// at process start.
-template <class T>
-void resetRecord(T& live) {
-    if constexpr (std::is_trivially_copyable_v<T>) {
-        static const T pristine{};
-        std::memcpy(static_cast<void*>(&live), &pristine, sizeof(T));
-    } else {
-        live = T{};
-    }
-}
-
 namespace state_detail {
 
 template <class T>
@@ -180,32 +164,18 @@ StateRecord runRecordFor(std::string_view name, StateFloor floor, void (*reset)(
     r.name = name;
     r.floor = floor;
     r.scope = StateScope::Run;
-    r.reset = reset ? reset : [] { resetRecord(Accessor()); };
+    r.reset = reset ? reset : [] { Accessor() = RecordOf<Accessor>{}; };
     return r;
 }
 
 template <auto Accessor>
-StateRecord courseRecordFor(std::string_view name, StateFloor floor, void (*reset)(),
-                            void (*afterRestore)()) {
+StateRecord courseRecordFor(std::string_view name, StateFloor floor, void (*reset)()) {
     using T = RecordOf<Accessor>;
     StateRecord r = runRecordFor<Accessor>(name, floor, reset);
     r.scope = StateScope::Course;
-    r.afterRestore = afterRestore;
-    if constexpr (std::is_trivially_copyable_v<T>) {
-        r.copy = []() -> void* {
-            void* p = ::operator new (sizeof(T), std::align_val_t{alignof(T)});
-            std::memcpy(p, static_cast<const void*>(&Accessor()), sizeof(T));
-            return p;
-        };
-        r.restore = [](const void* p) {
-            std::memcpy(static_cast<void*>(&Accessor()), p, sizeof(T));
-        };
-        r.drop = [](void* p) { ::operator delete (p, std::align_val_t{alignof(T)}); };
-    } else {
-        r.copy = []() -> void* { return new T(Accessor()); };
-        r.restore = [](const void* p) { Accessor() = *static_cast<const T*>(p); };
-        r.drop = [](void* p) { delete static_cast<T*>(p); };
-    }
+    r.copy = []() -> void* { return new T(Accessor()); };
+    r.restore = [](const void* p) { Accessor() = *static_cast<const T*>(p); };
+    r.drop = [](void* p) { delete static_cast<T*>(p); };
     r.hash = [](StateHasher& h, const void* p) { hashRecord(h, *static_cast<const T*>(p)); };
     r.hashLive = [](StateHasher& h) { hashRecord(h, Accessor()); };
     r.bytes = [](const void* p) { return stateBytes(*static_cast<const T*>(p)); };
@@ -215,11 +185,9 @@ StateRecord courseRecordFor(std::string_view name, StateFloor floor, void (*rese
 
 template <auto Accessor, class Part, Part (*Take)(const RecordOf<Accessor>&),
           void (*Put)(RecordOf<Accessor>&, const Part&)>
-StateRecord partRecordFor(std::string_view name, StateFloor floor, void (*reset)(),
-                          void (*afterRestore)()) {
+StateRecord partRecordFor(std::string_view name, StateFloor floor, void (*reset)()) {
     StateRecord r = runRecordFor<Accessor>(name, floor, reset);
     r.scope = StateScope::Course;
-    r.afterRestore = afterRestore;
     r.copy = []() -> void* { return new Part(Take(Accessor())); };
     r.restore = [](const void* p) { Put(Accessor(), *static_cast<const Part*>(p)); };
     r.drop = [](void* p) { delete static_cast<Part*>(p); };
@@ -235,19 +203,17 @@ StateRecord partRecordFor(std::string_view name, StateFloor floor, void (*reset)
 // Enters the record that Accessor returns as part of the game's course. reset null: the
 // record becomes a new T{}.
 template <auto Accessor>
-bool enterCourseRecord(std::string_view name, StateFloor floor, void (*reset)() = nullptr,
-                       void (*afterRestore)() = nullptr) {
-    return enterState(state_detail::courseRecordFor<Accessor>(name, floor, reset, afterRestore));
+bool enterCourseRecord(std::string_view name, StateFloor floor, void (*reset)() = nullptr) {
+    return enterState(state_detail::courseRecordFor<Accessor>(name, floor, reset));
 }
 
 // Enters a record of which the game's course needs only a part: Take copies that part out of
-// the live record, Put writes it back and leaves the rest as it is.
+// the live record, Put writes it back and leaves the rest as it is. What cannot be copied as
+// bytes (an open tune, the window's picture) Put asks for again.
 template <auto Accessor, class Part, Part (*Take)(const state_detail::RecordOf<Accessor>&),
           void (*Put)(state_detail::RecordOf<Accessor>&, const Part&)>
-bool enterCoursePart(std::string_view name, StateFloor floor, void (*reset)() = nullptr,
-                     void (*afterRestore)() = nullptr) {
-    return enterState(
-        state_detail::partRecordFor<Accessor, Part, Take, Put>(name, floor, reset, afterRestore));
+bool enterCoursePart(std::string_view name, StateFloor floor, void (*reset)() = nullptr) {
+    return enterState(state_detail::partRecordFor<Accessor, Part, Take, Put>(name, floor, reset));
 }
 
 // Enters a record that belongs to the run alone: it is only reset.

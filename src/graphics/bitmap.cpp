@@ -16,7 +16,7 @@ BitmapState& bitmapState() {
     return instance;
 }
 
-void resetBitmap() { core::resetRecord(bitmapState()); }
+void resetBitmap() { bitmapState() = BitmapState{}; }
 
 void setblend(int mode) { bitmapState().blendMode = mode; }
 

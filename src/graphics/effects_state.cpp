@@ -10,7 +10,7 @@ EffectsState& effectsState() {
     return instance;
 }
 
-void resetEffects() { core::resetRecord(effectsState()); }
+void resetEffects() { effectsState() = EffectsState{}; }
 
 namespace {
 

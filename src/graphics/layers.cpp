@@ -34,7 +34,7 @@ LayerState& layerState() {
     return instance;
 }
 
-void resetLayers() { core::resetRecord(layerState()); }
+void resetLayers() { layerState() = LayerState{}; }
 
 // The menu window's link is installed once by the menu window: the hash leaves it out, and a
 // restore keeps it. Fields are hashed one by one: a copy's padding is not the game's.

@@ -54,7 +54,7 @@ SysImages& sysImages() {
     return instance;
 }
 
-void resetSysImages() { core::resetRecord(sysImages()); }
+void resetSysImages() { sysImages() = SysImages{}; }
 
 void loadsysimages() {
     auto& s = sysImages();

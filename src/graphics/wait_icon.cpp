@@ -37,7 +37,7 @@ void saveWaitIconBackground() {
     b.saved = true;
 }
 
-void resetWaitIconBackground() { core::resetRecord(background()); }
+void resetWaitIconBackground() { background() = WaitIconBackground{}; }
 
 void drawWaitIcon(int guide, int frame) {
     char name[64];

@@ -45,7 +45,7 @@ ListWindow& listWindow() {
     return instance;
 }
 
-void resetListWindow() { core::resetRecord(listWindow()); }
+void resetListWindow() { listWindow() = ListWindow{}; }
 
 void listinit() {
     auto& l = listWindow();

@@ -57,7 +57,7 @@ MarkerState& markerState() {
     return instance;
 }
 
-void resetMarkers() { core::resetRecord(markerState()); }
+void resetMarkers() { markerState() = MarkerState{}; }
 
 int markerPlaceCount(int area) {
     return area >= 0 && area < kMarkerAreaCount ? static_cast<int>(kAreas[area].size()) : 0;

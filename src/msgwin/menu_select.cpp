@@ -52,7 +52,7 @@ MenuState& menuState() {
     return instance;
 }
 
-void resetMenus() { core::resetRecord(menuState()); }
+void resetMenus() { menuState() = MenuState{}; }
 
 int menuKind() { return menuState().menuKind; }
 

@@ -29,7 +29,7 @@ MessageWindow& messageWindow() {
     return instance;
 }
 
-void resetMessageWindow() { core::resetRecord(messageWindow()); }
+void resetMessageWindow() { messageWindow() = MessageWindow{}; }
 
 void msginit() {
     auto& m = messageWindow();

@@ -47,7 +47,7 @@ SaveScreens& saveScreens() {
     return instance;
 }
 
-void resetSaveScreens() { core::resetRecord(saveScreens()); }
+void resetSaveScreens() { saveScreens() = SaveScreens{}; }
 
 void waitForClick(const std::string& notice, int back) {
     msgwin::sysmsg(notice.c_str());

@@ -159,7 +159,7 @@ DayLoop& dayLoop() {
     return instance;
 }
 
-void resetDayLoop() { core::resetRecord(dayLoop()); }
+void resetDayLoop() { dayLoop() = DayLoop{}; }
 
 int dayloop() {
     auto& d = dayLoop();

@@ -21,7 +21,7 @@ InterpreterState& interpreter() {
     return instance;
 }
 
-void resetInterpreter() { core::resetRecord(interpreter()); }
+void resetInterpreter() { interpreter() = InterpreterState{}; }
 
 void scriptError(const char* format, ...) {
     char message[256];

@@ -65,7 +65,7 @@ PlaceChooser& placeChooser() {
     return instance;
 }
 
-void resetPlaceChooser() { core::resetRecord(placeChooser()); }
+void resetPlaceChooser() { placeChooser() = PlaceChooser{}; }
 
 int chooseplace(bool firstCall) {
     const bool pending = core::gameGlobals().menuPending;

@@ -114,7 +114,7 @@ SceneRun& sceneRun() {
     return instance;
 }
 
-void resetSceneRun() { core::resetRecord(sceneRun()); }
+void resetSceneRun() { sceneRun() = SceneRun{}; }
 
 std::string loadSceneFiles(const std::string& scriptFile, const std::string& messagesFile) {
     auto& b = core::sceneBuffers();

@@ -11,7 +11,7 @@ SoundState& soundState() {
     return instance;
 }
 
-void resetSound() { core::resetRecord(soundState()); }
+void resetSound() { soundState() = SoundState{}; }
 
 // Which files were already reported missing goes back with a restore, so that a replay
 // reports what the first run did, but two states that differ only there are the same state.

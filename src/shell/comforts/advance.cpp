@@ -95,7 +95,7 @@ void advanceBeforeFrame() {
     autoStep();
 }
 
-void resetAdvance() { core::resetRecord(advanceState()); }
+void resetAdvance() { advanceState() = AdvanceState{}; }
 
 namespace {
 void hashState(core::StateHasher& h, const AdvanceState& a) {

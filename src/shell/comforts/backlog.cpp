@@ -162,7 +162,7 @@ void clearBacklog() {
     b.pendingGroup = -1;
 }
 
-void resetBacklog() { core::resetRecord(backlog()); }
+void resetBacklog() { backlog() = BacklogState{}; }
 
 namespace {
 

@@ -226,7 +226,7 @@ void forgetGame() {
 }
 
 void resetComforts() {
-    core::resetRecord(comfortsState());
+    comfortsState() = ComfortsState{};
     resetView();
     resetScreenshot();
     resetBacklog();

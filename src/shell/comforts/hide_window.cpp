@@ -44,7 +44,7 @@ void hideKeyReleased() {
     if (platform::clockMs() - hideState().pressedAt >= kHoldMs) endView();
 }
 
-void resetHide() { core::resetRecord(hideState()); }
+void resetHide() { hideState() = HideState{}; }
 
 namespace {
 [[maybe_unused]] const bool entered =

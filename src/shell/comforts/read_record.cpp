@@ -92,8 +92,7 @@ void save() {
         text += line;
     }
     std::string error;
-    if (!platform::makeFolders(folder) ||
-        !platform::replaceFileAtomically(path, text, error))
+    if (!platform::makeFolders(folder) || !platform::replaceFileAtomically(path, text, error))
         platform::trace("read record: cannot write %s %s", path.c_str(), error.c_str());
 }
 
@@ -135,7 +134,7 @@ bool waitingPageReadBefore() {
 
 int shownCharacters() { return record().characters; }
 
-void resetReadRecord() { core::resetRecord(record()); }
+void resetReadRecord() { record() = ReadRecordState{}; }
 
 namespace {
 [[maybe_unused]] const bool entered =

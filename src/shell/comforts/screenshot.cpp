@@ -85,7 +85,7 @@ void screenshotAfterFrame() {
     }
 }
 
-void resetScreenshot() { core::resetRecord(shot()); }
+void resetScreenshot() { shot() = ScreenshotState{}; }
 
 namespace {
 [[maybe_unused]] const bool entered =

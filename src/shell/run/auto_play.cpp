@@ -63,7 +63,7 @@ AutoPlay& autoPlay() {
     return instance;
 }
 
-void resetAutoPlay() { core::resetRecord(autoPlay()); }
+void resetAutoPlay() { autoPlay() = AutoPlay{}; }
 
 void autoPlayStep() {
     auto& a = autoPlay();

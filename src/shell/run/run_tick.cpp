@@ -14,7 +14,7 @@ RunTicks& runTicks() {
     return instance;
 }
 
-void resetRunTicks() { core::resetRecord(runTicks()); }
+void resetRunTicks() { runTicks() = RunTicks{}; }
 
 void runTick() {
     auto& t = runTicks();

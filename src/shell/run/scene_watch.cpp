@@ -77,7 +77,7 @@ SceneWatch& sceneWatch() {
     return instance;
 }
 
-void resetSceneWatch() { core::resetRecord(sceneWatch()); }
+void resetSceneWatch() { sceneWatch() = SceneWatch{}; }
 
 void startSceneWatch() {
     auto& w = sceneWatch();

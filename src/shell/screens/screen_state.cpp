@@ -9,7 +9,7 @@ ScreenState& screenState() {
     return instance;
 }
 
-void resetScreens() { core::resetRecord(screenState()); }
+void resetScreens() { screenState() = ScreenState{}; }
 
 // Field by field: the screens are reset from a new ScreenState, whose padding is not the game's.
 void hashState(core::StateHasher& h, const ScreenState& s) {

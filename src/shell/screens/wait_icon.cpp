@@ -14,7 +14,7 @@ WaitIconState& waitIconState() {
     return instance;
 }
 
-void resetWaitIcon() { core::resetRecord(waitIconState()); }
+void resetWaitIcon() { waitIconState() = WaitIconState{}; }
 
 void waitIconStep() {
     auto& s = core::shellState();

@@ -56,7 +56,7 @@ InputState& inputState() {
     return instance;
 }
 
-void resetInput() { core::resetRecord(inputState()); }
+void resetInput() { inputState() = InputState{}; }
 
 void confirmAsClick() {
     auto& state = core::shellState();

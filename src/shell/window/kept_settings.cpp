@@ -59,7 +59,7 @@ void keepSettings() {
     if (!saveSettings(k.settings)) platform::trace("settings: cannot keep them");
 }
 
-void resetKeptSettings() { core::resetRecord(kept()); }
+void resetKeptSettings() { kept() = KeptSettingsState{}; }
 
 namespace {
 [[maybe_unused]] const bool entered =
