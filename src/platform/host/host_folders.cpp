@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "platform/platform.h"
+
 namespace platform {
 
 bool isFolder(const std::string& hostPath) {
@@ -21,7 +23,7 @@ std::optional<std::vector<std::string>> listSubfolders(const std::string& hostFo
     std::vector<std::string> names;
     while (const dirent* e = readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-        if (isFolder(hostFolder + "/" + e->d_name)) names.emplace_back(e->d_name);
+        if (isFolder(joinPath(hostFolder, e->d_name))) names.emplace_back(e->d_name);
     }
     closedir(dir);
     return names;
