@@ -13,8 +13,9 @@ namespace {
 constexpr uint64_t kMinimumFreeBytes = 1024 * 1024;
 constexpr const char* kDefaultDir = "Program Files\\Brennholt\\Velmoranth";
 constexpr const char* kSaveData = "\\SaveData";
-// Besides the names Windows refuses, ')' and ']' would end a menu command early.
-constexpr std::string_view kRefused = ".:;<>?|*/\")]";
+// The install folder never goes into a menu command (only the quoted medium folder does),
+// so ')' and ']' stay allowed, as in "C:\Program Files (x86)".
+constexpr std::string_view kRefused = ".:;<>?|*/\"";
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

@@ -42,8 +42,6 @@ TEST_F(InstallChecksTest, EachCheckGivesItsMessageAndMakesNothing) {
         {"C:\\My.Games", DialogResult::Stay, texts::kIllegalCharacter, texts::kInstallTitle},
         {"C:\\Games:2", DialogResult::Stay, texts::kIllegalCharacter, texts::kInstallTitle},
         {"C:\\A\\B|C", DialogResult::Stay, texts::kIllegalCharacter, texts::kInstallTitle},
-        {"C:\\Games (2)", DialogResult::Stay, texts::kIllegalCharacter, texts::kInstallTitle},
-        {"C:\\Games]", DialogResult::Stay, texts::kIllegalCharacter, texts::kInstallTitle},
         {"C:\\\"Games\"", DialogResult::Stay, texts::kIllegalCharacter, texts::kInstallTitle},
         {"C:\\Games\xF0\x9F\x98\x80", DialogResult::Stay, texts::kIllegalCharacter,
          texts::kInstallTitle},  // no GBK spelling
@@ -75,6 +73,19 @@ TEST_F(InstallChecksTest, MakesEveryParentTheFolderAndItsSaveData) {
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_TRUE(fs::is_directory(c("A/B/C/SaveData")));
     EXPECT_EQ(setup::state().instFile, "C:\\A\\B\\C");
+}
+
+TEST_F(InstallChecksTest, BracketsAndParenthesesAreAcceptedInTheInstallFolder) {
+    const char* folders[] = {"C:\\Program Files (x86)\\Game", "C:\\Games [2]", "C:\\a)b]c"};
+    for (const char* folder : folders) {
+        SCOPED_TRACE(folder);
+        ASSERT_EQ(setup::checkInstallFolder(folder, prompter), DialogResult::Ok);
+        EXPECT_TRUE(prompter.shown.empty());
+        EXPECT_EQ(setup::state().instFile, folder);
+    }
+    EXPECT_TRUE(fs::is_directory(c("Program Files (x86)/Game/SaveData")));
+    EXPECT_TRUE(fs::is_directory(c("Games [2]/SaveData")));
+    EXPECT_TRUE(fs::is_directory(c("a)b]c/SaveData")));
 }
 
 TEST_F(InstallChecksTest, ATrailingBackslashIsKeptInTheRecordedFolder) {
