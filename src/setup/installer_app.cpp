@@ -1,33 +1,13 @@
 // The installer with its windows: instance checks, reinstall question, frame, dialog, records.
-#include <cerrno>
 #include <optional>
 
-#include "platform/host/host_folders.h"
-#include "platform/host/single_instance.h"
 #include "setup/gtk_ui.h"
 #include "setup/install_sequence.h"
+#include "setup/instance_checks.h"
 #include "setup/setup_state.h"
 
 namespace setup::gtk {
 namespace {
-
-// The game's own lock answers whether it runs; taking it for a moment does not bother it.
-bool gameRunning() {
-    platform::single_instance::Instance probe;
-    const bool running = platform::single_instance::claimOrSignal(
-        probe, platform::single_instance::runtimeFolder());
-    platform::single_instance::release(probe);
-    return running;
-}
-
-// The installer's lock lives in a folder of its own, beside the game's.
-bool installerRunning(platform::single_instance::Instance& instance) {
-    const std::string base = platform::single_instance::runtimeFolder();
-    if (base.empty()) return false;
-    const std::string folder = base + "/velmoranth-setup";
-    if (!platform::makeFolder(folder, true) && errno != EEXIST) return false;
-    return platform::single_instance::claimOrSignal(instance, folder);
-}
 
 void screenSize(int& width, int& height) {
     GdkRectangle area{0, 0, 640, 480};

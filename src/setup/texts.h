@@ -37,6 +37,8 @@ constexpr const char* kFolderFailed = "目录创建失败";
 // Beyond the original: the installer's own checks, the uninstaller and the command line.
 constexpr const char* kStoreDamaged = "安装记录无法读取或已损坏:";
 constexpr const char* kRecordFailed = "安装记录无法写入";
+constexpr const char* kGameRunning = "游戏正在执行中,请先结束游戏再安装.";
+constexpr const char* kInstallerRunning = "安装程序已经在执行中.";
 constexpr const char* kUninstallTitle = "Lumenbrookvale Velmoranth 卸载";
 constexpr const char* kDeleteSaves = "要删除存档目录吗?";
 constexpr const char* kUninstalled = "Lumenbrookvale Velmoranth 已经卸载.";

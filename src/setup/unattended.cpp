@@ -9,13 +9,15 @@
 #include "platform/host/host_folders.h"
 #include "platform/platform.h"
 #include "setup/install_sequence.h"
+#include "setup/instance_checks.h"
 #include "setup/setup_state.h"
 #include "setup/texts.h"
 
 namespace setup {
 
-int installUnattended(const std::string& folderUtf8, const Programs& programs,
-                      Prompter& prompter) {
+namespace {
+
+int installAlone(const std::string& folderUtf8, const Programs& programs, Prompter& prompter) {
     const Begin begin = beginInstall(prompter);
     if (begin != Begin::Go) return begin == Begin::Declined ? 0 : 1;
     if (!loadTitle(prompter)) return 1;
@@ -23,6 +25,25 @@ int installUnattended(const std::string& folderUtf8, const Programs& programs,
     if (folder.empty()) folder = platform::gbkToUtf8(initialInstallFolder()).value_or("");
     DialogResult result = checkInstallFolder(folder, prompter);
     return finishInstall(result, programs, prompter) ? 0 : 1;
+}
+
+}  // namespace
+
+// The dialog's two checks end its run silently; here the caller is told why nothing was done.
+int installUnattended(const std::string& folderUtf8, const Programs& programs,
+                      Prompter& prompter) {
+    if (gameRunning()) {
+        prompter.message(texts::kGameRunning, texts::kInstallTitle, Icon::Stop);
+        return 1;
+    }
+    platform::single_instance::Instance self;
+    if (installerRunning(self)) {
+        prompter.message(texts::kInstallerRunning, texts::kInstallTitle, Icon::Stop);
+        return 1;
+    }
+    const int status = installAlone(folderUtf8, programs, prompter);
+    platform::single_instance::release(self);
+    return status;
 }
 
 int uninstall(bool deleteSaves, const Programs& programs, Prompter& prompter) {

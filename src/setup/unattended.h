@@ -9,7 +9,8 @@
 namespace setup {
 
 // setup --unattended [FOLDER]: the dialog's checks on FOLDER (UTF-8; empty: the folder the
-// dialog would propose) and the same records. Exit status: 0 when installed, or when an
+// dialog would propose) and the same records, unless the game or another installer runs.
+// Exit status: 0 when installed, or when an
 // installation exists and was left alone; 1 otherwise.
 int installUnattended(const std::string& folderUtf8, const Programs& programs,
                       Prompter& prompter);

@@ -7,8 +7,10 @@
 
 #include "platform/platform.h"
 #include "platform/desktop/progman.h"
+#include "platform/host/single_instance.h"
 #include "setup/texts.h"
 #include "setup_fixture.h"
+#include "support/environment_guard.h"
 
 namespace {
 
@@ -17,7 +19,11 @@ namespace texts = setup::texts;
 
 class UnattendedTest : public setup_testing::SetupTest {
 protected:
+    UnattendedTest() { setenv("XDG_RUNTIME_DIR", home.root().c_str(), 1); }
     static std::string installed() { return recorded("Install Directory"); }
+
+private:
+    testing_support::EnvironmentGuard savedRuntime_{"XDG_RUNTIME_DIR"};
 };
 
 TEST_F(UnattendedTest, InstallsIntoTheGivenOrTheProposedFolder) {
@@ -33,6 +39,45 @@ TEST_F(UnattendedTest, InstallsIntoTheGivenOrTheProposedFolder) {
     EXPECT_EQ(setup::installUnattended("", programs, prompter), 0);
     EXPECT_EQ(installed(), "C:\\Program Files\\Brennholt\\Velmoranth");
     EXPECT_TRUE(fs::is_directory(home.driveC() + "/Program Files/Brennholt/Velmoranth/SaveData"));
+}
+
+TEST_F(UnattendedTest, AFolderWithParenthesesAndBracketsIsInstalledAndItsMenuMade) {
+    enterMedium();
+    EXPECT_EQ(setup::installUnattended("C:\\Program Files (x86)\\[VM]", programs, prompter), 0);
+    EXPECT_EQ(installed(), "C:\\Program Files (x86)\\[VM]");
+    EXPECT_TRUE(fs::is_directory(home.driveC() + "/Program Files (x86)/[VM]/SaveData"));
+    EXPECT_TRUE(fs::exists(gameEntry()));
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+// Another installer open (its Cancel would delete the new record) or the game running: the
+// unattended run stops before it reads or writes anything, and says why.
+TEST_F(UnattendedTest, ARunningGameOrInstallerStopsItBeforeAnything) {
+    namespace instance = platform::single_instance;
+    enterMedium();
+    const std::string runtime = instance::runtimeFolder();
+    ASSERT_EQ(runtime, home.root());
+    const struct {
+        std::string lockFolder;
+        const char* message;
+    } cases[] = {{runtime, texts::kGameRunning},
+                 {runtime + "/velmoranth-setup", texts::kInstallerRunning}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        fs::create_directories(c.lockFolder);
+        instance::Instance holder;
+        ASSERT_FALSE(instance::claimOrSignal(holder, c.lockFolder));
+        prompter.shown.clear();
+        EXPECT_EQ(setup::installUnattended("C:\\Games", programs, prompter), 1);
+        instance::release(holder);
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_EQ(prompter.shown[0].text, c.message);
+        EXPECT_EQ(prompter.shown[0].icon, setup::Icon::Stop);
+        EXPECT_FALSE(fs::exists(storeFile()));
+        EXPECT_FALSE(fs::exists(home.driveC() + "/Games"));
+    }
+    EXPECT_EQ(setup::installUnattended("C:\\Games", programs, prompter), 0);
+    EXPECT_EQ(installed(), "C:\\Games");
 }
 
 TEST_F(UnattendedTest, AFailedCheckEndsWithStatusOneAndNoRecord) {
