@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kGroup = "Brennholt Zezudereror";
 constexpr const char* kIcon = "velmoranth";
+// Desktops that ignore the group's merged menu file the items by this registered category.
+constexpr const char* kMainCategory = "Game";
 
 std::string gbk(std::string_view utf8) { return platform::utf8ToGbk(utf8).value_or(std::string()); }
 
@@ -42,15 +44,19 @@ std::optional<platform::progman::Launch> resolveItem(std::string_view commandLin
     if (folder.size() == 2) folder += '\\';  // "D:" names the current folder of D:, not its root
     auto host = platform::hostPath(folder);
     if (!host) return std::nullopt;
-    platform::progman::Launch launch{{}, *host, kIcon};
-    if (platform::equalsIgnoringAsciiCase(file, "Velmoranth.exe"))
+    platform::progman::Launch launch{{}, *host, kIcon, kMainCategory, {}};
+    if (platform::equalsIgnoringAsciiCase(file, "Velmoranth.exe")) {
         launch.argv = {programs.game};
-    else if (platform::equalsIgnoringAsciiCase(file, "Velmoranth.hlp"))
+        launch.comment = "开始游戏";
+    } else if (platform::equalsIgnoringAsciiCase(file, "Velmoranth.hlp")) {
         launch.argv = {"xdg-open", programs.helpPage};
-    else if (platform::equalsIgnoringAsciiCase(file, "UnInstall.exe"))
+        launch.comment = "游戏的说明";
+    } else if (platform::equalsIgnoringAsciiCase(file, "UnInstall.exe")) {
         launch.argv = {programs.installer, "--uninstall"};
-    else
+        launch.comment = "卸载游戏,存档可以保留";
+    } else {
         return std::nullopt;
+    }
     return launch;
 }
 

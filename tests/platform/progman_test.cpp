@@ -29,7 +29,8 @@ protected:
         });
     }
     testing_support::ScratchHome home;
-    std::optional<Launch> launch = Launch{{"/usr/games/game"}, "/media/medium", "icon"};
+    std::optional<Launch> launch =
+        Launch{{"/usr/games/game"}, "/media/medium", "icon", "Game", "Play it\nnow"};
     std::vector<std::string> resolved;
 };
 
@@ -41,8 +42,14 @@ TEST_F(ProgmanTest, AGroupBecomesAMenuFolderAndItsItemsEntries) {
     EXPECT_EQ(platform::progman::entryFile("My Group", "Play Me"), file);
     EXPECT_EQ(readFile(file),
               "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Play Me\n"
-              "Exec=/usr/games/game\nPath=/media/medium\nIcon=icon\nTerminal=false\n"
-              "Categories=X-ProgMan-my-group;\nX-ProgMan-Group=My Group\n");
+              "Exec=/usr/games/game\nPath=/media/medium\nIcon=icon\nComment=Play it\\nnow\n"
+              "Terminal=false\nCategories=Game;X-ProgMan-my-group;\nX-ProgMan-Group=My Group\n");
+    // Without a main category or comment an entry is filed under the group's category alone.
+    launch = Launch{{"/usr/games/game"}, "/media/medium", "icon", "", ""};
+    ASSERT_TRUE(run("[AddItem(\"C:\\GAME\\B.EXE\",Plain)]"));
+    const std::string plain = readFile(home.data() + "/applications/my-group-plain.desktop");
+    EXPECT_EQ(plain.find("Comment="), std::string::npos) << plain;
+    EXPECT_NE(plain.find("\nCategories=X-ProgMan-my-group;\n"), std::string::npos) << plain;
     EXPECT_EQ(readFile(home.data() + "/desktop-directories/my-group.directory"),
               "[Desktop Entry]\nType=Directory\nName=My Group\n");
     const std::string menu = readFile(home.config() + "/menus/applications-merged/my-group.menu");
@@ -105,7 +112,8 @@ TEST(DesktopEntryText, ValuesExecLinesAndIdsAreEscapedAsTheFormatSays) {
 TEST_F(ProgmanTest, EntriesPassTheFreedesktopValidator) {
     if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0)
         FAIL() << "desktop-file-validate is missing (Debian package desktop-file-utils)";
-    launch = Launch{{"/home/a b/Velmoranth", "--x=\"1\"", "100%"}, "/home/a b\\c/medium", "vm"};
+    launch = Launch{{"/home/a b/Velmoranth", "--x=\"1\"", "100%"}, "/home/a b\\c/medium", "vm", "Game",
+                    "开始游戏"};
     ASSERT_TRUE(run("[CreateGroup(Brennholt Zezudereror)][AddItem(\"D:\\V.EXE\",Lumenbrookvale)]"));
     ASSERT_TRUE(run("[AddItem(\"D:\\V.HLP\"," + *platform::utf8ToGbk("在线帮助") + ")]"));
     for (const auto& e : fs::directory_iterator(home.data() + "/applications")) {

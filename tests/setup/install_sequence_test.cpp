@@ -95,6 +95,15 @@ TEST_F(InstallSequenceTest, AnAcceptedDialogRecordsBothFoldersAndTheMenu) {
     const std::string uninstall = testing_support::readFile(
         platform::progman::entryFile("Brennholt Zezudereror", "UnInstall"));
     EXPECT_NE(uninstall.find("Exec=/opt/vm/setup --uninstall\n"), std::string::npos) << uninstall;
+    // Each entry is filed under the registered games category beside the group's own, and
+    // says in a line what it does.
+    for (const std::string* e : {&entry, &help, &uninstall}) {
+        EXPECT_NE(e->find("\nCategories=Game;X-ProgMan-brennholt-zezudereror;\n"),
+                  std::string::npos) << *e;
+        const size_t comment = e->find("\nComment=");
+        ASSERT_NE(comment, std::string::npos) << *e;
+        EXPECT_NE(e->at(comment + 9), '\n') << *e;
+    }
     EXPECT_TRUE(prompter.shown.empty());
 }
 

@@ -139,7 +139,11 @@ bool addItem(const std::string& group, const std::string& commandLine, const std
     if (!launch->workingFolder.empty())
         text += "Path=" + desktop::escapeValue(launch->workingFolder) + "\n";
     if (!launch->icon.empty()) text += "Icon=" + desktop::escapeValue(launch->icon) + "\n";
-    text += "Terminal=false\nCategories=" + category(group) + ";\n" + groupMarker(group) + "\n";
+    if (!launch->comment.empty())
+        text += "Comment=" + desktop::escapeValue(launch->comment) + "\n";
+    const std::string mainCategory = launch->mainCategory.empty() ? "" : launch->mainCategory + ";";
+    text += "Terminal=false\nCategories=" + mainCategory + category(group) + ";\n" +
+            groupMarker(group) + "\n";
     return writeFile(entryFile(group, name), text);
 }
 

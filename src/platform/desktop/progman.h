@@ -11,11 +11,14 @@
 namespace platform::progman {
 
 // What an item starts: the program and its arguments (host paths, UTF-8), the folder it
-// starts in, and an icon name (may be empty).
+// starts in, and an icon name (may be empty). A desktop that ignores merged menus files an
+// entry by its registered main category ("Game"), and shows the comment as its tooltip.
 struct Launch {
     std::vector<std::string> argv;
     std::string workingFolder;
     std::string icon;
+    std::string mainCategory;
+    std::string comment;
 };
 
 // Turns an AddItem command line (GBK, a Windows path) into a launch; nullopt refuses it.
