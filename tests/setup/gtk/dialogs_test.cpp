@@ -117,6 +117,27 @@ std::function<bool()> answer(const char* title, int response, const char* label)
     };
 }
 
+// A step that checks the icon drawn in the message box titled `title`: the theme's image of
+// that name, or none.
+std::function<bool()> iconIs(const char* title, const char* expected) {
+    return [title, expected] {
+        GtkWidget* box = window(title);
+        if (!box || !GTK_IS_MESSAGE_DIALOG(box)) return false;
+        GtkWidget* icon = findByName(box, "icon");
+        if (!expected) {
+            EXPECT_EQ(icon, nullptr);
+            return true;
+        }
+        EXPECT_TRUE(icon && GTK_IS_IMAGE(icon) && gtk_widget_get_visible(icon)) << expected;
+        if (!icon || !GTK_IS_IMAGE(icon)) return true;
+        const gchar* name = nullptr;
+        gtk_image_get_icon_name(GTK_IMAGE(icon), &name, nullptr);
+        EXPECT_STREQ(name, expected);
+        EXPECT_TRUE(gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), expected)) << expected;
+        return true;
+    };
+}
+
 // A step for when the browser has closed: the install dialog's field holds `expected`, and
 // the button `then` is pressed.
 std::function<bool()> afterBrowsing(const char* expected, const char* then) {
@@ -235,13 +256,21 @@ TEST_F(DialogsTest, BrowsingToTheRootOfDPutsDIntoTheFieldWhichDrawsTheRootWarnin
     EXPECT_EQ(shownTexts(), std::vector<std::string>{texts::kNotFromRoot});
 }
 
-TEST_F(DialogsTest, MessageBoxesCarryOurTitlesAndButtons) {
+TEST_F(DialogsTest, MessageBoxesCarryOurTitlesButtonsAndTheirTypesIcon) {
     setup::gtk::GtkPrompter boxes(nullptr);
+    driver.then(iconIs(texts::kWarningTitle, "dialog-warning"));
     driver.then(answer(texts::kWarningTitle, GTK_RESPONSE_OK, texts::kConfirm));
+    driver.then(iconIs(texts::kInstallTitle, "dialog-error"));
+    driver.then(answer(texts::kInstallTitle, GTK_RESPONSE_OK, texts::kConfirm));
+    driver.then(iconIs(texts::kUninstallTitle, nullptr));
+    driver.then(answer(texts::kUninstallTitle, GTK_RESPONSE_OK, texts::kConfirm));
+    driver.then(iconIs(texts::kReinstallTitle, "dialog-question"));
     driver.then(answer(texts::kReinstallTitle, GTK_RESPONSE_YES, texts::kYes));
     driver.then(answer(texts::kReinstallTitle, GTK_RESPONSE_NO, texts::kNo));
     driver.start();
     boxes.message(texts::kNotFromRoot, texts::kWarningTitle, setup::Icon::Exclamation);
+    boxes.message(texts::kDiskFull, texts::kInstallTitle, setup::Icon::Stop);
+    boxes.message(texts::kUninstalled, texts::kUninstallTitle, setup::Icon::None);
     EXPECT_TRUE(boxes.askYesNo(texts::kReinstall, texts::kReinstallTitle));
     EXPECT_FALSE(boxes.askYesNo(texts::kReinstall, texts::kReinstallTitle));
     EXPECT_TRUE(driver.finished());
