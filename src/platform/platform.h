@@ -188,11 +188,18 @@ std::string profileString(std::string_view section, std::string_view entry,
 // WriteProfileString, written atomically. False on failure.
 bool writeProfileString(std::string_view section, std::string_view entry,
                         std::string_view value);
-// Several entries of one section in a single atomic write: all of them or, on failure, none.
+// Several entries of one section in a single atomic write: all of them or, on failure, none;
+// problem, when given, then receives what failed.
 struct ProfileEntry {
     std::string_view entry, value;
 };
-bool writeProfileStrings(std::string_view section, std::span<const ProfileEntry> entries);
+bool writeProfileStrings(std::string_view section, std::span<const ProfileEntry> entries,
+                         std::string* problem = nullptr);
+
+// Empty when the profile store can be read (or does not exist yet); otherwise a line saying
+// what is wrong with it (no home folder, a file that cannot be read or is too large), for
+// telling a store that cannot be read from one that holds nothing.
+std::string profileStoreProblem();
 
 // Whether this run reads and keeps the player's settings: a real window does; a headless run
 // does not, so that every test run starts alike.

@@ -1,5 +1,5 @@
-// The parts of the registry store only the installer needs: checking it before an install and
-// deleting the whole key when uninstalling.
+// The part of the registry store only the installer needs: deleting the whole key when
+// uninstalling.
 #include "platform/desktop/registry_store.h"
 
 #include <dirent.h>
@@ -13,13 +13,6 @@
 #include "platform/platform.h"
 
 namespace platform {
-
-std::string profileStoreProblem() {
-    std::vector<std::string> lines;
-    std::string problem;
-    loadProfileStore(profileStoreFolder(), lines, problem);
-    return problem;
-}
 
 bool deleteProfileKey() {
     const std::string folder = profileStoreFolder();

@@ -21,6 +21,26 @@ bool loadStore(const std::string& folder, std::vector<std::string>& lines) {
     return false;
 }
 
+// The store with the entries set, written whole; false with what failed in failure.
+bool writeStore(std::string_view section, std::span<const ProfileEntry> entries,
+                std::string& failure) {
+    const std::string folder = profileStoreFolder();
+    std::vector<std::string> lines;
+    if (!loadProfileStore(folder, lines, failure)) return false;
+    for (const auto& [entry, value] : entries) {
+        if (!ini::setValue(lines, section, entry, value)) {
+            failure = "[" + std::string(section) + "] " + std::string(entry) +
+                      ": the name or value cannot be stored";
+            return false;
+        }
+    }
+    if (!makeFolders(folder)) {
+        failure = "cannot create " + folder + ": " + std::strerror(errno);
+        return false;
+    }
+    return replaceFileAtomically(folder + "/" + kProfileStoreName, ini::joinLines(lines), failure);
+}
+
 }  // namespace
 
 std::string profileStoreFolder() {
@@ -48,6 +68,13 @@ bool loadProfileStore(const std::string& folder, std::vector<std::string>& lines
     return true;
 }
 
+std::string profileStoreProblem() {
+    std::vector<std::string> lines;
+    std::string problem;
+    loadProfileStore(profileStoreFolder(), lines, problem);
+    return problem;
+}
+
 std::string profileString(std::string_view section, std::string_view entry, std::string_view def) {
     std::vector<std::string> lines;
     if (!loadStore(profileStoreFolder(), lines)) return std::string(def);
@@ -59,27 +86,13 @@ bool writeProfileString(std::string_view section, std::string_view entry, std::s
     return writeProfileStrings(section, one);
 }
 
-bool writeProfileStrings(std::string_view section, std::span<const ProfileEntry> entries) {
-    const std::string folder = profileStoreFolder();
-    std::vector<std::string> lines;
-    if (!loadStore(folder, lines)) return false;
-    for (const auto& [entry, value] : entries) {
-        if (!ini::setValue(lines, section, entry, value)) {
-            trace("registry: [%.*s] %.*s: the name or value cannot be stored",
-                  int(section.size()), section.data(), int(entry.size()), entry.data());
-            return false;
-        }
-    }
-    if (!makeFolders(folder)) {
-        trace("registry: cannot create %s: %s", folder.c_str(), std::strerror(errno));
-        return false;
-    }
-    std::string error;
-    if (!replaceFileAtomically(folder + "/" + kProfileStoreName, ini::joinLines(lines), error)) {
-        trace("registry: %s", error.c_str());
-        return false;
-    }
-    return true;
+bool writeProfileStrings(std::string_view section, std::span<const ProfileEntry> entries,
+                         std::string* problem) {
+    std::string failure;
+    const bool written = writeStore(section, entries, failure);
+    if (!written) trace("registry: %s", failure.c_str());
+    if (!written && problem) *problem = failure;
+    return written;
 }
 
 }  // namespace platform
