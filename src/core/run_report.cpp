@@ -34,6 +34,10 @@ void notePictureMissing(const std::string& windowsPath) {
     runReport().missingPictures.insert(windowsPath);
 }
 
+void noteFatalNotice(const std::string& textUtf8) {
+    if (runReport().fatalNotice.empty()) runReport().fatalNotice = textUtf8;
+}
+
 bool runFailed() { return runReport().fatal || !runReport().errors.empty(); }
 
 namespace {

@@ -13,6 +13,9 @@ struct RunReport {
     std::vector<std::string> errors;  // in the order they happened
     bool fatal = false;             // fatalExit ended the run
     std::set<std::string> missingPictures;  // Windows paths of pictures that could not be read
+    // What the player is told (UTF-8) about the fault that ends the game: the first one kept.
+    std::string fatalNotice;
+    bool fatalNoticeShown = false;
 };
 
 RunReport& runReport();
@@ -26,6 +29,9 @@ void reportRunError(const std::string& text);
 void reportRunNotice(const std::string& text);
 // A picture that was asked for but could not be read.
 void notePictureMissing(const std::string& windowsPath);
+// The player's words for a fault that ends the game, shown before it ends; the first one
+// stays.
+void noteFatalNotice(const std::string& textUtf8);
 // True when the run should end with a non-zero exit status.
 bool runFailed();
 

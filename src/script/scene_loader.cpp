@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/missing_notice.h"
 #include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "core/scene_buffers.h"
@@ -19,9 +20,26 @@ namespace script {
 
 namespace {
 
+// The player is told which file is missing and where the game looked: the pack that was
+// searched, or the pack's folder when the pack itself could not be read.
+void noteMissingForThePlayer(const std::string& what) {
+    const auto& pack = resources::packState();
+    const std::string packFile = core::shownPath(pack.path);
+    if (pack.loaded) {
+        core::noteFatalNotice(core::missingFileNotice(what, packFile));
+        return;
+    }
+    const size_t slash = packFile.rfind('/');
+    core::noteFatalNotice(
+        slash == std::string::npos
+            ? core::missingFileNotice(packFile, core::shownPath("."))
+            : core::missingFileNotice(packFile.substr(slash + 1), packFile.substr(0, slash)));
+}
+
 void reportMissing(const std::string& what) {
     platform::trace("File Not Found %s", what.c_str());
     core::reportRunError("File Not Found " + what);
+    noteMissingForThePlayer(what);
     interpreter().halted = true;
     msgwin::mawaitm();
     scriptHooks().fatalExit(0);

@@ -44,9 +44,12 @@ test "$exec_line" = "$game"
 (cd "$work/medium" && "$game" --headless --frames 200 --snap 199:"$work/given.png" \
   --source-dir "$work/medium" --install-dir "$drive_c/Games/Velmoranth")
 cmp "$work/recorded.png" "$work/given.png"
-(cd "$work/medium" && XDG_CONFIG_HOME="$work/nowhere" "$game" --headless --frames 200 \
-  --snap 199:"$work/unrecorded.png")
-! cmp -s "$work/recorded.png" "$work/unrecorded.png"
+# Without the records the game plays nothing: its box says to install with setup first.
+(cd "$work/medium" && ! XDG_CONFIG_HOME="$work/nowhere" "$game" --headless --frames 200 \
+  --snap 199:"$work/unrecorded.png" 2>"$work/err.txt")
+grep -qx "Velmoranth: 游戏还没有安装" "$work/err.txt"
+grep -qx "Velmoranth: 请到游戏CD的资料夹中执行 setup" "$work/err.txt"
+test ! -e "$work/unrecorded.png"
 
 echo save >"$drive_c/Games/Velmoranth/SaveData/SAVE01.DAT"
 "$setup" --uninstall 2>"$work/err.txt"

@@ -57,11 +57,11 @@ bool sceneStillRuns(const CommandLine& cl) {
 
 }  // namespace
 
-void sayWhenNoInstallation(const CommandLine& cl) {
+bool sayWhenNoInstallation(const CommandLine& cl) {
     const auto& f = core::folders();
     const bool noSource = cl.sourceDir.empty() && f.sourceDir == kNoData;
     const bool noInstall = cl.installDir.empty() && f.saveDir.rfind(kNoData, 0) == 0;
-    if (!noSource && !noInstall) return;
+    if (!noSource && !noInstall) return false;
     std::string options;
     if (noSource) options = "--source-dir MEDIUM_FOLDER";
     if (noInstall) options += std::string(options.empty() ? "" : " and ") + "--install-dir FOLDER";
@@ -71,6 +71,7 @@ void sayWhenNoInstallation(const CommandLine& cl) {
                              ": install it with setup in the medium's folder, or start with " + options;
     platform::trace("startup: %s", text.c_str());
     core::reportRunNotice(text);
+    return true;
 }
 
 int runOutcome(const CommandLine& cl, bool framesRanOut, int loopStatus) {

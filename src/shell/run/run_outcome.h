@@ -11,8 +11,9 @@ namespace shell {
 constexpr int kExitFailed = 1;         // an error, a fatal exit, a file that cannot be read
 constexpr int kExitSceneUnfinished = 3;  // --run-script: the frames ran out first
 
-// Once after the folders are read: how to mend a start without recorded folders.
-void sayWhenNoInstallation(const CommandLine& commandLine);
+// Once after the folders are read: how to mend a start without recorded folders. True when
+// it said so.
+bool sayWhenNoInstallation(const CommandLine& commandLine);
 // At the close: the unfinished scene (framesRanOut: a headless run used all its frames) and
 // the missing pictures; returns the exit status.
 int runOutcome(const CommandLine& commandLine, bool framesRanOut, int loopStatus);

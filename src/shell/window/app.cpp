@@ -18,6 +18,7 @@
 #include "shell/comforts/comforts.h"
 #include "shell/run/auto_play.h"
 #include "shell/run/dump_state.h"
+#include "shell/run/player_notices.h"
 #include "shell/run/run_outcome.h"
 #include "shell/run/run_tick.h"
 #include "shell/run/scene_watch.h"
@@ -106,7 +107,10 @@ std::optional<int> startUp(const CommandLine& cl) {
         return kExitFailed;
     }
     core::readFolders(sourceOverride, installOverride);
-    sayWhenNoInstallation(cl);
+    if (!startFoldersUsable(cl)) {
+        platform::shutdown();
+        return kExitFailed;
+    }
     gameInit();
     applyKeptSettings();
     return std::nullopt;

@@ -17,6 +17,7 @@
 #include "script/script_hooks.h"
 #include "shell/comforts/comforts.h"
 #include "shell/screens/options.h"
+#include "shell/run/player_notices.h"
 #include "shell/screens/questions.h"
 #include "shell/window/menu_kind.h"
 #include "sound/sound.h"
@@ -33,6 +34,7 @@ void installScriptHooks() {
     h.openOptions = [] { openOptions(); };
     h.gotosave = save::gotosave;
     h.gotoload = save::gotoload;
+    h.fatalExit = fatalExitWithNotice;
 }
 
 }  // namespace
