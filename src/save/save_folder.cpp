@@ -10,6 +10,7 @@
 #include "platform/host/ascii_case.h"
 #include "platform/platform.h"
 #include "resources/byte_order.h"
+#include "save/save_failure.h"
 #include "save/save_file.h"
 
 namespace save {
@@ -63,6 +64,7 @@ int savefile(const std::string& path, const SaveBuffers& buffers) {
         case platform::BlockWrite::Done:
             return 0;
         case platform::BlockWrite::CannotCreate:
+            sayWhySaveFailed(path);
             return 1;
         case platform::BlockWrite::WriteFailed:
             break;

@@ -27,14 +27,7 @@ TEST_F(Faults, AFullDiskKeepsTheOldSave) {
 }
 
 TEST_F(Faults, AFolderThatCannotBeWrittenKeepsTheOldSave) {
-    chmod(folder().c_str(), 0555);
-    // root writes anywhere: the child gives up its rights first, with the folders open to it.
-    if (geteuid() == 0) chmod(std::filesystem::path(folder()).parent_path().c_str(), 0755);
-    const int status = inChild([&] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 99;
-        return saveNewGame();
-    });
-    chmod(folder().c_str(), 0755);
+    const int status = inChildWithoutWriting(saveNewGame);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << "the file cannot be created";
     expectOldSaveKept();

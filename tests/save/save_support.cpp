@@ -2,6 +2,7 @@
 #include "save/save_support.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +87,18 @@ void Faults::expectOldSaveKept() {
     ASSERT_EQ(save::savescan(list), 1);
     EXPECT_EQ(list.names[0], "QTX00003");
     EXPECT_EQ(save::loadfile(save::slotPath(3), save::saveBuffers()), 0);
+}
+
+int Faults::inChildWithoutWriting(const std::function<int()>& body) const {
+    chmod(folder().c_str(), 0555);
+    // root writes anywhere: the child gives up its rights first, with the folders open to it.
+    if (geteuid() == 0) chmod(std::filesystem::path(folder()).parent_path().c_str(), 0755);
+    const int status = inChild([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 99;
+        return body();
+    });
+    chmod(folder().c_str(), 0755);
+    return status;
 }
 
 int Faults::saveNewGame() {

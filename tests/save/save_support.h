@@ -51,6 +51,8 @@ protected:
     void expectOldSaveKept();
     // The new game the children try to save over slot 3.
     static int saveNewGame();
+    // Runs body in a child process that cannot write the save folder; its wait status.
+    int inChildWithoutWriting(const std::function<int()>& body) const;
 
     const std::string old = saveFileBytes(8, 5, 9, 0, 1);
 };
