@@ -9,7 +9,9 @@
 #include "shell/window/input.h"
 #include "shell/window/settings_store.h"
 #include "sound/sound.h"
+#include "core/run_report.h"
 #include "support/scratch_home.h"
+#include "trace_capture.h"
 
 namespace {
 
@@ -62,6 +64,32 @@ TEST_F(KeptSettingsTest, AnExplicitScaleIsKeptAndARunThatKeepsNoSettingsLeavesTh
     EXPECT_EQ(shell::withKeptSettings(platform::Options{}).scale, 0);  // the kept 4 unread
     shell::onCommand(core::kCmdSound);
     EXPECT_TRUE(shell::loadSettings().sound);
+}
+
+// A store that cannot be written loses the changes, and the player is told so once, with the
+// reason, on standard error and in the trace; the game goes on.
+TEST_F(KeptSettingsTest, AStoreThatCannotBeWrittenIsSaidOnce) {
+    testing_support::writeFile(home.config() + "/Quillmarsh", "not a folder");
+    testing_support::TraceCapture trace;
+    core::runReport().echo = true;
+    EXPECT_EQ(shell::withKeptSettings(platform::Options{}).scale, 0);
+    testing::internal::CaptureStderr();
+    shell::onCommand(core::kCmdMusic);
+    shell::onCommand(core::kCmdSound);
+    const std::string said = testing::internal::GetCapturedStderr();
+    core::runReport().echo = false;
+    EXPECT_EQ(sound::soundState().musicFlag, 0) << "the switch itself still works";
+    const std::string start = "Velmoranth: the settings cannot be kept: ";
+    EXPECT_EQ(said.rfind(start, 0), 0u) << said;
+    EXPECT_NE(said.find(home.config() + "/Quillmarsh"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+    int told = 0, quiet = 0;
+    for (const auto& line : trace.lines()) {
+        told += line.rfind("settings: the settings cannot be kept: ", 0) == 0;
+        quiet += line == "settings: cannot keep them";
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(quiet, 1) << "the second change only traced";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // written whenever a switch or the display mode changes.
 #include "shell/window/kept_settings.h"
 
+#include <string>
+
+#include "core/run_report.h"
 #include "core/state_registry.h"
 #include "core/window_commands.h"
 #include "shell/comforts/comforts.h"
@@ -15,6 +18,7 @@ namespace {
 struct KeptSettingsState {
     bool kept = false;
     Settings settings;
+    bool failureSaid = false;  // the player was told once that the store cannot be written
 };
 
 KeptSettingsState& kept() {
@@ -56,7 +60,17 @@ void keepSettings() {
     k.settings.sound = sound::soundState().soundFlag != 0;
     k.settings.fullScreen = inputState().fullScreen != 0;
     k.settings.comforts = comforts::switches();
-    if (!saveSettings(k.settings)) platform::trace("settings: cannot keep them");
+    std::string problem;
+    if (saveSettings(k.settings, &problem)) return;
+    if (k.failureSaid) {
+        platform::trace("settings: cannot keep them");
+        return;
+    }
+    // A read-only store would otherwise lose every change without a word.
+    k.failureSaid = true;
+    const std::string text = "the settings cannot be kept: " + problem;
+    platform::trace("settings: %s", text.c_str());
+    core::reportRunNotice(text);
 }
 
 void resetKeptSettings() { kept() = KeptSettingsState{}; }

@@ -48,7 +48,7 @@ Settings loadSettings() {
     return s;
 }
 
-bool saveSettings(const Settings& s) {
+bool saveSettings(const Settings& s, std::string* problem) {
     const auto& c = s.comforts;
     const auto flag = [](bool on) { return on ? "1" : "0"; };
     const std::string scale = std::to_string(s.scale);
@@ -62,7 +62,7 @@ bool saveSettings(const Settings& s) {
                                               {"AutoMode", flag(c.autoMode)},
                                               {"HideWindow", flag(c.hideWindow)},
                                               {"Scale", scale}};
-    return platform::writeProfileStrings(kSection, entries);
+    return platform::writeProfileStrings(kSection, entries, problem);
 }
 
 }  // namespace shell

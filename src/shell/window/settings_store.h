@@ -2,6 +2,8 @@
 // switches of the comforts, stored in the game's own section of the profile store.
 #pragma once
 
+#include <string>
+
 #include "shell/comforts/comforts.h"
 
 namespace shell {
@@ -17,7 +19,8 @@ struct Settings {
 // The settings in the game's own section of the profile store; a missing or damaged entry
 // takes its default.
 Settings loadSettings();
-// Writes every entry in one write of the store. False when it cannot be written.
-bool saveSettings(const Settings& settings);
+// Writes every entry in one write of the store. False when it cannot be written; problem,
+// when given, then says why.
+bool saveSettings(const Settings& settings, std::string* problem = nullptr);
 
 }  // namespace shell
