@@ -17,6 +17,8 @@ record() {  # record CONFIG SOURCE: an installation of SOURCE into $work/install
 }
 record "$work/installed" "$medium"
 record "$work/moved" "$work/gone"
+record "$work/emptied" "$work/bare"  # an empty mount point: SYSTEM there, no pictures in it
+mkdir -p "$work/bare/SYSTEM"
 mkdir -p "$work/unreadable/Quillmarsh/SETUP.ini"
 # A scenario pack that holds another member than the one the first scene asks for.
 printf 'x' > "$work/packs/OTHER.MSG"
@@ -29,6 +31,7 @@ rows=(
   "1|$work/none|$medium||Velmoranth: no installation is recorded, so the game looks in 'NoData' for its pictures: install it with setup in the medium's folder, or start with --source-dir MEDIUM_FOLDER and --install-dir FOLDER\nVelmoranth: 游戏还没有安装\nVelmoranth: \n$mend\nVelmoranth: 安装游戏"
   "1|$work/unreadable|$medium||Velmoranth: the installation record cannot be read ($work/unreadable/Quillmarsh/SETUP.ini is not a regular file): mend or remove it, then install again with setup in the medium's folder\nVelmoranth: 安装记录无法读取或已损坏:\nVelmoranth: $work/unreadable/Quillmarsh/SETUP.ini\nVelmoranth: \nVelmoranth: 请修好或删除这个档案,\nVelmoranth: 再到游戏CD的资料夹中执行 setup\nVelmoranth: 重新安装游戏"
   "1|$work/moved|$work/empty||Velmoranth: the medium's folder $work/gone/SYSTEM does not exist\nVelmoranth: 找不到游戏CD\nVelmoranth: （在 $work/gone/SYSTEM 里找过）\nVelmoranth: \n$again"
+  "1|$work/emptied|$medium||Velmoranth: the medium's logo $work/bare/SYSTEM/KORVA.BMP cannot be read\nVelmoranth: 找不到游戏档案 KORVA.BMP\nVelmoranth: （在 $work/bare/SYSTEM 里找过）\nVelmoranth: \n$again"
   "1|$work/installed|$work/empty|--new-game 0|Velmoranth: File Not Found SM000.MSG\nVelmoranth: 找不到游戏档案 SC_M.DAT\nVelmoranth: （在 $work/empty/SYSTEM 里找过）\nVelmoranth: \n$again\nVelmoranth: File Not Found SM000.SCR"
   "1|$work/installed|$work/packs|--new-game 0|Velmoranth: File Not Found SM000.MSG\nVelmoranth: 找不到游戏档案 SM000.MSG\nVelmoranth: （在 $work/packs/SYSTEM/SC_M.DAT 里找过）\nVelmoranth: \n$again\nVelmoranth: File Not Found SM000.SCR"
 )

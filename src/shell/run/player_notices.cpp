@@ -12,6 +12,7 @@
 #include "platform/host/host_folders.h"
 #include "platform/host/profile_store_file.h"
 #include "shell/run/run_outcome.h"
+#include "shell/screens/opening.h"
 #include "shell/window/window_resources.h"
 
 namespace shell {
@@ -56,17 +57,23 @@ bool refuseStart(const std::string& english, const std::string& notice) {
     return false;
 }
 
-// The medium's pictures live in the SYSTEM folder below the source folder; without it (a
-// medium taken out, an empty mount point) the game would show blank screens until the first
-// scene fails. Its packs are read later, relative to the current folder, and a missing one
-// is named when it is first asked for.
+// The medium's pictures live in the SYSTEM folder below the source folder; without them (a
+// medium taken out, an empty mount point) the game would show a white title and blank
+// screens until the first scene fails. The logo, the first of them, stands for the rest.
+// The packs are read later, relative to the current folder, and a missing one is named
+// when it is first asked for.
 bool mediumPresent() {
     const std::string pictures = core::folders().sourceDir + "\\" + kPictureFolder;
-    const auto host = platform::hostPath(pictures);
-    if (host && platform::isFolder(*host)) return true;
+    const auto logo = platform::hostPath(pictures + "\\" + kLogoPicture);
+    if (logo && platform::fileStamp(*logo)) return true;
     const std::string where = core::shownPath(pictures);
-    return refuseStart("the medium's folder " + where + " does not exist",
-                       "找不到游戏CD\n（在 " + where + " 里找过）\n\n" + core::kReinstallAdvice);
+    const auto folder = platform::hostPath(pictures);
+    if (!folder || !platform::isFolder(*folder))
+        return refuseStart("the medium's folder " + where + " does not exist",
+                           "找不到游戏CD\n（在 " + where + " 里找过）\n\n" +
+                               core::kReinstallAdvice);
+    return refuseStart("the medium's logo " + where + "/" + kLogoPicture + " cannot be read",
+                       core::missingFileNotice(kLogoPicture, where));
 }
 
 }  // namespace

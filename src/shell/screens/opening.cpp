@@ -41,7 +41,7 @@ void logoStep() {
         s.deadline, s.timerArmed,
         [] {
             graphics::fadeout(60, 1);
-            graphics::opcg("KORVA.BMP");
+            graphics::opcg(kLogoPicture);
             graphics::fadein(1);
             return core::deadlineInSeconds(kLogoSeconds);
         },

@@ -3,6 +3,9 @@
 
 namespace shell {
 
+// The maker's logo, the first picture a start shows.
+constexpr const char* kLogoPicture = "KORVA.BMP";
+
 void logoStep();
 void openingStep();
 void titleCardStep();
