@@ -37,6 +37,7 @@ void applyLoaded() {
     sound::switchesOn();
     msgwin::setTextSpeed(1);
     if (const auto hook = loadHooks().gameLoaded) hook();
+    afterLoad();
 }
 
 // The day loop's screen: the date plate and the place's background, and its music.
