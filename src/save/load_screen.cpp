@@ -108,7 +108,7 @@ void loadscreen() {
     auto& s = saveScreens().load;
     switch (s.step) {
         case Scan:
-            s.step = savescan(s.list) == 0 ? NothingSaved : List;
+            s.step = scanReadable(s.list) == 0 ? NothingSaved : List;
             break;
         case List:
             chooseFile(s);

@@ -165,20 +165,25 @@ TEST_F(Files, ScanOfAMissingFolderFindsNothing) {
 
 TEST_F(Files, SummaryNeedsItsWholeTwentyFourBytes) {
     const std::string good = saveFileBytes(6, 1, 12, 0, 1);
+    const std::string tooShort = " bytes long, too short to hold its summary (536 bytes)";
     struct Case {
         size_t length;
-        int result;
-    } cases[] = {{4608, 0}, {768, 0}, {536, 0}, {535, -1}, {0, -1}};
+        std::string problem;
+    } cases[] = {{4608, ""},
+                 {768, ""},
+                 {536, ""},
+                 {535, "is 535" + tooShort},
+                 {0, "is 0" + tooShort}};
     for (const auto& c : cases) {
         writeSave(0, good.substr(0, c.length));
         save::SummaryBytes summary{};
-        EXPECT_EQ(save::savesummary("QTX00000", summary), c.result) << c.length;
-        if (c.result == 0) {
+        EXPECT_EQ(save::savesummary("QTX00000", summary), c.problem) << c.length;
+        if (c.problem.empty()) {
             EXPECT_EQ(save::readSummary(summary).month, 6);
         }
     }
     save::SummaryBytes summary{};
-    EXPECT_EQ(save::savesummary("QTX00001", summary), -1);
+    EXPECT_EQ(save::savesummary("QTX00001", summary), "cannot be opened");
 }
 
 TEST_F(Files, ASavePathTooLongForTheSystemCannotBeCreatedOrOpened) {
