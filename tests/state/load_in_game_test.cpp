@@ -128,7 +128,7 @@ protected:
         Played run;
         run.status = shell::runApplication(cl);
         const std::string trace = testing_support::readFile(cl.traceFile);
-        const size_t load = trace.rfind("afterLoad:");
+        const size_t load = trace.rfind("afterLoad()");
         if (load != std::string::npos) run.traceFromLoad = trace.substr(load);
         run.dump = state_test::withoutMemoryReadings(testing_support::readFile(cl.dumpStateFile));
         // The screen as the next paint shows it (a fade's presents are the frames of the fade),
