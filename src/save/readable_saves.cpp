@@ -18,7 +18,8 @@ int scanReadable(SaveList& list) {
             readable.summaries[size_t(readable.count++)] = summary;
             continue;
         }
-        // Every file gone at once is the medium gone, which the screens tell the player.
+        // A folder that cannot be listed any more is the medium gone: the screens' notice for
+        // that case tells the player.
         if (!platform::listFiles(core::folders().saveDir)) {
             platform::trace("savesummary: cannot read the summary of %s: the save folder is gone",
                             name.c_str());

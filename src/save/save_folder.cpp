@@ -133,7 +133,6 @@ std::string savesummary(const std::string& name, SummaryBytes& summary) {
     return {};
 }
 
-
 std::string savedtitle(const std::string& name) {
     std::vector<uint8_t> bytes;
     uint64_t size = 0;

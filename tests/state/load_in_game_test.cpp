@@ -190,8 +190,8 @@ TEST_P(LoadInGameTest, TheLoadedGameGoesAsALoadAtStartUpOfTheSameSave) {
     EXPECT_EQ(inGame.status, 0);
     EXPECT_EQ(atStart.status, 0);
     ASSERT_FALSE(inGame.traceFromLoad.empty()) << "the game that ran never loaded";
-    EXPECT_TRUE(inGame.traceFromLoad == atStart.traceFromLoad) << "the traces part at "
-                                 << parting(inGame.traceFromLoad, atStart.traceFromLoad);
+    EXPECT_TRUE(inGame.traceFromLoad == atStart.traceFromLoad)
+        << "the traces part at " << parting(inGame.traceFromLoad, atStart.traceFromLoad);
     EXPECT_EQ(inGame.dump, atStart.dump);
     EXPECT_TRUE(inGame.picture == atStart.picture) << "the pictures differ";
     EXPECT_EQ(inGame.place30Selectable, atStart.place30Selectable);
@@ -209,18 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, LoadInGameTest,
     ::testing::Values(
         // The place's notice, 查看 and its message: one hour from the loaded 09:00.
-        Case{"a_look_after_moving", std::string(kSaveAtNine) + kToTheShoppingStreet +
-                                        loadTheSave(600), 0, "0 click\n40 key RETURN\n80 click\n",
-             160, 10, 0, 1, false},
+        Case{"a_look_after_moving",
+             std::string(kSaveAtNine) + kToTheShoppingStreet + loadTheSave(600), 0,
+             "0 click\n40 key RETURN\n80 click\n", 160, 10, 0, 1, false},
         // The same after a night: the first scene's end must not take the loaded day for a
         // change of day and empty the seen record.
-        Case{"a_day_five_save_on_day_six", std::string(kSaveAtNine) + kSleepToDaySix +
-                                               loadTheSave(680), 0,
+        Case{"a_day_five_save_on_day_six",
+             std::string(kSaveAtNine) + kSleepToDaySix + loadTheSave(680), 0,
              "0 click\n40 key RETURN\n80 click\n", 160, 10, 0, 1, false},
         // Flag 300 set after the save and place 30 opened by the map; the loaded game has
         // flag 300 clear: its map of area 4 (山手町) offers no place 30.
-        Case{"place_30_opened_after_the_save", std::string(kSaveAtNine) + kToTheShoppingStreet +
-                                                   loadTheSave(600), 380,
+        Case{"place_30_opened_after_the_save",
+             std::string(kSaveAtNine) + kToTheShoppingStreet + loadTheSave(600), 380,
              "0 click\n40 key DOWN\n50 key DOWN\n60 key DOWN\n70 key RETURN\n"
              "120 key DOWN\n130 key DOWN\n140 key DOWN\n150 key RETURN\n",
              240, 9, 0, 1, false}),
