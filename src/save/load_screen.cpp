@@ -37,6 +37,7 @@ void applyLoaded() {
     sound::switchesOn();
     msgwin::setTextSpeed(1);
     if (const auto hook = loadHooks().gameLoaded) hook();
+    afterLoad();
 }
 
 // The day loop's screen: the date plate and the place's background, and its music.
@@ -107,7 +108,7 @@ void loadscreen() {
     auto& s = saveScreens().load;
     switch (s.step) {
         case Scan:
-            s.step = savescan(s.list) == 0 ? NothingSaved : List;
+            s.step = scanReadable(s.list) == 0 ? NothingSaved : List;
             break;
         case List:
             chooseFile(s);

@@ -61,6 +61,8 @@ void hashState(core::StateHasher& h, const SaveScreens& s) {
         h.value(screen->step);
         h.texts(screen->list.names);
         h.value(screen->list.count);
+        h.value(screen->list.summaries);
+        h.value(screen->list.folderLost);
         h.value(screen->slot);
     }
     h.value(s.returnMode);

@@ -51,10 +51,13 @@ struct SaveBuffers {
 };
 SaveBuffers& saveBuffers();
 
-// The files found in the save folder, sorted by slot.
+// The files found in the save folder, sorted by slot; with their summaries once the screens'
+// listing has read them.
 struct SaveList {
     std::array<std::string, kSlotCount> names;
     int count = 0;
+    std::array<SummaryBytes, kSlotCount> summaries{};
+    bool folderLost = false;  // a summary could not be read as the folder itself had gone
 };
 
 // "QTX00007" for slot 7; the slot of such a name (any case), or -1 for any other name.
@@ -85,8 +88,14 @@ int loadfile(const std::string& path, SaveBuffers& buffers);
 void loadimage();
 // Lists the save files of the save folder (at most 24, one per slot); their number.
 int savescan(SaveList& list);
-// The summary of a listed file: 0, or -1 when it cannot be opened or read.
-int savesummary(const std::string& name, SummaryBytes& summary);
+// The summary of a listed file: empty when it was read, else what keeps it from being read
+// (the file cannot be opened or read, or is too short to hold it).
+std::string savesummary(const std::string& name, SummaryBytes& summary);
+// The save and load screens' listing: the files of savescan with their summaries. A file whose
+// summary cannot be read is named, with its problem, in the trace and on standard error, and
+// left out, so that its slot counts as free and a save can go there. When the save folder
+// itself can no longer be listed, every file stays and folderLost says so. The files listed.
+int scanReadable(SaveList& list);
 // The title line of a listed file (GBK); empty when it cannot be read.
 std::string savedtitle(const std::string& name);
 // Free space of the save folder's drive: -1 unknown, 1 under 8,192 bytes, 0 enough.

@@ -116,19 +116,23 @@ int savescan(SaveList& list) {
     return list.count;
 }
 
-int savesummary(const std::string& name, SummaryBytes& summary) {
+std::string savesummary(const std::string& name, SummaryBytes& summary) {
     std::vector<uint8_t> bytes;
     uint64_t size = 0;
-    const std::string path = inSaveFolder(name);
-    if (platform::readFileStart(path, kSummaryReadBytes, bytes, size) !=
-            platform::StartRead::Done ||
-        bytes.size() < kHeaderSize + kSummarySize) {
-        platform::trace("savesummary: cannot read the summary of %s", path.c_str());
-        return -1;
+    switch (platform::readFileStart(inSaveFolder(name), kSummaryReadBytes, bytes, size)) {
+        case platform::StartRead::CannotOpen:
+            return "cannot be opened";
+        case platform::StartRead::ReadFailed:
+            return "cannot be read";
+        case platform::StartRead::Done:
+            break;
     }
+    if (bytes.size() < kHeaderSize + kSummarySize)
+        return "is " + std::to_string(size) + " bytes long, too short to hold its summary (" +
+               std::to_string(kHeaderSize + kSummarySize) + " bytes)";
     std::copy(bytes.begin() + kHeaderSize, bytes.begin() + kHeaderSize + kSummarySize,
               summary.begin());
-    return 0;
+    return {};
 }
 
 std::string savedtitle(const std::string& name) {

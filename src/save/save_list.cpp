@@ -33,13 +33,12 @@ int openList(SaveList& list, int count, bool saving) {
     f.rows[size_t(count)] = n.newFileRow;
     f.newFileRow = count;
     const int back = saving ? core::SaveScreen : core::LoadScreen;
-    for (int i = 0; i < count; ++i) {
-        if (savesummary(list.names[size_t(i)], f.summaries[size_t(i)]) != 0) {
-            f.cancelPending = true;
-            waitForClick(n.summaryUnreadable, back);
-            return kSummaryUnreadable;
-        }
+    if (list.folderLost) {
+        f.cancelPending = true;
+        waitForClick(n.summaryUnreadable, back);
+        return kSummaryUnreadable;
     }
+    f.summaries = list.summaries;
     msgwin::mawaitm();
     waitForClick(saving ? n.chooseSave : n.chooseLoad, back);
     f.openPending = true;

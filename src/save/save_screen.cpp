@@ -34,7 +34,7 @@ void checkDisk(ScreenState& s) {
         stopWithNotice(free < 0 ? notices().noDisk : notices().diskFull);
         return;
     }
-    s.step = savescan(s.list) == 0 ? FirstSave : List;
+    s.step = scanReadable(s.list) == 0 ? FirstSave : List;
 }
 
 void chooseFile(ScreenState& s) {

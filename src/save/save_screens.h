@@ -52,6 +52,11 @@ struct LoadHooks {
 };
 LoadHooks& loadHooks();
 
+// After a successful load, before the day loop takes over: the scene that ran ends and the day
+// loop and the place table start afresh, so that the loaded game goes as a load at start-up
+// would. The player's settings and read record stay as they are.
+void afterLoad();
+
 // The file list: kChoosing, kListCancelled, kSummaryUnreadable or the chosen slot (24: the
 // new-file row with every slot used).
 int savelist(SaveList& list, int count, bool saving);

@@ -1,6 +1,6 @@
 // Fuzzes the save folder as the save and load screens see it: the input is a folder of files
-// (names a slot's file could have and names it could not), listed, summarised, titled and
-// each listed slot loaded.
+// (names a slot's file could have and names it could not), listed, summarised, titled, each
+// listed slot loaded, and listed again as the screens offer it.
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -45,11 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (slot <= previous) __builtin_trap();
         previous = slot;
         save::SummaryBytes summary{};
-        if (save::savesummary(list.names[size_t(i)], summary) == 0 &&
+        if (save::savesummary(list.names[size_t(i)], summary).empty() &&
             save::dateline(save::readSummary(summary), 2).size() > 64)
             __builtin_trap();
         if (save::savedtitle(list.names[size_t(i)]).size() > save::kTitleBytes) __builtin_trap();
         if (save::loadfile(save::slotPath(slot), save::saveBuffers()) == 0) save::loadimage();
     }
+    // The screens' listing keeps a part of those files, in the same order, the folder still there.
+    save::SaveList readable;
+    const int listed = save::scanReadable(readable);
+    if (listed != readable.count || listed > count || readable.folderLost) __builtin_trap();
+    for (int i = 1; i < listed; ++i)
+        if (save::slotOfName(readable.names[size_t(i)]) <=
+            save::slotOfName(readable.names[size_t(i - 1)]))
+            __builtin_trap();
     return 0;
 }

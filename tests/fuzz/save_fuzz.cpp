@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (flag > 1) __builtin_trap();
     }
     save::SummaryBytes summary{};
-    if (save::savesummary("QTX00004", summary) == 0) {
+    if (save::savesummary("QTX00004", summary).empty()) {
         const std::string text = save::dateline(save::readSummary(summary), 1);
         if (text.size() > 64) __builtin_trap();
     }

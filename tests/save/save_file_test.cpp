@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/folders.h"
 #include "core/scenario_state.h"
@@ -165,20 +167,62 @@ TEST_F(Files, ScanOfAMissingFolderFindsNothing) {
 
 TEST_F(Files, SummaryNeedsItsWholeTwentyFourBytes) {
     const std::string good = saveFileBytes(6, 1, 12, 0, 1);
+    const std::string tooShort = " bytes long, too short to hold its summary (536 bytes)";
     struct Case {
         size_t length;
-        int result;
-    } cases[] = {{4608, 0}, {768, 0}, {536, 0}, {535, -1}, {0, -1}};
+        std::string problem;
+    } cases[] = {{4608, ""},
+                 {768, ""},
+                 {536, ""},
+                 {535, "is 535" + tooShort},
+                 {0, "is 0" + tooShort}};
     for (const auto& c : cases) {
         writeSave(0, good.substr(0, c.length));
         save::SummaryBytes summary{};
-        EXPECT_EQ(save::savesummary("QTX00000", summary), c.result) << c.length;
-        if (c.result == 0) {
+        EXPECT_EQ(save::savesummary("QTX00000", summary), c.problem) << c.length;
+        if (c.problem.empty()) {
             EXPECT_EQ(save::readSummary(summary).month, 6);
         }
     }
     save::SummaryBytes summary{};
-    EXPECT_EQ(save::savesummary("QTX00001", summary), -1);
+    EXPECT_EQ(save::savesummary("QTX00001", summary), "cannot be opened");
+}
+
+// The screens' listing over damaged slot files beside good ones: a file that holds its summary
+// stays (loading it is what fails), one that does not is left out and named with its problem.
+TEST_F(Files, TheScreensListingLeavesOutWhatHoldsNoSummary) {
+    const std::string good = saveFileBytes(6, 1, 12, 0, 1);
+    struct Case {
+        std::string bytes;
+        bool listed;
+        std::string problem;
+    } cases[] = {
+        {good, true, ""},
+        {good.substr(0, 4000), true, ""},
+        {good.substr(0, 536), true, ""},
+        {good.substr(0, 535), false, "is 535 bytes long, too short to hold its summary"},
+        {std::string(100, '\xff'), false, "is 100 bytes long"},
+        {"", false, "is 0 bytes long"},
+    };
+    for (const auto& c : cases) {
+        writeSave(2, good);
+        writeSave(5, c.bytes);
+        writeSave(9, saveFileBytes(7, 3, 8, 30, 2));
+        save::SaveList list;
+        const int count = save::scanReadable(list);
+        const std::vector<std::string> names(list.names.begin(), list.names.begin() + count);
+        const std::vector<std::string> expected =
+            c.listed ? std::vector<std::string>{"QTX00002", "QTX00005", "QTX00009"}
+                     : std::vector<std::string>{"QTX00002", "QTX00009"};
+        EXPECT_EQ(names, expected) << c.bytes.size();
+        EXPECT_FALSE(list.folderLost);
+        // Each name keeps its own summary.
+        EXPECT_EQ(save::readSummary(list.summaries[size_t(count - 1)]).month, 7);
+        EXPECT_EQ(save::readSummary(list.summaries[0]).month, 6);
+        if (!c.listed) {
+            EXPECT_TRUE(traced("QTX00005 " + c.problem)) << c.bytes.size();
+        }
+    }
 }
 
 TEST_F(Files, ASavePathTooLongForTheSystemCannotBeCreatedOrOpened) {

@@ -9,6 +9,7 @@
 
 #include "core/folders.h"
 #include "core/game_state.h"
+#include "core/run_report.h"
 #include "core/scenario_state.h"
 #include "graphics/layers.h"
 #include "msgwin/list_window.h"
@@ -172,16 +173,79 @@ TEST_F(Screens, NoDriveForTheSaveFolder) {
     expectBackInTheDayWithTheCommandMenu();
 }
 
-TEST_F(Screens, AnUnreadableSummaryLeadsToTheCancelPath) {
-    writeSave(1, saveFileBytes(8, 5, 9, 0, 0));
-    writeSave(4, "too short");
+// A damaged slot file among good ones: left out of both lists, named with its problem in the
+// trace and on standard error, and its slot is the free one the next new save takes.
+TEST_F(Screens, ADamagedSlotFileIsLeftOutAndANewSaveGoesInItsPlace) {
+    const std::string good = saveFileBytes(8, 5, 9, 0, 0);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string problem;
+    } cases[] = {
+        {"empty", "", "is 0 bytes long"},
+        {"a few bytes", "too short", "is 9 bytes long"},
+        {"one byte short of its summary", good.substr(0, 535), "is 535 bytes long"},
+    };
+    for (const auto& c : cases) {
+        for (int slot : {0, 1, 2, 3, 6}) writeSave(slot, good);
+        writeSave(4, c.bytes);
+        playing(9, 4);
+        core::runReport().echo = true;
+        testing::internal::CaptureStderr();
+        openLoad();
+        const std::string said = testing::internal::GetCapturedStderr();
+        core::runReport().echo = false;
+        EXPECT_EQ(shown(), n.chooseLoad) << c.what;
+        EXPECT_NE(said.find("QTX00004 " + c.problem), std::string::npos) << said;
+        EXPECT_TRUE(traced("QTX00004 " + c.problem)) << c.what;
+        click();
+        frames(2);
+        ASSERT_EQ(msgwin::listWindow().count, 5) << c.what;
+        EXPECT_EQ(std::string(msgwin::listWindow().items[4].data()), gbk("文件") + " 6");
+        clickRow(4);
+        EXPECT_EQ(shown(), n.loaded) << c.what;
+        click();
+        frames(1);
+        EXPECT_EQ(core::getMode(), core::Day);
+
+        openSave();
+        click();
+        frames(2);
+        ASSERT_EQ(msgwin::listWindow().count, 6) << c.what;
+        clickRow(5);  // 新文件: slot 4 is the first free one
+        EXPECT_EQ(shown(), n.saved) << c.what;
+        EXPECT_EQ(readSave(4).size(), save::kFileSize) << c.what;
+        expectBackInTheDayWithTheCommandMenu();
+    }
+}
+
+// Damaged files alone are no saves at all: nothing to load, and saving asks as the first save.
+TEST_F(Screens, WithOnlyADamagedFileThereIsNothingToLoad) {
+    writeSave(4, "");
     playing(9, 4);
-    openSave();
-    EXPECT_EQ(shown(), n.summaryUnreadable);
+    openLoad();
+    EXPECT_EQ(shown(), n.nothingSaved);
     click();
-    frames(1);
-    EXPECT_EQ(shown(), n.cannotSave);
-    expectBackInTheDayWithTheCommandMenu();
+    openSave();
+    EXPECT_EQ(shown(), n.reallySave);
+    clickRow(0);
+    EXPECT_EQ(shown(), n.saved);
+    EXPECT_EQ(readSave(0).size(), save::kFileSize);
+    EXPECT_EQ(readSave(4), "");
+}
+
+// A save folder gone while its files were listed is the medium gone: the notice meant for
+// it, and the list then takes the cancel path.
+TEST_F(Screens, ASaveFolderGoneWhileListedSaysTheMediumWasPulled) {
+    save::SaveList list;
+    list.names[0] = "QTX00001";
+    list.count = 1;
+    list.folderLost = true;
+    core::gameGlobals().savedMode = core::Day;
+    EXPECT_EQ(save::savelist(list, 1, true), save::kSummaryUnreadable);
+    EXPECT_EQ(shown(), n.summaryUnreadable);
+    EXPECT_EQ(core::getMode(), core::WaitReturn);
+    EXPECT_EQ(save::savelist(list, 1, true), save::kListCancelled);
 }
 
 TEST_F(Screens, ALoadAppliesTheFileAndReturnsToTheDay) {
