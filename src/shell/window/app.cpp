@@ -2,13 +2,16 @@
 // and the main window's messages that the shell itself answers.
 #include "shell/window/app.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/folders.h"
+#include "core/scenario_state.h"
 #include "core/run_report.h"
 #include "core/state_registry.h"
+#include "graphics/display_commands.h"
 #include "graphics/screen_output.h"
 #include "platform/platform.h"
 #include "platform/host/resident_memory.h"
@@ -21,6 +24,7 @@
 #include "shell/run/run_outcome.h"
 #include "shell/run/run_tick.h"
 #include "shell/run/scene_watch.h"
+#include "shell/run/start_point.h"
 #include "shell/window/frame_tick.h"
 #include "shell/window/game_init.h"
 #include "shell/window/input.h"
@@ -112,12 +116,49 @@ std::optional<int> startUp(const CommandLine& cl) {
     return std::nullopt;
 }
 
+// The slot loaded into the day loop, as the title's load screen would; the exit status when
+// it cannot be read.
+std::optional<int> loadSlotOrStop(int slot) {
+    const std::string error = save::loadSlotAtStart(slot);
+    if (error.empty()) return std::nullopt;
+    platform::trace("load-slot: %s", error.c_str());
+    core::reportRunError(error);
+    platform::shutdown();
+    return kExitFailed;
+}
+
+// The start point put into the game just started; the exit status when the medium has no
+// schedule for its day. Without start options nothing is touched.
+std::optional<int> startAtStartPoint(const CommandLine& cl) {
+    if (!cl.start.given()) return std::nullopt;
+    if (const std::string refusal = cl.runScript.empty() ? scheduleMissingFor(cl.start) : "";
+        !refusal.empty()) {
+        platform::trace("start: %s", refusal.c_str());
+        core::reportRunError(refusal);
+        platform::shutdown();
+        return kExitBadCommandLine;
+    }
+    const auto clock = [] {
+        return std::array{core::getWork(core::kWorkDay), core::getWork(core::kWorkHour),
+                          core::getWork(core::kWorkMinute)};
+    };
+    const auto before = clock();
+    applyStartPoint(cl.start);
+    if (clock() != before) graphics::dispdate();  // the date plate shows the start point's day
+    return std::nullopt;
+}
+
 // How the game starts: a lone scene (watched or not), a new game, a saved slot, or, with none
 // of them, the logo the window object was built on; and whether it plays without hands.
 // Returns the exit status when the chosen start cannot be made.
 std::optional<int> chooseStart(const CommandLine& cl) {
+    // A lone scene may start from a saved slot: the slot's words first, then the scene.
+    if (!cl.runScript.empty() && cl.loadSlot >= 0)
+        if (const std::optional<int> failed = loadSlotOrStop(cl.loadSlot)) return failed;
     if (!cl.runScript.empty()) {
-        const std::string error = script::loadSceneFiles(cl.runScript, cl.runMessages);
+        const std::string error = script::loadSceneFiles(
+            cl.runScript, cl.runMessages.empty() ? script::messagesBeside(cl.runScript)
+                                                 : cl.runMessages);
         if (!error.empty()) {
             platform::trace("run-script: %s", error.c_str());
             core::reportRunError(error);
@@ -134,15 +175,9 @@ std::optional<int> chooseStart(const CommandLine& cl) {
         core::setMode(core::Day);
     }
     if (cl.newGame) startNewGame(cl.newGameGuide);
-    if (cl.loadSlot >= 0) {
-        const std::string error = save::loadSlotAtStart(cl.loadSlot);
-        if (!error.empty()) {
-            platform::trace("load-slot: %s", error.c_str());
-            core::reportRunError(error);
-            platform::shutdown();
-            return kExitFailed;
-        }
-    }
+    if (cl.loadSlot >= 0 && cl.runScript.empty())
+        if (const std::optional<int> failed = loadSlotOrStop(cl.loadSlot)) return failed;
+    if (const std::optional<int> refused = startAtStartPoint(cl)) return refused;
     autoPlay().clickWaits = cl.autoClick;
     autoPlay().choices = cl.choices;
     return std::nullopt;
