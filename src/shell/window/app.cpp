@@ -25,6 +25,8 @@
 #include "shell/run/run_tick.h"
 #include "shell/run/scene_watch.h"
 #include "shell/run/start_point.h"
+#include "shell/run/state_view.h"
+#include "shell/run/state_watch.h"
 #include "shell/window/frame_tick.h"
 #include "shell/window/game_init.h"
 #include "shell/window/input.h"
@@ -152,6 +154,9 @@ std::optional<int> startAtStartPoint(const CommandLine& cl) {
 // of them, the logo the window object was built on; and whether it plays without hands.
 // Returns the exit status when the chosen start cannot be made.
 std::optional<int> chooseStart(const CommandLine& cl) {
+    // The authors' view of the state and its trace lines follow the game from its first scene.
+    if (cl.showState || cl.watch || cl.traceAll) startStateWatch(cl.showState || cl.traceAll);
+    if (cl.showState || cl.watch) enableStateView(cl.showState);
     // A lone scene may start from a saved slot: the slot's words first, then the scene.
     if (!cl.runScript.empty() && cl.loadSlot >= 0)
         if (const std::optional<int> failed = loadSlotOrStop(cl.loadSlot)) return failed;
@@ -205,7 +210,9 @@ int runApplication(const CommandLine& cl) {
     if (const std::optional<int> stopped = startUp(cl)) return *stopped;
     if (const std::optional<int> failed = chooseStart(cl)) return *failed;
     comforts::install();
-    return closeRun(cl, platform::runMessageLoop(mainWindowHandlers()));
+    const platform::WindowHandlers handlers = mainWindowHandlers();
+    return closeRun(cl, platform::runMessageLoop(stateView().available ? withStateView(handlers)
+                                                                       : handlers));
 }
 
 }  // namespace shell
