@@ -32,31 +32,12 @@ bool changed() {
     return any;
 }
 
-// A script error of a watched scene stops the scene but leaves the window for the next try.
-void fatalExitKeepingWindow(int code) {
-    platform::trace("fatalExit(%d)", code);
-    core::runReport().fatal = true;
-}
-
 void restartScene() {
     auto& run = script::sceneRun();
     const std::string error = script::loadSceneFiles(run.scriptFile, run.messagesFile);
-    script::resetInterpreter();
+    clearRunningScene();
     run.ended = false;
     run.result = -1;
-    autoPlay().nextChoice = 0;
-    autoPlay().waiting = false;
-    core::resetRunReport();
-    core::runReport().echo = true;
-    auto& g = core::gameGlobals();
-    g.menuPending = g.messagePause = g.exitPosted = false;
-    g.state.clicked = g.state.cancelled = g.state.timerArmed = 0;
-    msgwin::listshow(0);
-    msgwin::listclose();
-    // A text cut off half-way leaves no page behind for the next start.
-    msgwin::msgwindow(0);
-    msgwin::resetMessageWindow();
-    msgwin::msginit();
     newGameObjectReset();
     showDayScreen();
     core::setMode(core::Day);
@@ -71,6 +52,28 @@ void restartScene() {
 }
 
 }  // namespace
+
+void clearRunningScene() {
+    script::resetInterpreter();
+    autoPlay().nextChoice = 0;
+    autoPlay().waiting = false;
+    core::resetRunReport();
+    core::runReport().echo = true;
+    auto& g = core::gameGlobals();
+    g.menuPending = g.messagePause = g.exitPosted = false;
+    g.state.clicked = g.state.cancelled = g.state.timerArmed = 0;
+    msgwin::listshow(0);
+    msgwin::listclose();
+    // A text cut off half-way leaves no page behind for the next start.
+    msgwin::msgwindow(0);
+    msgwin::resetMessageWindow();
+    msgwin::msginit();
+}
+
+void fatalExitKeepingWindow(int code) {
+    platform::trace("fatalExit(%d)", code);
+    core::runReport().fatal = true;
+}
 
 SceneWatch& sceneWatch() {
     static SceneWatch instance;

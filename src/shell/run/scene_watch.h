@@ -27,6 +27,12 @@ void resetSceneWatch();
 // Starts watching the lone scene's files; the scene's end and its errors no longer close
 // the window.
 void startSceneWatch();
+// What a restart clears, for a scene or a whole game: the interpreter, the harness's place in
+// its choices, the run's report, the pending input and the message and list windows.
+void clearRunningScene();
+// A script error of a watched scene or folder stops the scene but leaves the window for the
+// next try.
+void fatalExitKeepingWindow(int code);
 // Once a frame: looks at the files a few times a second and restarts the scene when one
 // has changed.
 void sceneWatchStep();

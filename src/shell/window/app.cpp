@@ -21,6 +21,7 @@
 #include "shell/comforts/comforts.h"
 #include "shell/run/auto_play.h"
 #include "shell/run/dump_state.h"
+#include "shell/run/folder_watch.h"
 #include "shell/run/run_outcome.h"
 #include "shell/run/run_tick.h"
 #include "shell/run/scene_watch.h"
@@ -179,6 +180,10 @@ std::optional<int> chooseStart(const CommandLine& cl) {
         script::sceneRun().active = true;
         core::setMode(core::Day);
     }
+    // A watched folder is built into the medium before the game reads it; a failed build
+    // shows its error and the game plays the medium as it was.
+    if (!cl.watchFolder.empty())
+        startFolderWatch(cl.watchFolder, cl.newGameGuide, cl.loadSlot, cl.start);
     if (cl.newGame) startNewGame(cl.newGameGuide);
     if (cl.loadSlot >= 0 && cl.runScript.empty())
         if (const std::optional<int> failed = loadSlotOrStop(cl.loadSlot)) return failed;
