@@ -39,6 +39,7 @@ void restartScene() {
     run.ended = false;
     run.result = -1;
     newGameObjectReset();
+    if (sceneWatch().startState) core::scenario() = *sceneWatch().startState;
     showDayScreen();
     core::setMode(core::Day);
     platform::invalidate();
@@ -82,8 +83,9 @@ SceneWatch& sceneWatch() {
 
 void resetSceneWatch() { sceneWatch() = SceneWatch{}; }
 
-void startSceneWatch() {
+void startSceneWatch(bool keepStart) {
     auto& w = sceneWatch();
+    w.keepStart = keepStart;
     const auto& run = script::sceneRun();
     w.on = true;
     w.files = {lookAt(run.scriptFile)};
@@ -97,6 +99,7 @@ void startSceneWatch() {
 void sceneWatchStep() {
     auto& w = sceneWatch();
     if (!w.on) return;
+    if (w.keepStart && !w.startState) w.startState = core::scenario();
     const uint32_t now = platform::clockMs();
     if (now - w.lastLook < kLookEveryMs) return;
     w.lastLook = now;

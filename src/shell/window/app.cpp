@@ -174,7 +174,7 @@ std::optional<int> chooseStart(const CommandLine& cl) {
             }
             script::interpreter().halted = true;  // a watched scene waits for its mending
         }
-        if (cl.watch) startSceneWatch();
+        if (cl.watch) startSceneWatch(cl.loadSlot >= 0 || cl.start.given());
         // A lone scene starts on the screen the day loop keeps.
         showDayScreen();
         script::sceneRun().active = true;
