@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starting the demo story at a chosen point: a new game on the bridge at night, a lone scene
-# on a saved slot's words, a start point the medium has no schedule for, and a start point
-# equal to the new game's own, which changes nothing.
+# on a saved slot's words, a start point the medium has no schedule for, a start point equal
+# to the new game's own, and start options given to a game started from the logo, which
+# change nothing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
@@ -71,3 +72,13 @@ run --frames 300 --new-game 3 --day 5 --hour 8:00 --place 15 --trace "$work/same
   --snap 250:"$work/same.png"
 cmp "$work/plain.txt" "$work/same.txt"
 cmp "$work/plain.png" "$work/same.png"
+
+# From the logo the start options are said to change nothing, and they do not.
+run --frames 300 --trace "$work/logo.txt" --snap 250:"$work/logo.png" 2>"$work/logo_err.txt"
+run --frames 300 --day 8 --hour 20 --place 45 --set W1=11 --trace "$work/logo_opts.txt" \
+  --snap 250:"$work/logo_opts.png" 2>"$work/logo_opts_err.txt"
+cmp "$work/logo.txt" "$work/logo_opts.txt"
+cmp "$work/logo.png" "$work/logo_opts.png"
+if grep -q 'change nothing' "$work/logo_err.txt"; then exit 1; fi
+grep -qx 'Velmoranth: --day, --hour, --place and --set change nothing without --new-game, --load-slot, --run-script or --watch FOLDER' \
+  "$work/logo_opts_err.txt"

@@ -41,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (shell::parseCommandLine(args, cl, error)) {
         if (!error.empty()) std::abort();
         checkStartPoint(cl.start);
-        if (cl.start.given() && !cl.newGame && cl.loadSlot < 0 && cl.runScript.empty()) std::abort();
     } else if (error.empty() || error.find('\n') != std::string::npos) {
         std::abort();
     }

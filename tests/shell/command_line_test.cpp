@@ -98,6 +98,11 @@ TEST(CommandLine, StartPointsAreReadWithTheStartTheyNeed) {
     shell::CommandLine plain;
     ASSERT_TRUE(shell::parseCommandLine({"--new-game"}, plain, error));
     EXPECT_FALSE(plain.start.given());
+    // Without a start that plays the day loop they are read, and the start leaves them alone.
+    shell::CommandLine unused;
+    ASSERT_TRUE(shell::parseCommandLine({"--day", "8", "--headless"}, unused, error));
+    EXPECT_TRUE(unused.start.given());
+    EXPECT_FALSE(unused.newGame);
 }
 
 TEST(CommandLine, AStartPointNamingWhatDoesNotExistIsRefusedWithOneLine) {
@@ -121,12 +126,7 @@ TEST(CommandLine, AStartPointNamingWhatDoesNotExistIsRefusedWithOneLine) {
         {{"--new-game", "--set", "W1"}, "--set: 'W1" + list},
         {{"--new-game", "--set", "W1=6,"}, "--set: 'W1=6," + list},
         {{"--new-game", "--set", "W=6"}, "--set: 'W=6" + list},
-        {{"--day", "8"},
-         "--day, --hour, --place and --set need --new-game, --load-slot, --run-script or "
-         "--watch FOLDER"},
-        {{"--set", "F300=1", "--headless"},
-         "--day, --hour, --place and --set need --new-game, --load-slot, --run-script or "
-         "--watch FOLDER"},
+        {{"--day", "13x"}, "--day: '13x' is not a day from 0 to 99"},
     };
     for (const auto& [args, expected] : cases) {
         shell::CommandLine cl;

@@ -186,11 +186,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
     }
     // A watched folder starts a new game unless a slot is named.
     if (!out.watchFolder.empty() && out.loadSlot < 0) out.newGame = true;
-    if (out.start.given() && !out.newGame && out.loadSlot < 0 && out.runScript.empty()) {
-        error = "--day, --hour, --place and --set need --new-game, --load-slot, --run-script or "
-                "--watch FOLDER";
-        return false;
-    }
+
     if (out.newGame && !out.runScript.empty()) {
         error = "--new-game and --run-script cannot be used together";
         return false;

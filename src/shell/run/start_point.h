@@ -21,6 +21,11 @@ struct StartPoint {
     bool given() const { return day || hour || place || !settings.empty(); }
 };
 
+// Said when start options come without a start that plays the day loop: they change nothing.
+constexpr const char* kStartPointUnused =
+    "--day, --hour, --place and --set change nothing without --new-game, --load-slot, "
+    "--run-script or --watch FOLDER";
+
 // Reads the start option args[i] (--day, --hour, --place, --set) and its value into point,
 // moving i past the value. nullopt when args[i] is no start option; false with a one-line
 // error when its value names no day, hour, place, word or flag.

@@ -134,6 +134,10 @@ std::optional<int> loadSlotOrStop(int slot) {
 // schedule for its day. Without start options nothing is touched.
 std::optional<int> startAtStartPoint(const CommandLine& cl) {
     if (!cl.start.given()) return std::nullopt;
+    if (!cl.newGame && cl.loadSlot < 0 && cl.runScript.empty()) {
+        core::reportRunNotice(kStartPointUnused);
+        return std::nullopt;
+    }
     if (const std::string refusal = cl.runScript.empty() ? scheduleMissingFor(cl.start) : "";
         !refusal.empty()) {
         platform::trace("start: %s", refusal.c_str());
