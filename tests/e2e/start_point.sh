@@ -72,6 +72,12 @@ run --frames 300 --new-game 3 --day 5 --hour 8:00 --place 15 --trace "$work/same
   --snap 250:"$work/same.png"
 cmp "$work/plain.txt" "$work/same.txt"
 cmp "$work/plain.png" "$work/same.png"
+# The state view is drawn only as the window paints: the game's picture stays its own, and
+# the trace gains only the state lines.
+run --frames 300 --new-game 3 --show-state --trace "$work/view.txt" --snap 250:"$work/view.png"
+cmp "$work/plain.png" "$work/view.png"
+grep -qx 'state W40 1 -> 3 at start' "$work/view.txt"
+grep -v '^state ' "$work/view.txt" | cmp - "$work/plain.txt"
 
 # From the logo the start options are said to change nothing, and they do not.
 run --frames 300 --trace "$work/logo.txt" --snap 250:"$work/logo.png" 2>"$work/logo_err.txt"
