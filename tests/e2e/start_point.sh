@@ -58,6 +58,17 @@ assert s["work"][33:36] == [5, 9, 0] and s["work"][40] == 2, s["work"][33:41]
 PY
 grep -A1 -x 'getmsg(0)' "$work/slot_trace.txt" | grep -qx find
 
+# The same slot loaded into the day loop, moved to the bridge by night: the man is there.
+run --frames 60 --load-slot 0 --day 8 --hour 20 --place 45 --trace "$work/slot_bridge.txt" \
+  --dump-state "$work/slot_bridge.json" 2>/dev/null
+grep 'unpressfile(.*\.SCR)' "$work/slot_bridge.txt" | head -2 |
+  cmp - <(printf 'unpressfile(SM000.SCR)\nunpressfile(SJ000.SCR)\n')
+python3 - "$work/slot_bridge.json" <<'PY'
+import json, sys
+s = json.load(open(sys.argv[1]))
+assert s["work"][33:37] == [8, 20, 0, 45] and s["work"][40] == 2 and s["flags"][7] == 1, s["work"][33:41]
+PY
+
 # A day the story has no schedule for is refused with one line, before anything plays.
 status=0
 run --frames 60 --new-game --day 13 2>"$work/refused.txt" || status=$?
