@@ -56,9 +56,10 @@ void cutInto(const std::string& gbk, std::vector<std::string>& lines) {
     }
 }
 
-std::string format(const char* pattern, int a, int b = 0, int c = 0, int d = 0) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, a, b, c, d);
+// "20:05": the clock as the date plate shows it.
+std::string clockText(int hour, int minute) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
     return text;
 }
 
@@ -66,12 +67,12 @@ std::vector<std::string> stateLines() {
     using namespace core;
     const int place = getWork(kWorkPlace);
     std::vector<std::string> lines;
-    lines.push_back(format("day %d %02d:%02d place %d ", getWork(kWorkDay), getWork(kWorkHour),
-                           getWork(kWorkMinute), place) +
-                    std::string(script::placeLongName(place)));
+    lines.push_back("day " + std::to_string(getWork(kWorkDay)) + " " +
+                    clockText(getWork(kWorkHour), getWork(kWorkMinute)) + " place " +
+                    std::to_string(place) + " " + std::string(script::placeLongName(place)));
     const std::string scene = stateWatch().scene.empty() ? "-" : stateWatch().scene;
     lines.push_back("scene " + scene + (script::interpreter().running ? "" : " (ended)") +
-                    format(" guide %d", getWork(kWorkGuide)));
+                    " guide " + std::to_string(getWork(kWorkGuide)));
     std::vector<std::string> levels = {"levels"};
     for (int letter = 0; letter < kCharacterCount; ++letter)
         levels.push_back(std::string(1, char('A' + letter)) +
@@ -79,7 +80,8 @@ std::vector<std::string> stateLines() {
     wrapInto(levels, lines);
     std::vector<std::string> changes = {"changed:"};
     for (const StateChange& c : changesSinceSceneStart())
-        changes.push_back(format(c.flag ? "F%d %d->%d" : "W%d %d->%d", c.number, c.before, c.after));
+        changes.push_back((c.flag ? "F" : "W") + std::to_string(c.number) + " " +
+                          std::to_string(c.before) + "->" + std::to_string(c.after));
     if (changes.size() == 1) changes.push_back("nothing");
     wrapInto(changes, lines);
     return lines;
