@@ -94,6 +94,14 @@ printf '\000\000\000[drives]\nC=/srv/c\nD=/media/cdrom\n' | seed ini drives
 for p in 'C:\GAME\SYSTEM\TITLEX.BMP' '..\SAVEDATA\.\QTX00001' 'D:SYSTEM' '\\server\share\x'; do
   printf '%s' "$p" | seed windows_path "$(printf '%s' "$p" | tr -c 'A-Za-z0-9' _)"
 done
+# The game's command line, one argument a line: start points kept and refused.
+printf '%s\n' --new-game 3 --day 8 --hour 20:30 --place 45 --set 'W1=11,F300=1' | head -c -1 |
+  seed command_line start-point
+printf '%s\n' --run-script a.vms --load-slot 2 --set W63=-32768 --watch --show-state |
+  head -c -1 | seed command_line scene-on-slot
+printf '%s\n' --watch story --hour 7 --set 'F511=1,w0=32767' | head -c -1 |
+  seed command_line watched-folder
+printf '%s\n' --new-game --hour 8: --set 'W64=1' | head -c -1 | seed command_line refused
 python3 - "$corpus/progman" <<'PY'
 import os, sys
 out = sys.argv[1]

@@ -15,7 +15,17 @@ bool inTable(int n, int size, const char* table, const char* range, const char* 
     return false;
 }
 
+void noteChange(bool flag, int number, int before, int after) {
+    if (before != after && scenarioHooks().changed)
+        scenarioHooks().changed(flag, number, before, after);
+}
+
 }  // namespace
+
+ScenarioHooks& scenarioHooks() {
+    static ScenarioHooks instance;
+    return instance;
+}
 
 ScenarioState& scenario() {
     static ScenarioState instance;
@@ -27,8 +37,10 @@ int16_t getWork(int n) {
 }
 
 void setWork(int n, int value) {
-    if (inTable(n, kWorkCount, "work word", "W0-W63", "write ignored"))
-        scenario().work[n] = static_cast<int16_t>(value);
+    if (!inTable(n, kWorkCount, "work word", "W0-W63", "write ignored")) return;
+    const int16_t before = scenario().work[n];
+    scenario().work[n] = static_cast<int16_t>(value);
+    noteChange(false, n, before, scenario().work[n]);
 }
 
 int getFlag(int n) {
@@ -36,7 +48,10 @@ int getFlag(int n) {
 }
 
 void setFlag(int n, int value) {
-    if (inTable(n, kFlagCount, "flag", "0-511", "write ignored")) scenario().flags[n] = value != 0;
+    if (!inTable(n, kFlagCount, "flag", "0-511", "write ignored")) return;
+    const uint8_t before = scenario().flags[n];
+    scenario().flags[n] = value != 0;
+    noteChange(true, n, before, scenario().flags[n]);
 }
 
 int16_t getLocalWork(int n) {
@@ -83,6 +98,7 @@ void advanceClock(int hours, int minutes) {
     // Every intermediate value is a signed 16-bit word, as the words themselves are; C++
     // division truncates toward zero and % keeps the dividend's sign, as required.
     auto& w = scenario().work;
+    const auto before = w;
     const auto h = static_cast<int16_t>(hours);
     const auto m = static_cast<int16_t>(minutes);
     w[kWorkMinute] = static_cast<int16_t>(w[kWorkMinute] + static_cast<int16_t>(h * 60) + m);
@@ -90,6 +106,7 @@ void advanceClock(int hours, int minutes) {
     w[kWorkMinute] = static_cast<int16_t>(w[kWorkMinute] % 60);
     w[kWorkDay] = static_cast<int16_t>(w[kWorkDay] + w[kWorkHour] / 24);
     w[kWorkHour] = static_cast<int16_t>(w[kWorkHour] % 24);
+    for (int word : {kWorkDay, kWorkHour, kWorkMinute}) noteChange(false, word, before[word], w[word]);
 }
 
 int16_t characterLevel(int letter) {

@@ -50,6 +50,14 @@ void setLocalWork(int n, int value);
 int getLocalFlag(int n);
 void setLocalFlag(int n, int value);
 
+// Told of each write that changes a flag or a work word, with the values before and after; the
+// local ones, and the resets and loads that replace the arrays whole, say nothing. The shell
+// installs it for authors; null: nobody listens.
+struct ScenarioHooks {
+    void (*changed)(bool flag, int number, int before, int after) = nullptr;
+};
+ScenarioHooks& scenarioHooks();
+
 // Clears the lasting state and sets the new-game calendar, place and guide character.
 void newGameReset();
 // Clears the local flags and words at a script start, and forgets the character picture.

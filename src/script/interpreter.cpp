@@ -64,6 +64,7 @@ namespace {
 
 void startScript(std::span<uint8_t> script) {
     auto& s = interpreter();
+    if (scriptHooks().scriptStarted) scriptHooks().scriptStarted();
     s.running = true;
     s.script = script.size() > kScriptBufferSize ? script.first(kScriptBufferSize) : script;
     s.pc = s.commandPos = 0;

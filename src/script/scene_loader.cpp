@@ -66,10 +66,17 @@ void fetch(const std::string& member, std::span<uint8_t> into, size_t& length) {
     if (!found(member, into, length)) reportMissing(member);
 }
 
+// The scene's script, named to whoever follows the scenes.
+void fetchScript(const std::string& member) {
+    auto& b = core::sceneBuffers();
+    fetch(member, b.script, b.scriptLength);
+    if (scriptHooks().scriptFetched) scriptHooks().scriptFetched(member);
+}
+
 void fetchPair(const std::string& messageName) {
     auto& b = core::sceneBuffers();
     fetch(messageName, b.message, b.messageLength);
-    fetch(scriptMemberOf(messageName), b.script, b.scriptLength);
+    fetchScript(scriptMemberOf(messageName));
 }
 
 void ensureBuffers() {
@@ -97,7 +104,7 @@ void loadCharacterScenario(int letter, int number) {
         return;
     }
     core::setWork(core::kWorkVariant, (*fetched)[fetched->rfind('.') - 1] - 'A');
-    fetch(scriptMemberOf(*fetched), b.script, b.scriptLength);
+    fetchScript(scriptMemberOf(*fetched));
 }
 
 }  // namespace
@@ -152,7 +159,7 @@ void loadPlaceScript(int place) {
                       std::to_string(place));
         return;
     }
-    fetch(scriptMemberOf(*message), b.script, b.scriptLength);
+    fetchScript(scriptMemberOf(*message));
     fetch(*message, b.message, b.messageLength);
 }
 

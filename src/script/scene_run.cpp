@@ -136,6 +136,12 @@ std::string loadSceneFiles(const std::string& scriptFile, const std::string& mes
     return readInto(messagesFile, b.message, b.messageLength);
 }
 
+std::string messagesBeside(const std::string& scriptFile) {
+    if (!endsWith(scriptFile, ".vms")) return {};
+    std::string text = scriptFile.substr(0, scriptFile.size() - 4) + ".txt";
+    return platform::fileStamp(text) ? text : std::string();
+}
+
 void sceneRunStep() {
     auto& run = sceneRun();
     if (run.ended) return;  // the window closes after this frame

@@ -27,6 +27,9 @@ void resetSceneRun();
 // beside a compiled script, "X.SCR.map" gives its source lines. Returns an empty string, or one line for each problem, naming the file (and the
 // source line) and the problem.
 std::string loadSceneFiles(const std::string& scriptFile, const std::string& messagesFile);
+// The message text beside a scene source: "X.txt" for "X.vms" when that file exists, else
+// empty (a compiled script names its message block itself).
+std::string messagesBeside(const std::string& scriptFile);
 // The day mode's step while a lone scene runs: one interpreter call a frame; when the
 // script ends, the program closes.
 void sceneRunStep();

@@ -2,6 +2,8 @@
 // shell installs them at start-up.
 #pragma once
 
+#include <string>
+
 #include "core/game_state.h"
 
 namespace script {
@@ -14,6 +16,10 @@ struct ScriptHooks {
     void (*openOptions)() = nullptr;
     // A script error ends the game; a watched scene keeps its window instead.
     void (*fatalExit)(int code) = core::fatalExit;
+    // For the authors' state view and trace: a scene's script member has been read into the
+    // script buffer, and a script starts (before its first command). Null: nobody listens.
+    void (*scriptFetched)(const std::string& member) = nullptr;
+    void (*scriptStarted)() = nullptr;
 };
 
 ScriptHooks& scriptHooks();

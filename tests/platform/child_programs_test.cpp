@@ -58,6 +58,19 @@ TEST(ProgramStatus, IsUnknownWhileTheProgramRunsAndGivenOnceItEnds) {
     EXPECT_EQ(platform::programStatus(*waited, true), 5);
 }
 
+TEST(StartProgram, WritesTheProgramsOutputAndErrorsToTheNamedFile) {
+    const std::string folder = testing_support::makeScratchFolder("vm_output");
+    const std::string out = folder + "/out.txt";
+    testing_support::writeFile(out, "an older run's output, longer than this one's");
+    const auto id = platform::startProgram({"sh", "-c", "echo one; echo two >&2; exit 2"}, out);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(platform::programStatus(*id, true), 2);
+    EXPECT_EQ(testing_support::readFile(out), "one\ntwo\n");
+    errno = 0;
+    EXPECT_FALSE(platform::startProgram({"true"}, folder + "/missing/out.txt"));
+    std::filesystem::remove_all(folder);
+}
+
 TEST(StartProgram, SetsErrnoWhenTheProgramIsNotOnPath) {
     errno = 0;
     EXPECT_FALSE(platform::startProgram({"vm-no-such-program"}));

@@ -50,6 +50,18 @@ TEST_F(HostFolders, ListSubfoldersNamesFoldersAndLinksToThemOnly) {
     EXPECT_FALSE(platform::listSubfolders(root + "/file.txt"));
 }
 
+TEST_F(HostFolders, FilesBelowWalksEveryFolderInNameOrder) {
+    testing_support::writeFile(root + "/sub/b.vms", "b");
+    std::filesystem::create_directory(root + "/sub/deeper");
+    testing_support::writeFile(root + "/sub/deeper/a.txt", "a");
+    EXPECT_EQ(platform::filesBelow(root),
+              (std::vector<std::string>{root + "/file.txt", root + "/link_to_file",
+                                        root + "/link_to_sub/b.vms",
+                                        root + "/link_to_sub/deeper/a.txt", root + "/sub/b.vms",
+                                        root + "/sub/deeper/a.txt"}));
+    EXPECT_TRUE(platform::filesBelow(root + "/missing").empty());
+}
+
 TEST_F(HostFolders, MakeFolderMakesOneLevelWithTheAskedPermissions) {
     const mode_t mask = umask(022);
     ASSERT_TRUE(platform::makeFolder(root + "/open"));
@@ -95,6 +107,8 @@ TEST(ProgramPath, IsTheRunningTestProgram) {
     ASSERT_FALSE(self.empty());
     EXPECT_EQ(self, std::filesystem::canonical("/proc/self/exe").string());
     EXPECT_EQ(std::filesystem::path(self).filename(), "test_platform");
+    EXPECT_EQ(platform::besideProgram("vmtool"),
+              (std::filesystem::path(self).parent_path() / "vmtool").string());
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string> kNotState = {
     {"messageHooks", "hooks the shell installs"}, {"loadHooks", "hooks the shell installs"},
     {"scriptHooks", "hooks the shell installs"},  {"effectBuffers", "working copies of one effect"},
-    {"theRegistry", "the registry itself"},
+    {"theRegistry", "the registry itself"},  {"scenarioHooks", "hooks the shell installs"},
+    {"viewedHandlers", "the window handlers the state view stands before"},
 };
 
 // The name of the accessor that a line "X& name() {" opens, if the next line is "static X y...;"

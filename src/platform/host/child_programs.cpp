@@ -1,8 +1,10 @@
 // Starting programs with posix_spawnp and collecting their exit status with waitpid.
 #include "platform/host/child_programs.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -10,7 +12,10 @@ extern char** environ;
 
 namespace platform {
 
-std::optional<ProgramId> startProgram(const std::vector<std::string>& argv) {
+namespace {
+
+std::optional<ProgramId> spawn(const std::vector<std::string>& argv,
+                               const posix_spawn_file_actions_t* actions) {
     if (argv.empty()) {
         errno = EINVAL;
         return std::nullopt;
@@ -21,12 +26,37 @@ std::optional<ProgramId> startProgram(const std::vector<std::string>& argv) {
     pointers.push_back(nullptr);
     pid_t pid = 0;
     const int error =
-        posix_spawnp(&pid, args[0].c_str(), nullptr, nullptr, pointers.data(), environ);
+        posix_spawnp(&pid, args[0].c_str(), actions, nullptr, pointers.data(), environ);
     if (error != 0) {
         errno = error;
         return std::nullopt;
     }
     return pid;
+}
+
+}  // namespace
+
+std::optional<ProgramId> startProgram(const std::vector<std::string>& argv) {
+    return spawn(argv, nullptr);
+}
+
+std::optional<ProgramId> startProgram(const std::vector<std::string>& argv,
+                                      const std::string& outputFile) {
+    posix_spawn_file_actions_t actions;
+    if (const int error = posix_spawn_file_actions_init(&actions); error != 0) {
+        errno = error;
+        return std::nullopt;
+    }
+    int error = posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
+                                                 O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (error == 0) error = posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::optional<ProgramId> id;
+    if (error == 0)
+        id = spawn(argv, &actions);
+    else
+        errno = error;
+    posix_spawn_file_actions_destroy(&actions);
+    return id;
 }
 
 std::optional<int> programStatus(ProgramId id, bool wait) {

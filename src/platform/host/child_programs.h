@@ -16,6 +16,10 @@ constexpr int kProgramKilled = -1;
 // CreateProcess: starts argv[0], found on PATH, with argv as its arguments, and does not wait.
 // Its id, or nullopt (errno set) when it could not be started.
 std::optional<ProgramId> startProgram(const std::vector<std::string>& argv);
+// CreateProcess with STARTF_USESTDHANDLES: as startProgram, the program's standard output and
+// standard error both written to the host file outputFile (created or emptied first).
+std::optional<ProgramId> startProgram(const std::vector<std::string>& argv,
+                                      const std::string& outputFile);
 // WaitForSingleObject and GetExitCodeProcess: the exit status of a started program once it has
 // ended (see kProgramKilled), waiting for it when wait is set; nullopt while it still
 // runs. Either way an ended program is reaped, so its status is given once.

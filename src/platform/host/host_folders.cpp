@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -29,6 +30,38 @@ std::optional<std::vector<std::string>> listSubfolders(const std::string& hostFo
     return names;
 }
 
+namespace {
+
+constexpr int kDeepestFolder = 8;
+
+void collectFiles(const std::string& folder, int depth, std::vector<std::string>& out) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> names;
+    while (const dirent* e = readdir(dir))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const std::string path = joinPath(folder, name);
+        struct stat info {};
+        if (stat(path.c_str(), &info) != 0) continue;
+        if (S_ISREG(info.st_mode))
+            out.push_back(path);
+        else if (S_ISDIR(info.st_mode) && depth < kDeepestFolder)
+            collectFiles(path, depth + 1, out);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> filesBelow(const std::string& hostFolder) {
+    std::vector<std::string> files;
+    collectFiles(hostFolder, 0, files);
+    return files;
+}
+
 bool makeFolder(const std::string& hostFolder, bool ownerOnly) {
     return mkdir(hostFolder.c_str(), ownerOnly ? 0700 : 0777) == 0;
 }
@@ -46,6 +79,13 @@ std::string programPath() {
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     if (n <= 0) return {};
     return std::string(path, static_cast<size_t>(n));
+}
+
+std::string besideProgram(std::string_view name) {
+    const std::string self = programPath();
+    const size_t slash = self.rfind('/');
+    if (slash == std::string::npos) return {};
+    return joinPath(self.substr(0, slash), name);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -12,6 +13,9 @@ bool isFolder(const std::string& hostPath);
 // opendir and readdir: the names of the folders inside a host folder (links to folders count),
 // in the order the host lists them; nullopt when it cannot be listed.
 std::optional<std::vector<std::string>> listSubfolders(const std::string& hostFolder);
+// The regular files anywhere below a host folder, as host paths in name order, folders walked
+// depth first (links followed, to at most 8 levels); empty when nothing can be listed.
+std::vector<std::string> filesBelow(const std::string& hostFolder);
 // mkdir of one folder whose parent exists: open to everyone, or to its owner only. False
 // (errno set, EEXIST when it is there already) on failure.
 bool makeFolder(const std::string& hostFolder, bool ownerOnly = false);
@@ -23,5 +27,8 @@ bool writableFolder(const std::string& hostFolder);
 bool readableFile(const std::string& hostFile);
 // GetModuleFileName: the host path of the running program; empty when unknown.
 std::string programPath();
+// A file named as it would lie beside the running program (the program's folder joined with
+// the name); empty when the program's path is unknown.
+std::string besideProgram(std::string_view name);
 
 }  // namespace platform

@@ -55,11 +55,15 @@ const char* usageText() {
            "  --trace-all                also trace what a waiting menu repeats every frame\n"
            "  --run-script F.SCR|F.vms   start in the day mode with this scene; end with it\n"
            "  --messages F.MSG|F.txt     the scene's message block (with --run-script)\n"
-           "  --watch                    rebuild and restart the scene when its files change\n"
+           "  --watch [FOLDER]           rebuild and restart the scene, or the game from the\n"
+           "                             scenario FOLDER, when its files change\n"
            "  --auto                     click through every wait after a short pause\n"
            "  --choose I,J,...           answer the menus in order with these items (from 0)\n"
            "  --new-game [G]             start in the day loop of a new game (guide G, 0 to 6)\n"
            "  --load-slot N              start in the day loop with save slot N (0-23) loaded\n"
+           "  --day D, --hour H[:MM], --place P, --set W1=6,F300=1\n"
+           "                             start at that day, hour, place, with those words and flags\n"
+           "  --show-state               show the state view (day, place, scene, changed words)\n"
            "  --scale N                  window scale 1 to 4\n"
            "  --uncapped                 no frame limiter\n"
            "  --font FILE                TrueType font for the game's text\n"
@@ -130,6 +134,11 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
             out.traceAll = true;
         } else if (a == "--watch") {
             out.watch = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) out.watchFolder = args[++i];
+        } else if (a == "--show-state") {
+            out.showState = true;
+        } else if (const auto start = parseStartOption(args, i, out.start, error)) {
+            if (!*start) return false;
         } else if (a == "--auto") {
             out.autoClick = true;
         } else if (a == "--choose") {
@@ -167,16 +176,19 @@ bool parseCommandLine(const std::vector<std::string>& args, CommandLine& out,
         error = "--messages needs --run-script";
         return false;
     }
-    if (out.watch && out.runScript.empty()) {
-        error = "--watch needs --run-script";
+    if (out.watch && out.runScript.empty() && out.watchFolder.empty()) {
+        error = "--watch needs --run-script or a scenario folder";
         return false;
     }
+    if (!out.watchFolder.empty() && !out.runScript.empty()) {
+        error = "--watch FOLDER and --run-script cannot be used together";
+        return false;
+    }
+    // A watched folder starts a new game unless a slot is named.
+    if (!out.watchFolder.empty() && out.loadSlot < 0) out.newGame = true;
+
     if (out.newGame && !out.runScript.empty()) {
         error = "--new-game and --run-script cannot be used together";
-        return false;
-    }
-    if (out.loadSlot >= 0 && !out.runScript.empty()) {
-        error = "--load-slot and --run-script cannot be used together";
         return false;
     }
     if (out.loadSlot >= 0 && out.newGame) {

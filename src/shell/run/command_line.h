@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "shell/run/start_point.h"
 
 namespace shell {
 
@@ -24,6 +25,9 @@ struct CommandLine {
     bool autoClick = false;    // every wait is clicked through after a short pause
     std::vector<int> choices;  // menu items to choose, in order
     bool watch = false;        // the scene is rebuilt and restarted when its files change
+    std::string watchFolder;   // a scenario folder rebuilt into the medium on every change
+    StartPoint start;          // the day, hour, place, words and flags to start the game at
+    bool showState = false;    // the authors' state view shown from the start
     bool showHelp = false;
     bool showVersion = false;
 };

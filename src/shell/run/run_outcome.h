@@ -7,8 +7,9 @@
 
 namespace shell {
 
-// Exit statuses besides 0 (and 2, a bad command line).
+// Exit statuses besides 0.
 constexpr int kExitFailed = 1;         // an error, a fatal exit, a file that cannot be read
+constexpr int kExitBadCommandLine = 2;  // also a start point the medium does not have
 constexpr int kExitSceneUnfinished = 3;  // --run-script: the frames ran out first
 
 // Once after the folders are read: how to mend a start without recorded folders. True when

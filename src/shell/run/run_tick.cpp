@@ -4,6 +4,7 @@
 #include "core/state_registry.h"
 #include "platform/platform.h"
 #include "shell/run/auto_play.h"
+#include "shell/run/folder_watch.h"
 #include "shell/run/scene_watch.h"
 #include "shell/window/frame_tick.h"
 
@@ -20,6 +21,7 @@ void runTick() {
     auto& t = runTicks();
     platform::setTraceFrame(t.passes);
     sceneWatchStep();
+    folderWatchStep();
     autoPlayStep();
     frameTick();
     // Input handled before the next pass belongs to that pass's frame.

@@ -32,32 +32,14 @@ bool changed() {
     return any;
 }
 
-// A script error of a watched scene stops the scene but leaves the window for the next try.
-void fatalExitKeepingWindow(int code) {
-    platform::trace("fatalExit(%d)", code);
-    core::runReport().fatal = true;
-}
-
 void restartScene() {
     auto& run = script::sceneRun();
     const std::string error = script::loadSceneFiles(run.scriptFile, run.messagesFile);
-    script::resetInterpreter();
+    clearRunningScene();
     run.ended = false;
     run.result = -1;
-    autoPlay().nextChoice = 0;
-    autoPlay().waiting = false;
-    core::resetRunReport();
-    core::runReport().echo = true;
-    auto& g = core::gameGlobals();
-    g.menuPending = g.messagePause = g.exitPosted = false;
-    g.state.clicked = g.state.cancelled = g.state.timerArmed = 0;
-    msgwin::listshow(0);
-    msgwin::listclose();
-    // A text cut off half-way leaves no page behind for the next start.
-    msgwin::msgwindow(0);
-    msgwin::resetMessageWindow();
-    msgwin::msginit();
     newGameObjectReset();
+    if (sceneWatch().startState) core::scenario() = *sceneWatch().startState;
     showDayScreen();
     core::setMode(core::Day);
     platform::invalidate();
@@ -72,6 +54,28 @@ void restartScene() {
 
 }  // namespace
 
+void clearRunningScene() {
+    script::resetInterpreter();
+    autoPlay().nextChoice = 0;
+    autoPlay().waiting = false;
+    core::resetRunReport();
+    core::runReport().echo = true;
+    auto& g = core::gameGlobals();
+    g.menuPending = g.messagePause = g.exitPosted = false;
+    g.state.clicked = g.state.cancelled = g.state.timerArmed = 0;
+    msgwin::listshow(0);
+    msgwin::listclose();
+    // A text cut off half-way leaves no page behind for the next start.
+    msgwin::msgwindow(0);
+    msgwin::resetMessageWindow();
+    msgwin::msginit();
+}
+
+void fatalExitKeepingWindow(int code) {
+    platform::trace("fatalExit(%d)", code);
+    core::runReport().fatal = true;
+}
+
 SceneWatch& sceneWatch() {
     static SceneWatch instance;
     return instance;
@@ -79,8 +83,9 @@ SceneWatch& sceneWatch() {
 
 void resetSceneWatch() { sceneWatch() = SceneWatch{}; }
 
-void startSceneWatch() {
+void startSceneWatch(bool keepStart) {
     auto& w = sceneWatch();
+    w.keepStart = keepStart;
     const auto& run = script::sceneRun();
     w.on = true;
     w.files = {lookAt(run.scriptFile)};
@@ -94,6 +99,7 @@ void startSceneWatch() {
 void sceneWatchStep() {
     auto& w = sceneWatch();
     if (!w.on) return;
+    if (w.keepStart && !w.startState) w.startState = core::scenario();
     const uint32_t now = platform::clockMs();
     if (now - w.lastLook < kLookEveryMs) return;
     w.lastLook = now;

@@ -2,13 +2,16 @@
 // and the main window's messages that the shell itself answers.
 #include "shell/window/app.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/folders.h"
+#include "core/scenario_state.h"
 #include "core/run_report.h"
 #include "core/state_registry.h"
+#include "graphics/display_commands.h"
 #include "graphics/screen_output.h"
 #include "platform/platform.h"
 #include "platform/host/resident_memory.h"
@@ -19,9 +22,13 @@
 #include "shell/run/auto_play.h"
 #include "shell/run/dump_state.h"
 #include "shell/run/player_notices.h"
+#include "shell/run/folder_watch.h"
 #include "shell/run/run_outcome.h"
 #include "shell/run/run_tick.h"
 #include "shell/run/scene_watch.h"
+#include "shell/run/start_point.h"
+#include "shell/run/state_view.h"
+#include "shell/run/state_watch.h"
 #include "shell/window/frame_tick.h"
 #include "shell/window/game_init.h"
 #include "shell/window/input.h"
@@ -116,12 +123,56 @@ std::optional<int> startUp(const CommandLine& cl) {
     return std::nullopt;
 }
 
+// The slot loaded into the day loop, as the title's load screen would; the exit status when
+// it cannot be read.
+std::optional<int> loadSlotOrStop(int slot) {
+    const std::string error = save::loadSlotAtStart(slot);
+    if (error.empty()) return std::nullopt;
+    platform::trace("load-slot: %s", error.c_str());
+    core::reportRunError(error);
+    platform::shutdown();
+    return kExitFailed;
+}
+
+// The start point put into the game just started; the exit status when the medium has no
+// schedule for its day. Without start options nothing is touched.
+std::optional<int> startAtStartPoint(const CommandLine& cl) {
+    if (!cl.start.given()) return std::nullopt;
+    if (!cl.newGame && cl.loadSlot < 0 && cl.runScript.empty()) {
+        core::reportRunNotice(kStartPointUnused);
+        return std::nullopt;
+    }
+    if (const std::string refusal = cl.runScript.empty() ? scheduleMissingFor(cl.start) : "";
+        !refusal.empty()) {
+        platform::trace("start: %s", refusal.c_str());
+        core::reportRunError(refusal);
+        platform::shutdown();
+        return kExitBadCommandLine;
+    }
+    const auto clock = [] {
+        return std::array{core::getWork(core::kWorkDay), core::getWork(core::kWorkHour),
+                          core::getWork(core::kWorkMinute)};
+    };
+    const auto before = clock();
+    applyStartPoint(cl.start);
+    if (clock() != before) graphics::dispdate();  // the date plate shows the start point's day
+    return std::nullopt;
+}
+
 // How the game starts: a lone scene (watched or not), a new game, a saved slot, or, with none
 // of them, the logo the window object was built on; and whether it plays without hands.
 // Returns the exit status when the chosen start cannot be made.
 std::optional<int> chooseStart(const CommandLine& cl) {
+    // The authors' view of the state and its trace lines follow the game from its first scene.
+    if (cl.showState || cl.watch || cl.traceAll) startStateWatch(cl.showState || cl.traceAll);
+    if (cl.showState || cl.watch) enableStateView(cl.showState);
+    // A lone scene may start from a saved slot: the slot's words first, then the scene.
+    if (!cl.runScript.empty() && cl.loadSlot >= 0)
+        if (const std::optional<int> failed = loadSlotOrStop(cl.loadSlot)) return failed;
     if (!cl.runScript.empty()) {
-        const std::string error = script::loadSceneFiles(cl.runScript, cl.runMessages);
+        const std::string error = script::loadSceneFiles(
+            cl.runScript, cl.runMessages.empty() ? script::messagesBeside(cl.runScript)
+                                                 : cl.runMessages);
         if (!error.empty()) {
             platform::trace("run-script: %s", error.c_str());
             core::reportRunError(error);
@@ -131,22 +182,20 @@ std::optional<int> chooseStart(const CommandLine& cl) {
             }
             script::interpreter().halted = true;  // a watched scene waits for its mending
         }
-        if (cl.watch) startSceneWatch();
+        if (cl.watch) startSceneWatch(cl.loadSlot >= 0 || cl.start.given());
         // A lone scene starts on the screen the day loop keeps.
         showDayScreen();
         script::sceneRun().active = true;
         core::setMode(core::Day);
     }
+    // A watched folder is built into the medium before the game reads it; a failed build
+    // shows its error and the game plays the medium as it was.
+    if (!cl.watchFolder.empty())
+        startFolderWatch(cl.watchFolder, cl.newGameGuide, cl.loadSlot, cl.start);
     if (cl.newGame) startNewGame(cl.newGameGuide);
-    if (cl.loadSlot >= 0) {
-        const std::string error = save::loadSlotAtStart(cl.loadSlot);
-        if (!error.empty()) {
-            platform::trace("load-slot: %s", error.c_str());
-            core::reportRunError(error);
-            platform::shutdown();
-            return kExitFailed;
-        }
-    }
+    if (cl.loadSlot >= 0 && cl.runScript.empty())
+        if (const std::optional<int> failed = loadSlotOrStop(cl.loadSlot)) return failed;
+    if (const std::optional<int> refused = startAtStartPoint(cl)) return refused;
     autoPlay().clickWaits = cl.autoClick;
     autoPlay().choices = cl.choices;
     return std::nullopt;
@@ -174,7 +223,9 @@ int runApplication(const CommandLine& cl) {
     if (const std::optional<int> stopped = startUp(cl)) return *stopped;
     if (const std::optional<int> failed = chooseStart(cl)) return *failed;
     comforts::install();
-    return closeRun(cl, platform::runMessageLoop(mainWindowHandlers()));
+    const platform::WindowHandlers handlers = mainWindowHandlers();
+    return closeRun(cl, platform::runMessageLoop(stateView().available ? withStateView(handlers)
+                                                                       : handlers));
 }
 
 }  // namespace shell
