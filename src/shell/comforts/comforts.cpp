@@ -77,7 +77,7 @@ bool comfortKey(int vk) {
 
 void onPageDrawn(int first, int shown, int total) {
     noteStepRead(first, shown);
-    notePageDrawn(first, shown, total);
+    if (scenarioPageShown()) notePageDrawn(first, shown, total);
 }
 
 void keepSwitch(bool Switches::*which) {
@@ -191,7 +191,8 @@ ComfortsState& comfortsState() {
 }
 
 bool dayMessageWaiting() {
-    return core::getMode() == core::WaitIcon && core::gameGlobals().messagePause &&
+    return core::getMode() == core::WaitIcon &&
+           (core::gameGlobals().messagePause || dayNoticeShown()) &&
            msgwin::messageWindow().visible;
 }
 
