@@ -83,4 +83,11 @@ void hideWindow();
 void hideKeyReleased();
 void resetHide();
 
+// ---- the end screens' way back ----
+// Before the game's frame: the wait icon over the end picture or the closing screen.
+void endScreenBeforeFrame();
+// A click there goes back to the title menu; true when it did.
+bool endScreenClicked();
+void resetEndScreen();
+
 }  // namespace shell::comforts
