@@ -50,6 +50,8 @@ def scenes(lines):
 def check(name, mode, ending, exit_line):
     lines, state = run(name)
     assert "File Not Found" not in "\n".join(lines), name
+    # Every voice the story, the finale and the unlock sequence play is on the medium.
+    assert not [l for l in lines if "sound file not found" in l], name
     assert not any(l.startswith("script error") for l in lines), name
     assert state["mode"] == mode, (name, state["mode"])
     assert state["work"][47] == ending, (name, state["work"][47])
@@ -93,9 +95,6 @@ for name, guide, level_word, flag, ending, final_mode in (
         at = played.index("SH003")
         assert played[at:at + 3] == ["SH003", "SH004", "SBG_B02A"], played[at:at + 3]
     assert "opcg(OSHIMAI.BMP)" in lines, name
-    # The finale's closing voice of the ending is on the medium.
-    closing = "WAVE\\%s.WAV" % {2: "MS219", 0: "KA316"}[ending]
-    assert not [l for l in lines if l.startswith(closing) and "not found" in l], (name, closing)
     letter = "ABCDEFGH"[ending]
     assert "edcg(ED_%s00X.BMP, EDC_00X.BMP)" % letter in lines, name
 

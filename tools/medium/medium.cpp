@@ -16,7 +16,7 @@ const MediumPart kParts[] = {
     {"music", writeMusic},
     {"sound effects", writeSoundEffects},
     {"question voices", writeQuestionVoices},
-    {"closing voices", writeClosingVoices},
+    {"game's own voices", writeGameVoices},
     {"main frame", writeMainFramePictures},
     {"guide icons", writeGuideIcons},
     {"scene pictures", writeScenePictures},
