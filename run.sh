@@ -9,8 +9,8 @@ cmake --build build -j"$(nproc)" --target Velmoranth vmtool setup
 data="${XDG_DATA_HOME:-$HOME/.local/share}/velmoranth"
 store="${XDG_CONFIG_HOME:-$HOME/.config}/Quillmarsh/SETUP.ini"
 medium="$data/medium"
-./build/vmtool medium "$medium"
-./build/vmtool scenario build content/story "$medium"
+# Only what changed since the last start is built again (scripts/build-medium.sh).
+./scripts/build-medium.sh ./build/vmtool content/story "$medium"
 build="$PWD/build"
 cd "$medium"
 # The first run installs from the medium, as a player would with setup; later runs find

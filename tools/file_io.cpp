@@ -40,4 +40,9 @@ bool writeFile(const std::string& file, std::span<const uint8_t> bytes, std::str
     return false;
 }
 
+bool writeFile(const std::string& file, std::span<const uint8_t> bytes) {
+    std::string problem;
+    return writeFile(file, bytes, problem);
+}
+
 }  // namespace vmtool

@@ -13,5 +13,8 @@ bool readFile(const std::string& file, std::vector<uint8_t>& bytes, std::string&
 // Writes the file through FILE.tmp, flushed and renamed into place, so a failed write leaves
 // any older file as it was.
 bool writeFile(const std::string& file, std::span<const uint8_t> bytes, std::string& problem);
+// The same for writers whose callers name the failed file themselves. A game reading the old
+// file meanwhile goes on reading it whole.
+bool writeFile(const std::string& file, std::span<const uint8_t> bytes);
 
 }  // namespace vmtool

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -33,11 +34,19 @@ void speakLane(const std::vector<VoiceJob>& jobs, SpeechRun& run) {
         const size_t index = run.next++;
         if (index >= jobs.size()) return;
         const VoiceJob& job = jobs[index];
+        // Spoken beside the file and renamed over it, so a game playing the old one meanwhile
+        // never reads half a file.
+        const std::string spoken = job.file.string() + ".tmp";
         const auto status =
-            platform::runProgram({"espeak-ng", "-v", "cmn", "-w", job.file.string(), job.text});
-        if (status == 0) continue;
+            platform::runProgram({"espeak-ng", "-v", "cmn", "-w", spoken, job.text});
+        std::error_code renamed;
+        if (status == 0) std::filesystem::rename(spoken, job.file, renamed);
+        if (status == 0 && !renamed) continue;
         const std::lock_guard<std::mutex> guard(run.lock);
-        if (!status || *status == kSpawnFailed) {
+        if (status == 0) {
+            run.problem = job.file.string() + ": " + renamed.message();
+            run.ok = false;
+        } else if (!status || *status == kSpawnFailed) {
             run.missing = true;
         } else if (run.ok) {
             run.problem = job.file.string() + ": espeak-ng failed";

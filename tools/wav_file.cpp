@@ -1,7 +1,7 @@
 // WAV writer: a RIFF file with one fmt chunk and one data chunk.
 #include "wav_file.h"
 
-#include <fstream>
+#include "file_io.h"
 
 namespace vmtool {
 
@@ -36,10 +36,7 @@ bool writeWavMono16(const std::string& file, uint32_t sampleRate,
     putTag(out, "data");
     putLittleEndian(out, dataBytes, 4);
     for (int16_t s : samples) putLittleEndian(out, static_cast<uint16_t>(s), 2);
-    std::ofstream stream(file, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(out.data()),
-                 static_cast<std::streamsize>(out.size()));
-    return static_cast<bool>(stream);
+    return writeFile(file, out);
 }
 
 }  // namespace vmtool

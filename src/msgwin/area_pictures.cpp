@@ -4,24 +4,13 @@
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
 #include "graphics/pictures.h"
+#include "msgwin/area_picture_table.h"
 #include "msgwin/list_window.h"
 #include "msgwin/menus.h"
 
 namespace msgwin {
 
 namespace {
-
-struct AreaPicture {
-    const char* name;
-    int x, y;  // half-pixel units
-};
-
-// Indexed by the highlighted item of the area menu.
-constexpr AreaPicture kAreaPictures[kAreaPictureCount] = {
-    {"MAP_S3.BMP", 138, 50}, {"MAP_S4.BMP", 104, 84}, {"MAP_S1.BMP", 119, 12},
-    {"MAP_S5.BMP", 31, 56},  {"MAP_S2.BMP", 154, 17}, {"MAP_S0.BMP", 48, 13},
-    {"MAP_S6.BMP", 218, 82}, {"MAP_S7.BMP", 218, 34},
-};
 
 // The largest area picture on screen, and the part of the saved screen put back under the
 // list window before a new picture is drawn.
@@ -47,7 +36,7 @@ void menupicture() {
     const platform::BitmapRect under = platform::toBitmap(l.window);
     graphics::restorerect(under.x, under.y, kListRestoreWidth, kListRestoreHeight);
     const AreaPicture& p = kAreaPictures[k];
-    const int x = 2 * p.x + 2, y = 2 * (110 - p.y);
+    const int x = areaPictureLeft(p), y = areaPictureBottom(p);
     graphics::setblend(1);
     graphics::drawbmpkey2x(x, y, std::string("SYSTEM\\") + p.name);
     graphics::setblend(0);

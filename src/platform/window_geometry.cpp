@@ -48,4 +48,9 @@ void toPicture(WindowRect picture, int windowX, int windowY, int& pictureX, int&
     pictureY = static_cast<int>(dy * kScreenHeight / picture.h);
 }
 
+void fromPicture(WindowRect picture, int pictureX, int pictureY, int& windowX, int& windowY) {
+    windowX = picture.x + static_cast<int>((2L * pictureX + 1) * picture.w / (2 * kScreenWidth));
+    windowY = picture.y + static_cast<int>((2L * pictureY + 1) * picture.h / (2 * kScreenHeight));
+}
+
 }  // namespace platform::geometry

@@ -23,5 +23,7 @@ WindowRect letterbox(WindowRect area);
 // A window position in picture coordinates (0..639, 0..479), clamped to the picture so
 // that a pointer on a border or a letterbox bar still lands on its nearest edge pixel.
 void toPicture(WindowRect picture, int windowX, int windowY, int& pictureX, int& pictureY);
+// The window position at the middle of a picture pixel: toPicture's way back.
+void fromPicture(WindowRect picture, int pictureX, int pictureY, int& windowX, int& windowY);
 
 }  // namespace platform::geometry

@@ -16,7 +16,9 @@ printf 'WORK 47 = 3\nEXIT -3\n' > SM000.vms
 "$vmtool" pack create medium/SYSTEM/SC_M.DAT SM000.SCR SM000.MSG >/dev/null
 # Clicks answer the finale's wait; the game is finished long before frame 12100, where the
 # unlock sequence is typed, one key every four frames.
+# The end screens as the original leaves them: their way back switched off.
 python3 - > input.txt <<'PY'
+print(0, "command", 33020)
 for f in range(100, 11000, 200):
     print(f, "click")
 for i, key in enumerate("TALVIKGREBNUXO37PADWYH"):

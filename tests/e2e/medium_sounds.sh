@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo medium's music and sounds: every file the sound tables name is written, MIDI files
 # are well-formed (loops end on a bar line with every note closed, jingles are short) and
-# WAV files are PCM 22,050 Hz mono 16-bit and audible; the 180 question voices likewise.
+# WAV files are PCM 22,050 Hz mono 16-bit and audible; the 180 question voices and the game's
+# own voices (the finale's closing ones, the unlock sequence's) likewise.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
@@ -100,7 +101,11 @@ assert total < 3 * 1024 * 1024, total
 groups = ["KA", "SN", "MS", "YT", "MY", "MN", "YM", "RT", "MK", "MI", "SI", "SS"]
 voices = [f for f in os.listdir(os.path.join(root, "WAVE"))
           if f[:2] in groups and f[2:5].isdigit() and f[5:] == ".WAV"]
-assert len(voices) == 180, len(voices)
+# The game's own voices: the finale's closing voice of each ending, the unlock sequence's.
+own = ["KA316", "SN158", "MS219", "YT275", "MY238", "MN228", "YM228", "RT050", "KA020"]
+missing = [c for c in own if c + ".WAV" not in voices]
+assert not missing, missing
+assert len(voices) == 180 + len(own), len(voices)
 for name in voices:
     path = os.path.join(root, "WAVE", name)
     _, samples = pcm(path)

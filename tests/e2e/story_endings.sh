@@ -50,6 +50,8 @@ def scenes(lines):
 def check(name, mode, ending, exit_line):
     lines, state = run(name)
     assert "File Not Found" not in "\n".join(lines), name
+    # Every voice the story, the finale and the unlock sequence play is on the medium.
+    assert not [l for l in lines if "sound file not found" in l], name
     assert not any(l.startswith("script error") for l in lines), name
     assert state["mode"] == mode, (name, state["mode"])
     assert state["work"][47] == ending, (name, state["work"][47])

@@ -67,5 +67,19 @@ TEST(WindowGeometry, PointerMapsToPictureCoordinatesClamped) {
     }
 }
 
+TEST(WindowGeometry, APicturePointPlacedInTheWindowReadsBackAsThatPoint) {
+    const WindowRect pictures[] = {{0, 20, 640, 480}, {0, 40, 1280, 960}, {0, 42, 1280, 960},
+                                   {160, 0, 960, 720}};
+    const int points[][2] = {{0, 0}, {600, 454}, {639, 479}, {321, 17}};
+    for (const WindowRect& picture : pictures)
+        for (const auto& p : points) {
+            int wx = -1, wy = -1, x = -1, y = -1;
+            fromPicture(picture, p[0], p[1], wx, wy);
+            toPicture(picture, wx, wy, x, y);
+            EXPECT_EQ(x, p[0]) << picture.x << "," << picture.y << " " << picture.w;
+            EXPECT_EQ(y, p[1]) << picture.x << "," << picture.y << " " << picture.w;
+        }
+}
+
 }  // namespace
 }  // namespace platform::geometry

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/scene_buffers.h"
 #include "core/state_registry.h"
+#include "msgwin/message_hooks.h"
 #include "msgwin/message_window.h"
 #include "platform/headless/headless.h"
 #include "save/save_screens.h"
@@ -85,6 +86,64 @@ TEST_F(ComfortsTest, TextsOtherThanTheScriptsMessagesAreNotRecorded) {
     noteStepRead(0, 1);  // the script's message has ended: a notice follows
     EXPECT_FALSE(waitingPageReadBefore());
     EXPECT_EQ(show(1, 1), (Steps{false}));
+}
+
+// A page of text drawn through the message window's hook in the given mode, as the frame
+// draws it: a numbered message of the script, or a text nobody waits for.
+struct DrawnPage {
+    const char* what;
+    int mode;
+    bool numbered;
+    bool scenarios;  // the scenario's own page: kept in the backlog, turned by skip and auto
+};
+
+TEST_F(ComfortsTest, TheDaysNoticesAreReadAtOnceAndTheScreensNoticesAreNoPartOfTheStory) {
+    const DrawnPage pages[] = {
+        {"a numbered message of the day", core::WaitIcon, true, true},
+        {"the place's notice", core::WaitIcon, false, true},
+        {"an inline text drawn in the day", core::Day, false, true},
+        {"the save screen's notice", core::SaveScreen, false, false},
+        {"the options screen's notice", core::Options, false, false},
+        {"a notice waiting for its click", core::WaitReturn, false, false},
+    };
+    for (const DrawnPage& page : pages) {
+        resetComforts();
+        msgwin::resetMessageWindow();
+        install();
+        loadBlock("member one");
+        auto& m = msgwin::messageWindow();
+        std::snprintf(m.lines[0].data(), msgwin::kLineBytes, "abcd");
+        core::setMode(page.mode);
+        core::gameGlobals().messagePause = page.numbered;
+        if (page.numbered) msgwin::messageHooks().messageShown(7);
+        msgwin::messageHooks().pageDrawn(0, 1, 1);
+        // The page now waits for its confirm.
+        m.visible = true;
+        core::setMode(page.mode == core::Day ? core::WaitIcon : page.mode);
+        const bool waits = page.mode == core::Day || page.mode == core::WaitIcon;
+        EXPECT_EQ(dayMessageWaiting(), waits) << page.what;
+        EXPECT_EQ(waitingPageReadBefore(), page.scenarios && !page.numbered) << page.what;
+
+        openBacklog();
+        EXPECT_EQ(openView() == View::Backlog, page.scenarios) << page.what;
+        endView();
+
+        // Skip turns a page read before at once; auto turns a page once it had its time.
+        setSkipRunning(true);
+        core::shellState().clicked = 0;
+        advanceBeforeFrame();
+        EXPECT_EQ(core::shellState().clicked != 0, page.scenarios && !page.numbered)
+            << page.what;
+        setSkipRunning(false);
+        setAutoRunning(true);
+        core::shellState().clicked = 0;
+        advanceBeforeFrame();
+        platform::headless::advanceClock(800 + 40 * 2);
+        advanceBeforeFrame();
+        EXPECT_EQ(core::shellState().clicked != 0, waits) << page.what;
+        setAutoRunning(false);
+        core::gameGlobals().messagePause = false;
+    }
 }
 
 TEST_F(ComfortsTest, ARunThatKeepsNoSettingsKeepsTheRecordInMemoryOnly) {

@@ -1,5 +1,5 @@
 // The demo medium's map pictures as the game draws them: markers that suit the shared
-// mask, area highlights that stay on the screen at their places and tint the map.
+// mask, area highlights that stay inside the city map at their places and tint it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +53,9 @@ TEST_F(MapPicturesTest, EveryMarkerIsBlackWhereTheMaskIsWhiteAndOpaqueWhereItIsB
     }
 }
 
-TEST_F(MapPicturesTest, AreaPicturesFitTheScreenAtTheirPlacesAndTintTheMap) {
+TEST_F(MapPicturesTest, AreaPicturesStayInsideTheMapAtTheirPlacesAndTintIt) {
+    // The map (and the place picture drawn over it once the chooser closes), window pixels.
+    constexpr int kMapLeft = 64, kMapTop = 84, kMapRight = 576, kMapBottom = 404;
     // x, y of each MAP_Sk as the area menu places it (half pixels), by file digit.
     const int places[8][2] = {{48, 13},  {119, 12}, {154, 17}, {138, 50},
                               {104, 84}, {31, 56},  {218, 82}, {218, 34}};
@@ -72,6 +74,16 @@ TEST_F(MapPicturesTest, AreaPicturesFitTheScreenAtTheirPlacesAndTintTheMap) {
         EXPECT_TRUE(std::all_of(picture.begin(), picture.begin() + 4 * w, [](uint16_t p) {
             return p == 0;
         })) << path;
+        // Stored rows count from the bottom; each covers two window rows.
+        int outside = 0;
+        for (int row = 0; row < h; ++row)
+            for (int col = 0; col < w; ++col) {
+                if (picture[row * w + col] == 0) continue;
+                const int top = 480 - (y + 2 * row + 2), left = x + col;
+                outside += left < kMapLeft || left >= kMapRight || top < kMapTop ||
+                           top + 2 > kMapBottom;
+            }
+        EXPECT_EQ(outside, 0) << path;
         const auto tinted = std::count(picture.begin(), picture.end(), uint16_t{0x7CC9});
         EXPECT_GT(tinted, static_cast<long>(picture.size() / 4)) << path;
     }

@@ -1,7 +1,7 @@
 // BMP writers for the generated pictures of the demo medium.
 #include "medium/bmp_file.h"
 
-#include <fstream>
+#include "file_io.h"
 
 namespace vmtool {
 
@@ -38,13 +38,6 @@ std::vector<uint8_t> header(int width, int height, int bits, uint32_t imageBytes
     return out;
 }
 
-bool writeAll(const std::string& file, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
 }  // namespace
 
 bool writeBmp8(const std::string& file, int width, int height, const std::vector<uint8_t>& indices,
@@ -55,7 +48,7 @@ bool writeBmp8(const std::string& file, int width, int height, const std::vector
         const auto row = indices.begin() + static_cast<long>(y) * width;
         out.insert(out.end(), row, row + width);
     }
-    return writeAll(file, out);
+    return writeFile(file, out);
 }
 
 bool writeBmp16(const std::string& file, int width, int height,
@@ -72,7 +65,7 @@ bool writeBmp16(const std::string& file, int width, int height,
             to[2 * x + 1] = static_cast<uint8_t>(from[x] >> 8);
         }
     }
-    return writeAll(file, out);
+    return writeFile(file, out);
 }
 
 bool writeBmp24(const std::string& file, int width, int height,
@@ -88,7 +81,7 @@ bool writeBmp24(const std::string& file, int width, int height,
         }
         for (int pad = width * 3; pad < stride; ++pad) out.push_back(0);
     }
-    return writeAll(file, out);
+    return writeFile(file, out);
 }
 
 }  // namespace vmtool

@@ -4,12 +4,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 #include "medium/bmp_file.h"
 #include "medium/canvas.h"
 #include "medium/marker_shape.h"
 #include "medium/medium_parts.h"
 #include "medium/ornament.h"
+#include "medium/scene_parts.h"
+#include "msgwin/area_picture_table.h"
+#include "platform/platform.h"
 
 namespace vmtool {
 
@@ -89,7 +94,26 @@ bool writeMarkers(const std::string& root, std::string& problem) {
 constexpr int kAreaRows = 256, kEmptyRows = 8;
 constexpr int kAreaWidths[8] = {256, 256, 256, 256, 256, 256, 200, 200};
 
-// An irregular rounded district outline around the picture's middle.
+// Where the frame shows the maps, and the place picture drawn once the chooser closes.
+constexpr int kMapLeft = 64, kMapTop = 84;
+// The highlight's rim stays this far inside the map.
+constexpr float kMapInset = 6;
+
+// The city map in the coordinates of the area's picture, as the area menu places it: the
+// place picture that follows covers the map and nothing around it, so a highlight
+// reaching past the map would stay on the wallpaper.
+Shape mapInPicture(int area) {
+    const std::string name = "MAP_S" + std::to_string(area) + ".BMP";
+    const auto* p = std::find_if(std::begin(msgwin::kAreaPictures),
+                                 std::end(msgwin::kAreaPictures),
+                                 [&](const msgwin::AreaPicture& a) { return a.name == name; });
+    const int left = msgwin::areaPictureLeft(*p);
+    const int top = platform::kScreenHeight - msgwin::areaPictureBottom(*p) - kAreaRows;
+    return box(kMapLeft - left + kMapInset, kMapTop - top + kMapInset,
+               kMapLeft + kSceneWidth - left - kMapInset, kMapTop + kSceneHeight - top - kMapInset);
+}
+
+// An irregular rounded district outline around the picture's middle, within the map.
 Shape districtOutline(int width, int area) {
     std::vector<float> points;
     const float cx = width / 2.0f, cy = (kAreaRows - kEmptyRows) / 2.0f;
@@ -101,7 +125,8 @@ Shape districtOutline(int width, int area) {
         points.push_back(cx + std::cos(a) * rx * r);
         points.push_back(cy + std::sin(a) * ry * r);
     }
-    return polygon(points);
+    const Shape everywhere = box(-kAreaRows, -kAreaRows, 2 * kAreaRows, 2 * kAreaRows);
+    return subtract(polygon(points), subtract(everywhere, mapInPicture(area)));
 }
 
 std::vector<uint16_t> areaPixels(int area) {

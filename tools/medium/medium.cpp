@@ -16,6 +16,7 @@ const MediumPart kParts[] = {
     {"music", writeMusic},
     {"sound effects", writeSoundEffects},
     {"question voices", writeQuestionVoices},
+    {"game's own voices", writeGameVoices},
     {"main frame", writeMainFramePictures},
     {"guide icons", writeGuideIcons},
     {"scene pictures", writeScenePictures},

@@ -24,5 +24,6 @@ bool writeScenePictures(const std::filesystem::path& root, std::string& problem)
 bool writeMapPictures(const std::filesystem::path& root, std::string& problem);
 bool writeInstallerTitle(const std::filesystem::path& root, std::string& problem);
 bool writeQuestionVoices(const std::filesystem::path& root, std::string& problem);
+bool writeGameVoices(const std::filesystem::path& root, std::string& problem);
 
 }  // namespace vmtool

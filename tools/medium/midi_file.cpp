@@ -2,7 +2,8 @@
 #include "medium/midi_file.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "file_io.h"
 
 namespace vmtool {
 
@@ -85,10 +86,7 @@ bool writeMidiFile(const std::string& file, const std::vector<MidiTrack>& tracks
         putBigEndian(out, static_cast<uint32_t>(bytes.size()), 4);
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
-    std::ofstream stream(file, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(out.data()),
-                 static_cast<std::streamsize>(out.size()));
-    return static_cast<bool>(stream);
+    return writeFile(file, out);
 }
 
 }  // namespace vmtool

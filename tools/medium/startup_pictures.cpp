@@ -80,16 +80,20 @@ Canvas panelTile(int storedRows, PanelEdges edges) {
 // One row of panel pieces: left, middle and right, with the line on the given edges.
 enum class PanelRow { Top, Middle, Bottom };
 
-// Where a panel draws its inner line: the menu's runs round inside the panel; the message
-// window's hugs the panel's top and leaves out its bottom, because the message's three
-// text rows fill the panel from its second screen row to its last.
-enum class PanelLine { Inset, ClearOfText };
+// Where a panel draws its inner line: the menu's runs along the panel's top and bottom and
+// leaves out the sides, because the menu's rows are drawn from the panel's left edge and
+// clipped only at its right one; the message window's hugs the panel's top and leaves out
+// its bottom, because the message's three text rows fill the panel from its second screen
+// row to its last.
+enum class PanelLine { ClearOfRows, ClearOfText };
 
 void addPanelRow(std::vector<Canvas>& tiles, int storedRows, PanelRow row,
-                 PanelLine lineStyle = PanelLine::Inset) {
+                 PanelLine lineStyle = PanelLine::ClearOfRows) {
     const bool clear = lineStyle == PanelLine::ClearOfText;
+    const bool sides = clear;
     for (int column = 0; column < 3; ++column)
-        tiles.push_back(panelTile(storedRows, {column == 0, column == 2, row == PanelRow::Top,
+        tiles.push_back(panelTile(storedRows, {sides && column == 0, sides && column == 2,
+                                               row == PanelRow::Top,
                                                row == PanelRow::Bottom && !clear, clear ? 0 : 1}));
 }
 

@@ -314,10 +314,24 @@ public:
     void setFullScreen(bool fullScreen) override {
         auto& s = ss();
         if (!s.window || s.fullScreen == fullScreen) return;
+        // The pointer keeps its place on the picture: leaving full screen would otherwise
+        // leave it where it was on the desktop, or shift it by the window's place.
+        int pointerX = -1, pointerY = -1;
+        if (SDL_GetMouseFocus() == s.window) {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            geometry::toPicture(pictureRect(), x, y, pointerX, pointerY);
+        }
         s.fullScreen = fullScreen;
         if (SDL_SetWindowFullscreen(s.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
             trace("full screen: %s", SDL_GetError());
         resizeWindowed();
+        if (!fullScreen && pointerX >= 0) {
+            int x = 0, y = 0;
+            geometry::fromPicture({0, barTop(), kScreenWidth * s.scale, kScreenHeight * s.scale},
+                                  pointerX, pointerY, x, y);
+            SDL_WarpMouseInWindow(s.window, x, y);
+        }
         redraw();
         invalidate();
     }

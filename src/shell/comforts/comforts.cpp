@@ -32,6 +32,7 @@ void showChecks() {
     platform::setMenuCheck(kCmdSkipSwitch, on.skipRead);
     platform::setMenuCheck(kCmdAutoSwitch, on.autoMode);
     platform::setMenuCheck(kCmdHideSwitch, on.hideWindow);
+    platform::setMenuCheck(kCmdEndReturnSwitch, on.endReturn);
     platform::setMenuCheck(kCmdSkipRun, skipRunning());
     platform::setMenuCheck(kCmdAutoRun, autoRunning());
 }
@@ -77,7 +78,7 @@ bool comfortKey(int vk) {
 
 void onPageDrawn(int first, int shown, int total) {
     noteStepRead(first, shown);
-    notePageDrawn(first, shown, total);
+    if (scenarioPageShown()) notePageDrawn(first, shown, total);
 }
 
 void keepSwitch(bool Switches::*which) {
@@ -125,6 +126,7 @@ void onLeftButtonDown(int x, int y) {
         return;
     }
     if (stoppedAuto()) return;
+    if (stillDown(platform::kVkLButton) && endScreenClicked()) return;
     shell::onLeftButtonDown(x, y);
 }
 
@@ -154,6 +156,7 @@ void onMouseWheel(int steps) {
 void onIdle() {
     if (openView() == View::None) {
         advanceBeforeFrame();
+        endScreenBeforeFrame();
         runTick();
     }
     screenshotAfterFrame();
@@ -174,6 +177,8 @@ void onCommand(int id) {
             return keepSwitch(&Switches::autoMode);
         case kCmdHideSwitch:
             return keepSwitch(&Switches::hideWindow);
+        case kCmdEndReturnSwitch:
+            return keepSwitch(&Switches::endReturn);
         case kCmdSkipRun:
             setSkipRunning(on.skipRead && !skipRunning());
             return;
@@ -191,7 +196,8 @@ ComfortsState& comfortsState() {
 }
 
 bool dayMessageWaiting() {
-    return core::getMode() == core::WaitIcon && core::gameGlobals().messagePause &&
+    return core::getMode() == core::WaitIcon &&
+           (core::gameGlobals().messagePause || dayNoticeShown()) &&
            msgwin::messageWindow().visible;
 }
 
@@ -233,6 +239,7 @@ void resetComforts() {
     resetReadRecord();
     resetAdvance();
     resetHide();
+    resetEndScreen();
     msgwin::resetMessageHooks();
     save::loadHooks() = save::LoadHooks{};
 }

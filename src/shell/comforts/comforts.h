@@ -17,6 +17,7 @@ enum Command : int {
     kCmdHideSwitch = 33006,
     kCmdSkipRun = 33007,
     kCmdAutoRun = 33008,
+    kCmdEndReturnSwitch = 33020,
 };
 
 // Each comfort's switch, offered in the Options menu and kept with the settings: each on at
@@ -28,6 +29,9 @@ struct Switches {
     bool skipRead = true;
     bool autoMode = true;
     bool hideWindow = true;
+    // The end picture and the closing screen show the wait icon, and a click leads back to
+    // the title menu.
+    bool endReturn = true;
 };
 
 // Installs the comforts' listeners on the message window and the load screen, and shows

@@ -14,7 +14,7 @@ struct ComfortsState {
 };
 ComfortsState& comfortsState();
 
-// True while a page of the day loop's messages waits for its confirm.
+// True while a page of the day loop's messages or notices waits for its confirm.
 bool dayMessageWaiting();
 // True while a list of choices is open on the screen.
 bool menuShown();
@@ -53,8 +53,15 @@ void resetBacklog();
 void noteMessageShown(int number);
 // A page step drew lines[first] to lines[first + shown - 1] of the message window.
 void noteStepRead(int first, int shown);
-// True when the page step now waiting had been read in an earlier showing.
+// True when the page step now waiting had been read in an earlier showing, or is a day's
+// notice.
 bool waitingPageReadBefore();
+// True when the last page step drew a text of the day that the script does not wait for
+// (the place's notice, an inline text), as against a numbered message or a screen's notice.
+bool dayNoticeShown();
+// True when the last page step drew the scenario's own text: a numbered message or a day's
+// notice, not a notice of the save, load or options screens.
+bool scenarioPageShown();
 // Characters of the text now shown in the message window.
 int shownCharacters();
 void resetReadRecord();
@@ -75,5 +82,12 @@ void hideWindow();
 // The H key released: a hold ends the hiding, a short press leaves it until a click.
 void hideKeyReleased();
 void resetHide();
+
+// ---- the end screens' way back ----
+// Before the game's frame: the wait icon over the end picture or the closing screen.
+void endScreenBeforeFrame();
+// A click there goes back to the title menu; true when it did.
+bool endScreenClicked();
+void resetEndScreen();
 
 }  // namespace shell::comforts

@@ -36,6 +36,9 @@ struct ReadRecordState {
     int stepsBefore = 0;  // steps of it read before this showing
     int stepsNow = 0;     // steps drawn in this showing
     int characters = 0;   // characters the window shows since the last step
+    // The day shows a text the script does not wait for (the place's notice, an inline
+    // text): nothing to keep, read as soon as it is shown.
+    bool dayNotice = false;
 };
 
 ReadRecordState& record() {
@@ -102,6 +105,7 @@ void noteMessageShown(int number) {
     auto& r = record();
     if (!r.loaded) load();
     r.current = true;
+    r.dayNotice = false;
     r.shown = {fingerprint(core::loadedMessages()), number};
     const auto found = r.stepsRead.find(r.shown);
     r.stepsBefore = found == r.stepsRead.end() ? 0 : found->second;
@@ -118,6 +122,8 @@ void noteStepRead(int first, int shown) {
     // Any other text in the window (a notice, a screen's own message) is nothing to record.
     if (!r.current || !core::gameGlobals().messagePause) {
         r.current = false;
+        const int mode = core::getMode();
+        r.dayNotice = mode == core::Day || mode == core::WaitIcon;
         return;
     }
     ++r.stepsNow;
@@ -129,7 +135,14 @@ void noteStepRead(int first, int shown) {
 
 bool waitingPageReadBefore() {
     const auto& r = record();
-    return r.current && r.stepsNow > 0 && r.stepsNow <= r.stepsBefore;
+    return r.dayNotice || (r.current && r.stepsNow > 0 && r.stepsNow <= r.stepsBefore);
+}
+
+bool dayNoticeShown() { return record().dayNotice; }
+
+bool scenarioPageShown() {
+    const auto& r = record();
+    return r.current || r.dayNotice;
 }
 
 int shownCharacters() { return record().characters; }

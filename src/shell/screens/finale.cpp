@@ -24,9 +24,6 @@ struct TimedVoice {
 
 constexpr int kEnding7 = 7;
 constexpr TimedVoice kEnding7Voices[] = {{48, 15}, {69, 12}, {70, 15}, {0, 0}};
-// The closing voice of endings 0 to 7, each in the voice group of its number.
-constexpr int kClosingVoices[] = {316, 158, 219, 275, 238, 228, 228, 50};
-constexpr int kClosingEndings = static_cast<int>(std::size(kClosingVoices));
 
 constexpr int kFramesPerPause = 76;
 constexpr int kQuietSeconds = 30;

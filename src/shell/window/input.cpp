@@ -34,7 +34,7 @@ void unlockStep(int vk) {
     if (in.unlockPos >= static_cast<int>(kUnlockSequence.size()) ||
         vk != kUnlockSequence[in.unlockPos])
         return;
-    sound::SndPlayXa(0, 20);
+    sound::SndPlayXa(kUnlockVoiceGroup, kUnlockVoice);
     if (++in.unlockPos < static_cast<int>(kUnlockSequence.size())) return;
     graphics::setbglayer(0);
     graphics::setcglayer(0);

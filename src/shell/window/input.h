@@ -9,6 +9,9 @@
 
 namespace shell {
 
+// The voice each right key of the unlock sequence plays: group 0, number 20.
+inline constexpr int kUnlockVoiceGroup = 0, kUnlockVoice = 20;
+
 struct InputState {
     int32_t keyLatch = 0;  // a key gave a confirm or cancel; cleared by any key release
     int32_t fullScreen = 0;

@@ -45,6 +45,7 @@ Settings loadSettings() {
     c.skipRead = switchEntry("SkipRead", c.skipRead);
     c.autoMode = switchEntry("AutoMode", c.autoMode);
     c.hideWindow = switchEntry("HideWindow", c.hideWindow);
+    c.endReturn = switchEntry("EndReturn", c.endReturn);
     return s;
 }
 
@@ -61,6 +62,7 @@ bool saveSettings(const Settings& s, std::string* problem) {
                                               {"SkipRead", flag(c.skipRead)},
                                               {"AutoMode", flag(c.autoMode)},
                                               {"HideWindow", flag(c.hideWindow)},
+                                              {"EndReturn", flag(c.endReturn)},
                                               {"Scale", scale}};
     return platform::writeProfileStrings(kSection, entries, problem);
 }
