@@ -33,12 +33,11 @@ void checkMenuReturn(const ScriptView& s, int line, int opcode, int menuAfter, D
     const auto menu = s.menus.find(menuAfter);
     if (menu != s.menus.end() && hasDayMenuShape(menu->second)) return;
     const std::string keyword = script::commandInfo(opcode)->keyword;
-    const std::string head = keyword + " comes back to " +
-                             (menu == s.menus.end()
-                                  ? std::string("no menu")
-                                  : "the menu on line " + std::to_string(menu->second.line)) +
-                             ": its screen returns to the day menu's five items \"" +
-                             dayMenuText() + "\", and ";
+    const std::string head =
+        keyword + " comes back to " +
+        (menu == s.menus.end() ? std::string("no menu")
+                               : "the menu on line " + std::to_string(menu->second.line)) +
+        ": its screen returns to the day menu's five items \"" + dayMenuText() + "\", and ";
     s.add(out, line,
           head +
               (menu == s.menus.end()

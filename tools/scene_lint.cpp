@@ -28,9 +28,9 @@ std::vector<ScriptView::InlineText> ScriptView::inlineTexts() const {
         const auto at = statements.find(text);
         if (at == statements.end() || at->second.command || !seen.insert(text).second) continue;
         const auto* start = reinterpret_cast<const char*>(assembly->bytes.data() + text);
-        texts.push_back({at->second.line,
-                         std::string_view(start, strnlen(start, assembly->bytes.size() -
-                                                                    size_t(text)))});
+        texts.push_back(
+            {at->second.line,
+             std::string_view(start, strnlen(start, assembly->bytes.size() - size_t(text)))});
     }
     return texts;
 }

@@ -22,7 +22,8 @@ constexpr int kHours = 24, kMinutes = 60;
 
 std::string spellings(const OperatorSpelling* begin, const OperatorSpelling* end) {
     std::string text;
-    for (const auto* s = begin; s != end; ++s) text += std::string(text.empty() ? "" : " ") + s->text;
+    for (const auto* s = begin; s != end; ++s)
+        text += std::string(text.empty() ? "" : " ") + s->text;
     return text;
 }
 
@@ -47,8 +48,8 @@ const WordRange* fixedWord(int word) {
 }
 
 std::string rangeText(const WordRange& w) {
-    return "W" + std::to_string(w.word) + " is " + w.what + ", " + std::to_string(w.low) +
-           " to " + std::to_string(w.high);
+    return "W" + std::to_string(w.word) + " is " + w.what + ", " + std::to_string(w.low) + " to " +
+           std::to_string(w.high);
 }
 
 bool validTime(int hour, int minute) {
@@ -60,7 +61,8 @@ std::string clock(int hour, int minute) {
            std::to_string(minute);
 }
 
-// The negative EXIT codes the day loop acts on, as its own test says.
+// The negative EXIT codes the day loop acts on; the endings' codes are found among the small
+// negative ones by the day loop's own test.
 bool knownNegativeResult(int code) {
     return code == -1 || code == kResultQuit || startsEnding(code);
 }
@@ -123,21 +125,24 @@ void RangeCheck::menuItem(const std::string& keyword, int block, int item) {
     const auto menu = s_.menus.find(block);
     if (menu == s_.menus.end()) return;  // the target check reports it
     const int count = int(menu->second.items.size());
-    if (item >= 0 && item < count) return;
+    // An empty menu is a fault of its own, reported with the menu.
+    if (count == 0 || (item >= 0 && item < count)) return;
     error(keyword + " item " + std::to_string(item) + ": the menu on line " +
           std::to_string(menu->second.line) + " has " + std::to_string(count) +
-          " items, 0 to " + std::to_string(count - 1) +
+          (count == 1 ? " item" : " items") + ", 0 to " + std::to_string(count - 1) +
           ", and the game ends with a script error");
 }
 
 void RangeCheck::exitCode(int code) {
     if (code == kResultLoadsc)
-        error("EXIT 1: the day loop takes 1 for the end of a LOADSC and loads the scene that "
-              "W41 and W42 name; end with LOADSC, or with EXIT 0");
+        error(
+            "EXIT 1: the day loop takes 1 for the end of a LOADSC and loads the scene that "
+            "W41 and W42 name; end with LOADSC, or with EXIT 0");
     else if (code < 0 && !knownNegativeResult(code))
         error("EXIT " + std::to_string(code) + ": of the negative codes the day loop knows " +
               knownNegativeResults() +
-              "; after any other it skips the city map and the travel time");
+              "; after any other it skips what follows a scene (the scheduled scene after the "
+              "opening one, the city map, the travel time)");
 }
 
 void RangeCheck::command(int pos, int line) {

@@ -1,7 +1,6 @@
 // The days a scene sets: each needs its schedule in the scenario, which the next cycle reads.
-#include "scenario_checks.h"
-
 #include "core/scenario_state.h"
+#include "scenario_checks.h"
 #include "scene_lint.h"
 #include "script/command_table.h"
 #include "script/operators.h"

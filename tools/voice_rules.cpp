@@ -31,9 +31,8 @@ void checkInlineVoices(const ScriptView& s, Diagnostics& out) {
         for (size_t at = text.gbk.find(kVoiceMarker); at != std::string_view::npos;
              at = text.gbk.find(kVoiceMarker, at + 1)) {
             const size_t close = text.gbk.find(')', at);
-            const std::string marker(text.gbk.substr(at, close == std::string_view::npos
-                                                             ? std::string_view::npos
-                                                             : close + 1 - at));
+            const std::string marker(text.gbk.substr(
+                at, close == std::string_view::npos ? std::string_view::npos : close + 1 - at));
             s.add(out, text.line,
                   "the marker " + marker +
                       " in an inline text is never spoken: the scenario build speaks the "

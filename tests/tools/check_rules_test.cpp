@@ -61,8 +61,7 @@ TEST(CheckRules, EachOperandTheEngineKnowsIsCheckedAgainstItsTable) {
          "comparison with 30:00 looks odd",
          0},
         {"a place past the town", "WORK 36 = 51\nEXIT 0\n", kOneMessage,
-         "s.vms:1:1: error: WORK 36 = 51: W36 is the current place (50: the city map), 0 to 50",
-         1},
+         "s.vms:1:1: error: WORK 36 = 51: W36 is the current place (50: the city map), 0 to 50", 1},
         {"a guide past the seven", "WORK 40 = 7\nEXIT 0\n", kOneMessage,
          "s.vms:1:1: error: WORK 40 = 7: W40 is the guide character, 0 to 6", 1},
         {"an area past the map's", "WORK 44 = 8\nEXIT 0\n", kOneMessage,
@@ -71,8 +70,7 @@ TEST(CheckRules, EachOperandTheEngineKnowsIsCheckedAgainstItsTable) {
          "s.vms:1:1: error: WORK 34 = 24: W34 is the hour, 0 to 23", 1},
         {"a minute set as a word", "WORK 35 = -1\nEXIT 0\n", kOneMessage,
          "s.vms:1:1: error: WORK 35 = -1: W35 is the minute, 0 to 59", 1},
-        {"a place compared with a number no place has", "IFW 36 == 70 e\ne: EXIT 0\n",
-         kOneMessage,
+        {"a place compared with a number no place has", "IFW 36 == 70 e\ne: EXIT 0\n", kOneMessage,
          "s.vms:1:1: warning: IFW 36 == 70: W36 is the current place (50: the city map), 0 to "
          "50, so the comparison with 70 looks odd",
          0},
@@ -82,16 +80,18 @@ TEST(CheckRules, EachOperandTheEngineKnowsIsCheckedAgainstItsTable) {
          1},
         {"a state IFENT never jumps for", "IFENT 3 2 e\ne: EXIT 0\n", kOneMessage,
          "s.vms:1:1: warning: IFENT 3 2: only state 1 (open) and 0 (closed) ever jump", 0},
-        {"an item the menu lacks, shown", "CMDENA m 2 1\nCMDENT m\nMENU\nm: .menu\n"
+        {"an item the menu lacks, shown",
+         "CMDENA m 2 1\nCMDENT m\nMENU\nm: .menu\n"
          ".item 1 a \"a\"\n.item 1 a \"b\"\na: EXIT 0\n",
          kOneMessage,
          "s.vms:1:1: error: CMDENA item 2: the menu on line 4 has 2 items, 0 to 1, and the game "
          "ends with a script error",
          1},
-        {"an item the menu lacks, redirected", "CMDSCR m -1 a\nCMDENT m\nMENU\nm: .menu\n"
+        {"an item the menu lacks, redirected",
+         "CMDSCR m -1 a\nCMDENT m\nMENU\nm: .menu\n"
          ".item 1 a \"a\"\na: EXIT 0\n",
          kOneMessage,
-         "s.vms:1:1: error: CMDSCR item -1: the menu on line 4 has 1 items, 0 to 0, and the "
+         "s.vms:1:1: error: CMDSCR item -1: the menu on line 4 has 1 item, 0 to 0, and the "
          "game ends with a script error",
          1},
         {"EXIT 1, which the day loop takes for a LOADSC", "EXIT 1\n", kOneMessage,
@@ -100,8 +100,8 @@ TEST(CheckRules, EachOperandTheEngineKnowsIsCheckedAgainstItsTable) {
          1},
         {"a negative EXIT the day loop does not know", "EXIT -6\n", kOneMessage,
          "s.vms:1:1: error: EXIT -6: of the negative codes the day loop knows -1 and -5 end the "
-         "game, -2, -3, -4 start the endings; after any other it skips the city map and the "
-         "travel time",
+         "game, -2, -3, -4 start the endings; after any other it skips what follows a scene "
+         "(the scheduled scene after the opening one, the city map, the travel time)",
          1},
         {"a story voice on a question's number", "MSG 0\nEXIT 0\n", "@@ 0\n@P(A,301)两两\n",
          "s.txt:2:1: error: the marker @P(A,301): KA301.WAV is the voice of a new-game "
@@ -131,8 +131,7 @@ TEST(CheckRules, EachOperandTheEngineKnowsIsCheckedAgainstItsTable) {
              "\", and a choice from them ends the game with a script error; let EXEC come back "
              "to a menu whose first five items are these",
          0},
-        {"bytes that start a character and break off", "MSG 0\nEXIT 0\n",
-         "@@ 0\nab\xF0\x9F\x98\n",
+        {"bytes that start a character and break off", "MSG 0\nEXIT 0\n", "@@ 0\nab\xF0\x9F\x98\n",
          "s.txt:2:3: error: byte sequence 0xF0 0x9F 0x98 is not UTF-8; save the file as UTF-8", 1},
     };
     for (const auto& c : cases) {
@@ -152,7 +151,8 @@ TEST(CheckRules, WhatTheEngineReadsAsMeantPassesQuietly) {
          "WORK 44 = 7\nWORK 34 = 0\nWORK 35 = 59\nIFW 36 == 50 e\nWORK 36 += 70\nIFENT 49 0 e\n"
          "IFENT 0 1 e\ne: EXIT 0\n",
          kOneMessage},
-        {"a word set at run time is left alone", "WORK 20 /= 2\nWORK 36 -= 1\nWORK 40 *= 9\n"
+        {"a word set at run time is left alone",
+         "WORK 20 /= 2\nWORK 36 -= 1\nWORK 40 *= 9\n"
          "LWORK 15 /= 3\nEXIT 0\n",
          kOneMessage},
         {"the EXIT codes the day loop acts on",

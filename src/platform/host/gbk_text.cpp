@@ -72,8 +72,8 @@ size_t wellFormedUtf8(std::string_view utf8, size_t offset) {
         code = (code << 6) | (b & 0x3F);
     }
     constexpr uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool wellFormed = code >= kShortest[length] && code <= 0x10FFFF &&
-                            (code < 0xD800 || code > 0xDFFF);
+    const bool wellFormed =
+        code >= kShortest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
     return wellFormed ? length : 0;
 }
 
