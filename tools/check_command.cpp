@@ -40,6 +40,8 @@ void checkScheduleText(const std::string& file, Diagnostics& out) {
         out.push_back(d);
     else if (!parseSchedule(text, schedule, p))
         out.push_back({file, p.line, p.what, p.column});
+    else
+        checkScheduleScenes(file, out);
 }
 
 void checkOne(const fs::path& path, const std::set<fs::path>& scripts, Diagnostics& out) {

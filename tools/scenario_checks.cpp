@@ -132,8 +132,10 @@ const CompiledSource& Checker::compile(const SceneFiles& original) {
     c.voices = voiceLinesOf(messageText, voiceProblems);
     c.messageFile = files.messages;
     for (const auto& vp : voiceProblems) problem(files.messages, vp.line, vp.what);
-    if (c.scene.assembly.errors.empty() && !c.scene.assembly.bytes.empty())
+    if (c.scene.assembly.errors.empty() && !c.scene.assembly.bytes.empty()) {
         checkLoads(files.script, c.scene);
+        checkScheduledDays(files.script.string(), c.scene.assembly, folder_.schedules, problems_);
+    }
     Diagnostics added(problems_.begin() + std::ptrdiff_t(before), problems_.end());
     c.scene.ok = c.scene.ok && !hasError(added);
     return c;

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "scenario_folder.h"
+#include "script/script_assembler.h"
 #include "voice_lines.h"
 
 namespace vmtool {
@@ -33,6 +35,12 @@ struct CompiledScenario {
 // (scene_lint.h).
 void compileScenario(const ScenarioFolder& folder, CompiledScenario& out,
                      ScenarioProblems& problems);
+// SETDAY and WORK 33 = n naming a day that has no schedule among the scenario's.
+void checkScheduledDays(const std::string& scriptFile, const script::Assembly& assembly,
+                        const std::map<int, std::filesystem::path>& schedules, Diagnostics& out);
+// The checks of a schedule's scenes, from the scenario folder the schedule lies in; a warning
+// when it lies in none.
+void checkScheduleScenes(const std::filesystem::path& schedule, Diagnostics& out);
 // Reads a scenario source folder and compiles it, with every problem found on the way.
 void checkScenarioFolder(const std::filesystem::path& root, CompiledScenario& out,
                          ScenarioProblems& problems);

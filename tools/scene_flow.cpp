@@ -1,6 +1,6 @@
 // The scene's course as the interpreter would run it: where jumps, calls and menus lead, and
 // what the game would meet on the way (the end of the script, data, RET with nothing to return
-// to, a fifth nested CALL, MENU with no menu named).
+// to, a fifth nested CALL, MENU with no menu named, a screen that cannot come back to the menu).
 #include <set>
 #include <tuple>
 
@@ -126,6 +126,11 @@ void Course::step(const State& st) {
             return showMenu(st, line);
         case op::CMDSCR:
             go(code, st.depth, st.menu);
+            return next(st, line, size);
+        case op::SAVE:
+        case op::LOAD:
+        case op::EXEC:
+            checkMenuReturn(s_, line, opcode, st.menu, out_);
             return next(st, line, size);
         default:
             break;

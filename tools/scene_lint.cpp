@@ -2,6 +2,7 @@
 #include "scene_lint.h"
 
 #include <cstring>
+#include <set>
 
 #include "resources/byte_order.h"
 #include "resources/text_lines.h"
@@ -16,6 +17,22 @@ int16_t ScriptView::operand(int pos, int i) const {
 int ScriptView::target(int pos, int i) const {
     const int size = 1 + 2 * script::commandInfo(assembly->bytes[pos])->operandCount;
     return pos + size + operand(pos, i);
+}
+
+std::vector<ScriptView::InlineText> ScriptView::inlineTexts() const {
+    std::vector<InlineText> texts;
+    std::set<int> seen;
+    for (const auto& [pos, st] : statements) {
+        if (!st.command || assembly->bytes[pos] != script::op::MSG2) continue;
+        const int text = target(pos, 0);
+        const auto at = statements.find(text);
+        if (at == statements.end() || at->second.command || !seen.insert(text).second) continue;
+        const auto* start = reinterpret_cast<const char*>(assembly->bytes.data() + text);
+        texts.push_back(
+            {at->second.line,
+             std::string_view(start, strnlen(start, assembly->bytes.size() - size_t(text)))});
+    }
+    return texts;
 }
 
 void ScriptView::add(Diagnostics& out, int line, std::string what, Severity severity) const {
@@ -72,6 +89,8 @@ void lintScene(const std::string& scriptFile, const script::Assembly& assembly,
     checkFlow(view, out);
     checkOperands(view, messages, messageFile, out);
     checkScriptTexts(view, out);
+    checkRanges(view, out);
+    checkInlineVoices(view, out);
 }
 
 }  // namespace vmtool

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,12 @@ struct ScriptView {
         std::vector<Item> items;
     };
     std::map<int, Menu> menus;
+    // The texts MSG2 shows, each once, with the line of their .text.
+    struct InlineText {
+        int line = 0;
+        std::string_view gbk;
+    };
+    std::vector<InlineText> inlineTexts() const;
 
     void add(Diagnostics& out, int line, std::string what,
              Severity severity = Severity::Error) const;
@@ -59,6 +66,17 @@ void checkPage(const std::string& file, size_t line, std::string_view gbk, bool 
                Diagnostics& out);
 // Inline texts and menu items of the script.
 void checkScriptTexts(const ScriptView& script, Diagnostics& out);
+// Operands the engine gives a meaning before play: operator codes, times of day, places,
+// menu items, EXIT codes and the work words read as a place, a guide, an area or the clock.
+void checkRanges(const ScriptView& script, Diagnostics& out);
+// SAVE, LOAD or EXEC at line, with the menu at menuAfter (-1: none) the next MENU shows: their
+// screens come back to the day menu's five items, which that menu's targets then serve.
+void checkMenuReturn(const ScriptView& script, int line, int opcode, int menuAfter,
+                     Diagnostics& out);
+// Why the voice of group and number would clash with a new-game question's; nullopt when not.
+std::optional<std::string> questionVoiceClash(int group, int number);
+// Voice markers in inline texts, which nothing speaks.
+void checkInlineVoices(const ScriptView& script, Diagnostics& out);
 
 // A scene read, built and checked: its script, its messages and their block.
 struct CheckedScene {

@@ -84,6 +84,8 @@ std::optional<std::string> argumentFault(const std::string& marker) {
         if (resources::getnum(args[1]) > sound::kLastVoiceNumber)
             return "there is no voice line " + std::to_string(resources::getnum(args[1])) +
                    " (0 to " + std::to_string(sound::kLastVoiceNumber) + ")";
+        if (const auto clash = questionVoiceClash(args[0][0] - 'A', resources::getnum(args[1])))
+            return *clash;
     } else if (name == "E") {
         if (!sound::effectCode(resources::getnum(inside)))
             return "there is no effect " + std::to_string(resources::getnum(inside)) +
@@ -216,20 +218,9 @@ void checkPage(const std::string& file, size_t line, std::string_view gbk, bool 
 }
 
 void checkScriptTexts(const ScriptView& s, Diagnostics& out) {
-    std::vector<int> checked;
-    for (const auto& [pos, st] : s.statements) {
-        if (!st.command || s.assembly->bytes[pos] != script::op::MSG2) continue;
-        const int text = s.target(pos, 0);
-        const auto at = s.statements.find(text);
-        if (at == s.statements.end() || at->second.command ||
-            std::find(checked.begin(), checked.end(), text) != checked.end())
-            continue;
-        checked.push_back(text);
-        const auto* start = reinterpret_cast<const char*>(s.assembly->bytes.data() + text);
-        const std::string_view gbk(start, strnlen(start, s.assembly->bytes.size() - size_t(text)));
-        for (std::string_view page : resources::splitOn(gbk, '\n'))
-            checkPage(s.file, size_t(at->second.line), page, false, out);
-    }
+    for (const auto& text : s.inlineTexts())
+        for (std::string_view page : resources::splitOn(text.gbk, '\n'))
+            checkPage(s.file, size_t(text.line), page, false, out);
     // The columns of a row the script menus' list shows: the clip cuts into the last one only
     // where a glyph leaves its cell blank.
     constexpr int kShownColumns = (platform::kColumnWidth * msgwin::kStyle0Columns +

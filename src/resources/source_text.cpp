@@ -12,13 +12,8 @@ namespace {
 // The offset of the first byte sequence that is not well-formed UTF-8, or nullopt.
 std::optional<size_t> firstBadUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = platform::utf8Length(lead);
-        // 0xC0 and 0xC1 only ever begin an over-long form of a one-byte character.
-        if (lead >= 0x80 && (length == 1 || lead < 0xC2 || lead > 0xF4 || i + length > text.size()))
-            return i;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return i;
+        const size_t length = platform::wellFormedUtf8(text, i);
+        if (!length) return i;
         i += length;
     }
     return std::nullopt;

@@ -30,8 +30,6 @@ constexpr int kFollowUpOwnPlace = 255;  // LOADSC's number for the place's defau
 constexpr int kMapMusic = 3;
 constexpr int kTravelMinutes = 30;
 constexpr int kChoiceFade = 30;
-constexpr int kResultLoadsc = 1;
-constexpr int kResultQuit = -5;
 
 using core::getWork;
 using core::setWork;
@@ -160,6 +158,12 @@ DayLoop& dayLoop() {
 }
 
 void resetDayLoop() { dayLoop() = DayLoop{}; }
+
+bool startsEnding(int result) {
+    for (const auto& ending : kEndings)
+        if (ending.code == result) return true;
+    return false;
+}
 
 int dayloop() {
     auto& d = dayLoop();

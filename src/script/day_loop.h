@@ -15,6 +15,13 @@ struct DayLoop {
     int16_t previousPlace = 0;     // where the running scene started; -1 after a choice
 };
 DayLoop& dayLoop();
+
+// The scene results the day loop acts on besides the endings: the end of a LOADSC, and the
+// end of the game (EXIT -1 gives it too).
+constexpr int kResultLoadsc = 1;
+constexpr int kResultQuit = -5;
+// Whether a scene's result starts one of the ending sequences.
+bool startsEnding(int result);
 void resetDayLoop();
 
 // One call a frame in the day mode: -1 while the place chooser waits, else 0.

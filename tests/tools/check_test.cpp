@@ -2,21 +2,16 @@
 // FILE:LINE:COLUMN diagnostic and the exit status.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "check_support.h"
 #include "platform/host/gbk_text.h"
 #include "resources/message_text.h"
 #include "resources/text_lines.h"
 #include "subcommand.h"
-#include "support/scratch_folder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string chinese(int n) {
     std::string s;
@@ -24,35 +19,9 @@ std::string chinese(int n) {
     return s;
 }
 
-struct Outcome {
-    int status = 0;
-    std::vector<std::string> lines;  // standard error, paths relative to the scratch folder
-};
-
-// Runs a vmtool subcommand over files written to a scratch folder; the arguments name them
-// relative to it.
-Outcome runOver(int (*command)(const vmtool::Args&),
-                const std::vector<std::pair<std::string, std::string>>& files,
-                std::vector<std::string> args) {
-    const fs::path root = testing_support::makeScratchFolder("check");
-    for (const auto& [name, bytes] : files) std::ofstream(root / name, std::ios::binary) << bytes;
-    for (auto& a : args)
-        if (a.find('.') != std::string::npos) a = (root / a).string();
-    testing::internal::CaptureStderr();
-    Outcome run;
-    run.status = command(args);
-    std::istringstream err(testing::internal::GetCapturedStderr());
-    for (std::string line; std::getline(err, line);) {
-        if (line.rfind(root.string() + "/", 0) == 0) line.erase(0, root.string().size() + 1);
-        if (line.rfind("vmtool check: ", 0) != 0) run.lines.push_back(line);
-    }
-    fs::remove_all(root);
-    return run;
-}
-
-Outcome check(const std::string& script, const std::string& messages) {
-    return runOver(vmtool::runCheck, {{"s.vms", script}, {"s.txt", messages}}, {"s.vms"});
-}
+using check_support::check;
+using check_support::Outcome;
+using check_support::runOver;
 
 const std::string kOneMessage = "@@ 0\nhi\n";
 

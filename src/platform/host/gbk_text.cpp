@@ -60,19 +60,46 @@ std::optional<size_t> firstWithoutGbk(std::string_view utf8) {
     return utf8.size();
 }
 
+size_t wellFormedUtf8(std::string_view utf8, size_t offset) {
+    const auto lead = static_cast<unsigned char>(offset < utf8.size() ? utf8[offset] : 0);
+    if (lead < 0x80) return offset < utf8.size() ? 1 : 0;
+    const size_t length = utf8Length(lead);
+    if (lead < 0xC2 || lead > 0xF4 || offset + length > utf8.size()) return 0;
+    uint32_t code = lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(utf8[offset + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (b & 0x3F);
+    }
+    constexpr uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool wellFormed =
+        code >= kShortest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    return wellFormed ? length : 0;
+}
+
 std::string describeCharacter(std::string_view utf8, size_t offset) {
     const auto lead = static_cast<unsigned char>(offset < utf8.size() ? utf8[offset] : 0);
-    const size_t length = utf8Length(lead);
+    const size_t length = wellFormedUtf8(utf8, offset);
     char hex[16];
-    if (lead < 0x80 || length == 1 || offset + length > utf8.size()) {
-        std::snprintf(hex, sizeof hex, "byte 0x%02X", lead);
-        return hex;
+    if (lead >= 0x80 && length > 1) {
+        uint32_t code = lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[offset + k]) & 0x3F);
+        std::snprintf(hex, sizeof hex, "U+%04X", code);
+        return "'" + std::string(utf8.substr(offset, length)) + "' (" + hex + ")";
     }
-    uint32_t code = lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k)
-        code = (code << 6) | (static_cast<unsigned char>(utf8[offset + k]) & 0x3F);
-    std::snprintf(hex, sizeof hex, "U+%04X", code);
-    return "'" + std::string(utf8.substr(offset, length)) + "' (" + hex + ")";
+    // Bytes that form no character are named as bytes, as many as the lead byte claims:
+    // decoding them would name a character the text does not hold.
+    size_t run = 1;
+    while (lead >= 0xC0 && run < utf8Length(lead) && offset + run < utf8.size() &&
+           (static_cast<unsigned char>(utf8[offset + run]) & 0xC0) == 0x80)
+        ++run;
+    std::string bytes = run == 1 ? "byte" : "byte sequence";
+    for (size_t k = 0; k < run; ++k) {
+        std::snprintf(hex, sizeof hex, " 0x%02X", static_cast<unsigned char>(utf8[offset + k]));
+        bytes += hex;
+    }
+    return bytes;
 }
 
 std::string gameTextToUtf8(std::string_view gbk) {

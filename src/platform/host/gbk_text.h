@@ -18,8 +18,12 @@ std::optional<std::string> utf8ToGbk(std::string_view utf8);
 // The byte offset of the first character of a UTF-8 text that is not UTF-8 or has no GBK
 // form; nullopt when the whole text converts.
 std::optional<size_t> firstWithoutGbk(std::string_view utf8);
+// The length of the well-formed UTF-8 character at a byte offset (no over-long form, no
+// surrogate, nothing past U+10FFFF), or 0 when none starts there.
+size_t wellFormedUtf8(std::string_view utf8, size_t offset);
 // The character at a byte offset of a UTF-8 text as an author reads it: 'X' (U+XXXX), or
-// the byte in hexadecimal when no UTF-8 character starts there.
+// the bytes in hexadecimal ("byte sequence 0xE4 0xB8") when no well-formed UTF-8 character starts
+// there.
 std::string describeCharacter(std::string_view utf8, size_t offset);
 // The length of the UTF-8 sequence that starts with this byte (1 for anything else).
 size_t utf8Length(unsigned char lead);
