@@ -26,7 +26,7 @@ bool tagAt(std::span<const uint8_t> b, size_t at, const char (&tag)[5]) {
     return true;
 }
 
-std::string describe(const char* format, unsigned long a, unsigned long b = 0) {
+std::string fault(const char* format, unsigned long a, unsigned long b = 0) {
     char text[128];
     std::snprintf(text, sizeof text, format, a, b);
     return text;
@@ -78,13 +78,13 @@ private:
     std::optional<std::string> event() {
         const size_t start = at_;
         uint32_t delta;
-        if (!varLength(delta)) return describe("a damaged delta time at track byte %lu", start);
+        if (!varLength(delta)) return fault("a damaged delta time at track byte %lu", start);
         ticks_ += delta;
         uint8_t status;
-        if (!take(status)) return describe("an event cut off at track byte %lu", start);
+        if (!take(status)) return fault("an event cut off at track byte %lu", start);
         if (status < 0x80) {
             if (runningStatus_ == 0)
-                return describe("a data byte without a running status at track byte %lu", start);
+                return fault("a data byte without a running status at track byte %lu", start);
             --at_;
             status = runningStatus_;
         }
@@ -93,19 +93,18 @@ private:
         if (status == 0xF0) {
             uint32_t length;
             if (!varLength(length) || !skip(length))
-                return describe("a system exclusive message cut off at track byte %lu", start);
+                return fault("a system exclusive message cut off at track byte %lu", start);
             return std::nullopt;
         }
         if (status == 0xFF) return metaEvent(start);
-        return describe(
-            "system message %02lX, which the synthesizer cannot read, at track byte %lu", status,
-            start);
+        return fault("system message %02lX, which the synthesizer cannot read, at track byte %lu",
+                     status, start);
     }
 
     std::optional<std::string> channelMessage(uint8_t status, size_t start) {
         runningStatus_ = status;
         const uint32_t dataBytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
-        if (!skip(dataBytes)) return describe("a channel message cut off at track byte %lu", start);
+        if (!skip(dataBytes)) return fault("a channel message cut off at track byte %lu", start);
         return std::nullopt;
     }
 
@@ -113,7 +112,7 @@ private:
         uint8_t type;
         uint32_t length;
         if (!take(type) || !varLength(length) || length > body_.size() - at_)
-            return describe("a meta event cut off at track byte %lu", start);
+            return fault("a meta event cut off at track byte %lu", start);
         const size_t data = at_;
         at_ += length;
         // The lengths the synthesizer insists on; it refuses the file over any other.
@@ -123,11 +122,11 @@ private:
         };
         for (const Fixed f : {Fixed{0x2F, 0}, {0x51, 3}, {0x54, 5}, {0x58, 4}, {0x59, 2}})
             if (type == f.type && length != f.length)
-                return describe("meta event %02lX of %lu bytes", type, length);
+                return fault("meta event %02lX of %lu bytes", type, length);
         if (type == 0x2F) ended_ = true;
         if (type == 0x51) {
             const uint32_t tempo = be(body_, data, 3);
-            if (tempo == 0) return describe("a tempo of 0 at track byte %lu", start);
+            if (tempo == 0) return fault("a tempo of 0 at track byte %lu", start);
             tempos_.push_back({ticks_, tempo});
         }
         return std::nullopt;
@@ -165,16 +164,16 @@ MidiCheck checkStandardFile(std::span<const uint8_t> file) {
         return result;
     }
     if (const uint32_t length = be(file, 4, 4); length != 6) {
-        result.problem = describe("a MIDI header of %lu bytes, not 6", length);
+        result.problem = fault("a MIDI header of %lu bytes, not 6", length);
         return result;
     }
     const uint32_t format = be(file, 8, 2), tracks = be(file, 10, 2), division = be(file, 12, 2);
     if (format > 2)
-        result.problem = describe("MIDI format %lu", format);
+        result.problem = fault("MIDI format %lu", format);
     else if (tracks == 0)
         result.problem = "no tracks";
     else if (tracks > kMostTracks)
-        result.problem = describe("%lu tracks, more than %lu", tracks, kMostTracks);
+        result.problem = fault("%lu tracks, more than %lu", tracks, kMostTracks);
     else if (division & 0x8000)
         result.problem = "SMPTE time, which the synthesizer cannot play";
     else if (division == 0)
@@ -186,24 +185,24 @@ MidiCheck checkStandardFile(std::span<const uint8_t> file) {
     uint32_t found = 0;
     for (size_t at = 14; found < tracks;) {
         if (at + 8 > file.size()) {
-            result.problem = describe("only %lu of %lu tracks", found, tracks);
+            result.problem = fault("only %lu of %lu tracks", found, tracks);
             return result;
         }
         for (size_t i = 0; i < 4; ++i)
             if (file[at + i] >= 0x80) {
-                result.problem = describe("a damaged chunk name at byte %lu", at);
+                result.problem = fault("a damaged chunk name at byte %lu", at);
                 return result;
             }
         const uint32_t length = be(file, at + 4, 4);
         if (length > file.size() - at - 8) {
             result.problem =
-                describe("a chunk at byte %lu longer than the file (%lu bytes)", at, length);
+                fault("a chunk at byte %lu longer than the file (%lu bytes)", at, length);
             return result;
         }
         if (tagAt(file, at, "MTrk")) {
             TrackReader track(file.subspan(at + 8, length), tempos);
             if (auto problem = track.read()) {
-                result.problem = describe("track %lu: ", found + 1) + *problem;
+                result.problem = fault("track %lu: ", found + 1) + *problem;
                 return result;
             }
             longest = std::max(longest, track.lengthTicks());

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/host_files.h"
 #include "platform/host/midi_check.h"
 #include "platform/platform.h"
 #include "platform/sdl/synth_voice.h"
@@ -107,9 +106,8 @@ bool pinSoundFont() {
 // The tune's bytes when it is one the synthesizer plays to its end; otherwise traced once and
 // left closed, as a missing file is.
 std::optional<MidiCheck> readTune(const std::string& file, std::vector<uint8_t>& bytes) {
-    uint64_t size = 0;
-    if (readRegularFile(file, kLargestTune, true, bytes, size) != ReadStatus::Ok) {
-        traceOnce(file, "open the music", "the file cannot be read");
+    if (const ReadStatus read = readHostFile(file, kLargestTune, bytes); read != ReadStatus::Ok) {
+        traceOnce(file, "open the music", (std::string("the file ") + describe(read)).c_str());
         return std::nullopt;
     }
     MidiCheck check = checkMidi(bytes);
