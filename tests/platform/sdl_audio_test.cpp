@@ -175,6 +175,42 @@ TEST_F(SdlAudioTest, UnplayableFilesStaySilent) {
     EXPECT_EQ(peak(output), 0);
 }
 
+TEST_F(SdlAudioTest, DamagedTunesStayClosedAndTheAudioThreadGoesOn) {
+    std::vector<uint8_t> random(3000);
+    uint32_t seed = 12345;
+    for (auto& byte : random) byte = static_cast<uint8_t>((seed = seed * 1103515245 + 12345) >> 16);
+    std::vector<uint8_t> badTrack = kOneNoteMidi;
+    badTrack[14 + 8 + 1] = 0x3C;  // a data byte where the first status should stand
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"0 bytes", {}},
+        {"20 bytes", std::vector<uint8_t>(kOneNoteMidi.begin(), kOneNoteMidi.begin() + 20)},
+        {"truncated", std::vector<uint8_t>(kOneNoteMidi.begin(), kOneNoteMidi.end() - 4)},
+        {"random", random},
+        {"random after a header",
+         [&] {
+             auto b = std::vector<uint8_t>(kOneNoteMidi.begin(), kOneNoteMidi.begin() + 14);
+             b.insert(b.end(), random.begin(), random.end());
+             return b;
+         }()},
+        {"damaged event", badTrack},
+    };
+    const fs::path output = dir / "damaged.raw";
+    openAudio(output);
+    for (const auto& c : cases) {
+        writeFile(dir / "DAMAGED.MID", c.bytes);
+        EXPECT_FALSE(platform::sdl_audio::musicOpen((dir / "DAMAGED.MID").string())) << c.what;
+        platform::sdl_audio::musicPlay(true);
+    }
+    // The mixer still mixes: the sound plays, and no end was ever reported.
+    platform::sdl_audio::playWav((dir / "TONE.WAV").string());
+    EXPECT_FALSE(musicEndWithin(400));
+    closeAudio();
+    EXPECT_GT(peak(output), 2000);
+}
+
 TEST_F(SdlAudioTest, WithoutASoundfontNoTuneIsOpenedButSoundsStillPlay) {
     const fs::path output = dir / "fonts.raw";
     const std::string missing = (dir / "MISSING.SF2").string();

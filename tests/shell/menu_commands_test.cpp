@@ -45,28 +45,27 @@ TEST_F(MenuCommandTest, MusicSwitchStopsAndRestartsTheRowItRemembered) {
     EXPECT_FALSE(musicChecked());
     EXPECT_EQ(sound::soundState().musicFlag, 0);
     EXPECT_EQ(row(), -1);
-    EXPECT_EQ(shell::inputState().musicResumeMenu, 5);
+    EXPECT_EQ(shell::inputState().musicResumeRow, 5);
     shell::onCommand(core::kCmdMusic);
     EXPECT_TRUE(musicChecked());
     EXPECT_EQ(sound::soundState().musicFlag, 1);
     EXPECT_EQ(row(), 5);
 }
 
-TEST_F(MenuCommandTest, TheMenuAndTheOptionsScreenEachResumeTheirOwnRow) {
+TEST_F(MenuCommandTest, TheMenuAndTheOptionsScreenResumeTheRowEitherSwitchedOff) {
     sound::bgm(5);
-    shell::onCommand(core::kCmdMusic);  // the menu remembers 5
-    shell::toggleMusic();               // the options screen never switched it off
+    shell::onCommand(core::kCmdMusic);  // the menu switches off on row 5
+    shell::toggleMusic();               // the options screen switches on
     EXPECT_EQ(sound::soundState().musicFlag, 1);
-    EXPECT_EQ(row(), -1);
+    EXPECT_EQ(row(), 5);
     EXPECT_TRUE(musicChecked());
     sound::bgm(7);
-    shell::toggleMusic();  // the options screen remembers 7
-    EXPECT_EQ(shell::inputState().musicResumeOptions, 7);
+    shell::toggleMusic();  // the options screen switches off on row 7
+    EXPECT_EQ(shell::inputState().musicResumeRow, 7);
+    EXPECT_FALSE(musicChecked());
     shell::onCommand(core::kCmdMusic);
-    EXPECT_EQ(row(), 5);
-    shell::onCommand(core::kCmdMusic);
-    shell::toggleMusic();
     EXPECT_EQ(row(), 7);
+    EXPECT_TRUE(musicChecked());
 }
 
 TEST_F(MenuCommandTest, SoundSwitchStopsThePlayingSound) {

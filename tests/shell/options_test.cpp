@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/window_commands.h"
@@ -66,6 +67,42 @@ TEST_F(OptionsTest, MusicOnWhileOnRestartsMusicOnRowThree) {
     frame();
     EXPECT_EQ(shownText(), "请选择变更项目");
     EXPECT_EQ(msgwin::listWindow().count, 4);
+}
+
+// Music switched off on this screen or by the menu bar plays its row again when the other
+// switches it on; "音乐ＯＦＦ" chosen while music is already off keeps that row.
+TEST_F(OptionsTest, MusicOffHereOrOnTheMenuBarResumesItsRowFromEither) {
+    enum Switch { Menu, OptionsOff, OptionsOn };
+    struct Case {
+        const char* what;
+        std::vector<Switch> switches;
+        int row;
+    };
+    const Case cases[] = {
+        {"off here, on by the menu", {OptionsOff, Menu}, 7},
+        {"off by the menu, on by the menu", {Menu, Menu}, 7},
+        {"off here twice, on by the menu", {OptionsOff, OptionsOff, Menu}, 7},
+        {"off by the menu, off here, on by the menu", {Menu, OptionsOff, Menu}, 7},
+        // This screen's "音乐ＯＮ" then plays row 3 in any case.
+        {"off by the menu, on here", {Menu, OptionsOn}, 3},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        sound::bgm(7);
+        for (Switch s : c.switches) {
+            if (s == Menu) {
+                shell::onCommand(core::kCmdMusic);
+                continue;
+            }
+            change(Music, s == OptionsOn ? 0 : 1);
+            click();
+            frame();
+        }
+        EXPECT_EQ(sound::soundState().musicFlag, 1) << c.what;
+        EXPECT_EQ(sound::soundState().currentRow, c.row) << c.what;
+        EXPECT_TRUE(platform::headless::menuChecked(core::kCmdMusic)) << c.what;
+        TearDown();
+    }
 }
 
 TEST_F(OptionsTest, SubMenuHeadingShowsTheStateAndOpensOnIt) {

@@ -44,6 +44,10 @@ void MidiTrack::control(uint32_t tick, int channel, int controller, int value) {
     events_.push_back({tick, kSetting, {status(0xB0, channel), data7(controller), data7(value)}});
 }
 
+void MidiTrack::volume(uint32_t tick, int channel, int level) {
+    control(tick, channel, 7, static_cast<int>(level * kVolumeHeadroom + 0.5));
+}
+
 void MidiTrack::tempo(uint32_t tick, int beatsPerMinute) {
     const uint32_t microseconds = 60'000'000u / static_cast<uint32_t>(beatsPerMinute);
     std::vector<uint8_t> bytes{0xFF, 0x51, 0x03};

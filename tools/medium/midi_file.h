@@ -8,6 +8,8 @@
 namespace vmtool {
 
 constexpr int kTicksPerBeat = 96;
+// The share of each channel's volume level the tunes write.
+constexpr double kVolumeHeadroom = 0.68;
 
 // One track's events, collected in any order and sorted when written.
 class MidiTrack {
@@ -15,6 +17,10 @@ public:
     void note(uint32_t tick, uint32_t duration, int channel, int key, int velocity);
     void program(uint32_t tick, int channel, int program);
     void control(uint32_t tick, int channel, int controller, int value);
+    // The channel's volume (controller 7) for a level on the 0 to 127 scale, with the headroom
+    // every tune of the medium leaves: the mixer drives the synthesizer so hard that a tune
+    // written at its levels alone clips.
+    void volume(uint32_t tick, int channel, int level);
     void tempo(uint32_t tick, int beatsPerMinute);
     void timeSignature(uint32_t tick, int beatsPerBar);
     // The track's bytes with delta times, ending with End of Track at endTick.

@@ -107,7 +107,7 @@ std::vector<MidiTrack> composeJingle(const Jingle& jingle, uint32_t& endTick) {
     track.timeSignature(0, 4);
     for (int channel = 0; channel < 3; ++channel) {
         track.program(0, channel, jingle.programs[channel]);
-        track.control(0, channel, 7, 110);
+        track.volume(0, channel, 110);
         track.control(0, channel, 91, 50);
     }
     for (const auto& n : jingle.notes)

@@ -299,7 +299,7 @@ void writeDrums(const Tune& tune, MidiTrack& track) {
 
 void setUpChannel(MidiTrack& track, int channel, int program, int volume, int pan, int reverb) {
     if (program >= 0) track.program(0, channel, program);
-    track.control(0, channel, 7, volume);
+    track.volume(0, channel, volume);
     track.control(0, channel, 10, pan);
     track.control(0, channel, 91, reverb);
 }

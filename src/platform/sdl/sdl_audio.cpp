@@ -7,14 +7,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
+#include "platform/host/midi_check.h"
 #include "platform/platform.h"
+#include "platform/sdl/synth_voice.h"
+#include "platform/sdl/tune_watch.h"
 
 namespace platform::sdl_audio {
 
@@ -23,6 +25,8 @@ namespace {
 constexpr int kWavChannel = 0;
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChunk = 2048;
+// Far beyond any tune of the game; a larger file is refused before it is read.
+constexpr size_t kLargestTune = 4u << 20;
 
 // General MIDI soundfonts of Debian's packages, the smallest first, separated by semicolons
 // as SDL_SOUNDFONTS is.
@@ -37,6 +41,10 @@ struct AudioState {
     Mix_Chunk* wav = nullptr;
     Mix_Music* music = nullptr;
     std::string musicFile;
+    // The checked file the open tune was loaded from; the mixer may read it while it plays.
+    std::vector<uint8_t> musicBytes;
+    uint32_t passMs = 0;  // one pass of the open tune
+    TuneWatch watch;      // written before a play starts, read on the audio thread at its end
     // Set around every halt: the mixer calls the finished hook for a halt too, and a halt
     // must never look like the tune's natural end.
     std::atomic<bool> halting{false};
@@ -49,16 +57,19 @@ AudioState& audio() {
     return instance;
 }
 
-void traceOnce(const std::string& file, const char* what) {
-    if (audio().reported.insert(file).second)
-        trace("%s: cannot %s: %s", file.c_str(), what, Mix_GetError());
+void traceOnce(const std::string& file, const char* what, const char* why) {
+    if (audio().reported.insert(file).second) trace("%s: cannot %s: %s", file.c_str(), what, why);
 }
 
-// Runs on the audio thread (natural end) or inside Mix_HaltMusic (halt).
+void traceOnce(const std::string& file, const char* what) { traceOnce(file, what, Mix_GetError()); }
+
+// Runs on the audio thread (the end of the passes) or inside Mix_HaltMusic (halt). A tune
+// that stopped before it could have played is no end: its event says so.
 void SDLCALL onMusicFinished() {
     if (audio().halting.load()) return;
     SDL_Event event{};
     event.type = musicEndEventType();
+    event.user.code = audio().watch.playedToItsEnd(SDL_GetTicks()) ? 0 : 1;
     SDL_PushEvent(&event);
 }
 
@@ -92,12 +103,20 @@ bool pinSoundFont() {
     return false;
 }
 
-// A Standard MIDI File, bare or in a RIFF RMID wrapper, as the mixer tells them.
-bool isMidiFile(const std::string& file) {
-    char head[12] = {};
-    std::ifstream(file, std::ios::binary).read(head, sizeof head);
-    return std::memcmp(head, "MThd", 4) == 0 ||
-           (std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "RMID", 4) == 0);
+// The tune's bytes when it is one the synthesizer plays to its end; otherwise traced once and
+// left closed, as a missing file is.
+std::optional<MidiCheck> readTune(const std::string& file, std::vector<uint8_t>& bytes) {
+    if (const ReadStatus read = readHostFile(file, kLargestTune, bytes); read != ReadStatus::Ok) {
+        traceOnce(file, "open the music", (std::string("the file ") + describe(read)).c_str());
+        return std::nullopt;
+    }
+    MidiCheck check = checkMidi(bytes);
+    if (!check.playable()) {
+        const std::string why = "not a playable MIDI file (" + check.problem + "); playing nothing";
+        traceOnce(file, "open the music", why.c_str());
+        return std::nullopt;
+    }
+    return check;
 }
 
 void haltMusic() {
@@ -120,6 +139,7 @@ void open() {
     if (a.opened) return;
     musicEndEventType();
     a.soundFont = pinSoundFont();
+    synth_voice::capture();
     Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, kOutputChunk) != 0) {
         trace("audio: cannot open the audio device: %s; the game stays silent", Mix_GetError());
@@ -165,11 +185,18 @@ bool musicOpen(const std::string& hostFile) {
     // The synthesizer plays a tune without any soundfont too: silence, for the price of
     // setting it up and a few percent of a core for its effects. Such a tune is left closed,
     // as one that cannot be opened.
-    if (!a.soundFont && Mix_HasMusicDecoder("FLUIDSYNTH") && isMidiFile(hostFile)) return false;
-    a.music = Mix_LoadMUS(hostFile.c_str());
+    if (!a.soundFont && Mix_HasMusicDecoder("FLUIDSYNTH")) return false;
+    const auto check = readTune(hostFile, a.musicBytes);
+    if (!check) return false;
     a.musicFile = hostFile;
+    a.passMs = check->durationMs;
+    SDL_RWops* tune = SDL_RWFromConstMem(a.musicBytes.data() + check->fileOffset,
+                                         static_cast<int>(check->fileSize));
+    a.music = Mix_LoadMUSType_RW(tune, MUS_MID, 1);
+    synth_voice::report(hostFile);
     if (!a.music) {
         traceOnce(hostFile, "open the music");
+        a.musicBytes.clear();
         return false;
     }
     Mix_VolumeMusic(MIX_MAX_VOLUME);
@@ -182,7 +209,9 @@ void musicPlay(bool loop) {
     // A looping row loops inside the mixer, with no gap at the wrap; what the game would
     // do on the end notification (open the same tune again, play it from its start) is
     // what the player hears either way.
-    if (Mix_PlayMusic(a.music, loop ? -1 : 0) != 0) traceOnce(a.musicFile, "play the music");
+    a.watch.started(SDL_GetTicks(), a.passMs);
+    if (Mix_PlayMusic(a.music, loop ? kLoopPasses : 1) != 0)
+        traceOnce(a.musicFile, "play the music");
 }
 
 void musicClose() {
@@ -191,6 +220,17 @@ void musicClose() {
     haltMusic();
     Mix_FreeMusic(a.music);
     a.music = nullptr;
+    a.musicBytes.clear();
+    synth_voice::report(a.musicFile);
+}
+
+bool naturalMusicEnd(const SDL_UserEvent& end) {
+    if (end.code == 0) return true;
+    auto& a = audio();
+    synth_voice::report(a.musicFile);
+    traceOnce(a.musicFile, "play the music", "it stopped without playing; playing nothing");
+    // Left open and silent: the game takes it for a tune that plays on.
+    return false;
 }
 
 void setMusicVolume(int volume) {

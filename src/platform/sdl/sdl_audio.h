@@ -3,6 +3,8 @@
 // MM_MCINOTIFY on the main loop.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <string>
 
@@ -18,7 +20,10 @@ bool musicOpen(const std::string& hostFile);
 void musicPlay(bool loop);
 void musicClose();
 void setMusicVolume(int volume);
-// The SDL event type the audio thread pushes when a tune reaches its natural end.
+// The SDL event type the audio thread pushes when a tune stops by itself.
 uint32_t musicEndEventType();
+// Whether that event is the tune's natural end; a tune that stopped without playing is
+// traced once instead and never reported as ended.
+bool naturalMusicEnd(const SDL_UserEvent& end);
 
 }  // namespace platform::sdl_audio

@@ -139,7 +139,7 @@ void handleEvent(const SDL_Event& e, const WindowHandlers& h) {
             break;
     }
     const uint32_t musicEnd = sdl_audio::musicEndEventType();
-    if (musicEnd != 0 && e.type == musicEnd)
+    if (musicEnd != 0 && e.type == musicEnd && sdl_audio::naturalMusicEnd(e.user))
         postMessage({PostedMessage::MusicNotify, kMciNotifySuccessful});
 }
 

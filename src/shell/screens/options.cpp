@@ -104,8 +104,9 @@ void musicMenuStep(OptionsState& o) {
         sound::bgm(-1);
         sound::bgm(kOptionsMusic);
     } else if (o.choice == 1) {
-        snd.musicFlag = 1;
-        toggleMusic();
+        // Music that is already off stays off as it is: switched on and off again, it would
+        // lose the row it went off on, which the menu's switch resumes too.
+        if (snd.musicFlag != 0) toggleMusic();
         showMessage("音乐关闭");
         sound::bgm(-1);
     } else {

@@ -17,8 +17,9 @@ struct InputState {
     int32_t fullScreen = 0;
     int32_t menuBarShown = 1;
     int32_t unlockPos = 0;            // characters of the unlock sequence typed so far; never reset
-    int32_t musicResumeMenu = -1;     // music row to start when the menu switches music on
-    int32_t musicResumeOptions = -1;  // the same for the options screen
+    // The music row to start when music is switched on again, by the menu or the options
+    // screen, whichever switched it off; -1 = none.
+    int32_t musicResumeRow = -1;
 };
 
 InputState& inputState();

@@ -15,9 +15,11 @@ void showSwitchChecks() {
 }
 
 // Music off remembers the row that played; music on starts that row again from its
-// beginning. The menu and the options screen each remember their own row.
-void switchMusic(int32_t& resumeRow, bool touchCheck) {
+// beginning. The menu and the options screen share the one remembered row, so music switched
+// off by either plays again when the other switches it on.
+void switchMusic(bool touchCheck) {
     auto& s = sound::soundState();
+    int32_t& resumeRow = inputState().musicResumeRow;
     if (s.musicFlag != 0) {
         if (touchCheck) platform::setMenuCheck(core::kCmdMusic, false);
         resumeRow = s.currentRow;
@@ -72,7 +74,7 @@ void toggleFullScreen() {
     keepSettings();
 }
 
-void toggleMusic() { switchMusic(inputState().musicResumeOptions, inputState().menuBarShown != 0); }
+void toggleMusic() { switchMusic(inputState().menuBarShown != 0); }
 
 void toggleSound() { switchSound(inputState().menuBarShown != 0); }
 
@@ -82,7 +84,7 @@ void onCommand(int id) {
             toggleFullScreen();
             break;
         case core::kCmdMusic:
-            switchMusic(inputState().musicResumeMenu, true);
+            switchMusic(true);
             break;
         case core::kCmdSound:
             switchSound(true);
