@@ -24,6 +24,8 @@ const Subcommand kSubcommands[] = {
      runCheck},
     {"list", "list bg|cg|event|area|bgm|effect|voice|place: the game's tables of numbers",
      runList},
+    {"picture", "picture import IN.png OUT.bmp [--kind K] | export IN.bmp OUT.png: pictures",
+     runPicture},
 };
 
 void usage(FILE* out) {
