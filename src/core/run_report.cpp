@@ -34,6 +34,10 @@ void notePictureMissing(const std::string& windowsPath) {
     runReport().missingPictures.insert(windowsPath);
 }
 
+void notePictureRefused(const std::string& windowsPath, const std::string& problem) {
+    runReport().refusedPictures.emplace(windowsPath, problem);
+}
+
 bool runFailed() { return runReport().fatal || !runReport().errors.empty(); }
 
 namespace {

@@ -2,6 +2,7 @@
 // for that) and remembered for the exit status and the summary at the close.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ struct RunReport {
     std::vector<std::string> errors;  // in the order they happened
     bool fatal = false;             // fatalExit ended the run
     std::set<std::string> missingPictures;  // Windows paths of pictures that could not be read
+    // Windows paths of pictures read but refused by the reader, each with the first reason.
+    std::map<std::string, std::string> refusedPictures;
 };
 
 RunReport& runReport();
@@ -26,6 +29,8 @@ void reportRunError(const std::string& text);
 void reportRunNotice(const std::string& text);
 // A picture that was asked for but could not be read.
 void notePictureMissing(const std::string& windowsPath);
+// A picture that was read but refused (its size, its header), with the reader's reason.
+void notePictureRefused(const std::string& windowsPath, const std::string& problem);
 // True when the run should end with a non-zero exit status.
 bool runFailed();
 
