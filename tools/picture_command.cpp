@@ -111,7 +111,7 @@ std::string outputName(const fs::path& in, const fs::path& outDir) {
     static const auto slots = allPictureSlots();
     const std::string bmpName = in.stem().string() + ".bmp";
     const graphics::PictureSlot* named = findPictureSlot(slots, bmpName);
-    return (outDir / (named ? fs::path(named->file).filename().string() : bmpName)).string();
+    return (outDir / (named ? fileNameOf(named->file) : bmpName)).string();
 }
 
 int importFolder(const Request& r) {

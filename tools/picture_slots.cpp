@@ -23,11 +23,7 @@ std::string folded(std::string_view name) {
     return s;
 }
 
-std::string baseName(std::string_view name) {
-    const std::string s = folded(name);
-    const auto cut = s.rfind('\\');
-    return cut == std::string::npos ? s : s.substr(cut + 1);
-}
+std::string baseName(std::string_view name) { return folded(fileNameOf(name)); }
 
 std::string system(std::string_view name) { return "SYSTEM\\" + std::string(name); }
 
@@ -56,6 +52,11 @@ void addSequencePictures(std::vector<graphics::PictureSlot>& slots) {
 }
 
 }  // namespace
+
+std::string fileNameOf(std::string_view windowsName) {
+    const auto cut = windowsName.find_last_of("\\/");
+    return std::string(cut == std::string_view::npos ? windowsName : windowsName.substr(cut + 1));
+}
 
 std::vector<graphics::PictureSlot> allPictureSlots() {
     std::vector<graphics::PictureSlot> all;
