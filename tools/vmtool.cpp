@@ -22,7 +22,7 @@ const Subcommand kSubcommands[] = {
      runScenario},
     {"check", "check FILE...: every mistake of scenes, message texts and scenario folders",
      runCheck},
-    {"list", "list bg|cg|event|area|bgm|effect|voice|place: the game's tables of numbers",
+    {"list", "list bg|cg|event|area|bgm|effect|voice|place|picture: the game's tables",
      runList},
     {"picture", "picture import IN.png OUT.bmp [--kind K] | export IN.bmp OUT.png: pictures",
      runPicture},
