@@ -3,7 +3,7 @@
 
 #include "graphics/bmp.h"
 #include "graphics/bmp_form.h"
-#include "graphics/sysimages.h"
+#include "graphics/picture_kinds.h"
 #include "picture_slots.h"
 #include "platform/platform.h"
 
@@ -27,12 +27,6 @@ struct MediumFolder {
 std::string hostName(const MediumFolder& m, const std::string& file) {
     const auto host = platform::hostPath(m.windows + "\\" + file);
     return host ? *host : (fs::path(m.host) / file).string();
-}
-
-graphics::BmpTarget targetOf(const graphics::PictureSlot& slot) {
-    if (slot.kind->rule == graphics::SizeRule::WithinBuffer) return {graphics::kMaskPixels};
-    if (slot.kind->name == "wall") return {graphics::kWallPixels};
-    return graphics::kWorkImageTarget;
 }
 
 // What is wrong with a picture's size in its slot; empty when it fits. Markers must have the
@@ -75,7 +69,7 @@ void checkSlot(const MediumFolder& m, const graphics::PictureSlot& slot, const i
         return;
     }
     std::string problem;
-    const auto picture = graphics::parseBmp(*file, bytes, targetOf(slot), problem);
+    const auto picture = graphics::parseBmp(*file, bytes, graphics::bufferOf(*slot.kind), problem);
     if (!picture) {
         out.push_back({shown, 0, "the game refuses it: " + problem});
         return;

@@ -44,12 +44,37 @@ std::vector<uint8_t> bmpFile(int width, int height, graphics::PixelBytes bytes,
     return out;
 }
 
-graphics::BmpTarget targetOf(const graphics::PictureSlot& slot) {
-    if (slot.kind->rule == graphics::SizeRule::WithinBuffer) return {graphics::kMaskPixels};
-    return graphics::kWorkImageTarget;
-}
-
 uint8_t spread(unsigned channel5) { return static_cast<uint8_t>(channel5 << 3 | channel5 >> 2); }
+
+// A BMP read with the game's reader into RGBA, top row first; black is see-through if keyed.
+bool decodeBmp(std::span<const uint8_t> bmp, graphics::PixelBytes bytes,
+               const graphics::BmpTarget& target, bool keyed, platform::RgbaPicture& out,
+               std::string& problem) {
+    auto picture =
+        graphics::parseBmp(std::vector<uint8_t>(bmp.begin(), bmp.end()), bytes, target, problem);
+    if (!picture) return false;
+    std::vector<uint16_t> pixels(picture->pixelCount());
+    if (bytes == graphics::PixelBytes::Sixteen)
+        graphics::copyPixels16(*picture, pixels);
+    else
+        graphics::convertPixels24(*picture, pixels);
+    out.width = picture->width;
+    out.height = picture->height;
+    out.rgba.assign(pixels.size() * 4, 0);
+    // Stored rows run bottom-up; the PNG's run top-down.
+    for (int y = 0; y < out.height; ++y) {
+        const uint16_t* row = pixels.data() + static_cast<size_t>(out.height - 1 - y) * out.width;
+        uint8_t* to = out.rgba.data() + static_cast<size_t>(y) * out.width * 4;
+        for (int x = 0; x < out.width; ++x, to += 4) {
+            const uint16_t v = row[x];
+            to[0] = spread(v >> 10 & 31);
+            to[1] = spread(v >> 5 & 31);
+            to[2] = spread(v & 31);
+            to[3] = keyed && v == 0 ? 0 : 255;
+        }
+    }
+    return true;
+}
 
 // The slot's size for a picture of w x h, or false with the reason when it cannot fit.
 bool slotSize(const graphics::PictureSlot& slot, int w, int h, int& width, int& height,
@@ -118,11 +143,7 @@ bool readSourcePicture(std::span<const uint8_t> file, const graphics::PictureSlo
         problem = "neither a PNG nor a BMP the game reads: " + form;
         return false;
     }
-    graphics::PictureSlot asRead = slot;
-    asRead.kind = &graphics::kPictureKinds[0];
-    for (const auto& kind : graphics::kPictureKinds)
-        if (kind.bytes == bytes) asRead.kind = &kind;
-    return exportPicture(file, asRead, picture, problem);
+    return decodeBmp(file, bytes, graphics::kWorkImageTarget, slot.keyed, picture, problem);
 }
 
 bool importPicture(const platform::RgbaPicture& picture, const graphics::PictureSlot& slot,
@@ -155,31 +176,8 @@ bool importPicture(const platform::RgbaPicture& picture, const graphics::Picture
 
 bool exportPicture(std::span<const uint8_t> bmp, const graphics::PictureSlot& slot,
                    platform::RgbaPicture& out, std::string& problem) {
-    const graphics::PixelBytes bytes = slot.kind->bytes;
-    auto picture = graphics::parseBmp(std::vector<uint8_t>(bmp.begin(), bmp.end()), bytes,
-                                      targetOf(slot), problem);
-    if (!picture) return false;
-    std::vector<uint16_t> pixels(picture->pixelCount());
-    if (bytes == graphics::PixelBytes::Sixteen)
-        graphics::copyPixels16(*picture, pixels);
-    else
-        graphics::convertPixels24(*picture, pixels);
-    out.width = picture->width;
-    out.height = picture->height;
-    out.rgba.assign(pixels.size() * 4, 0);
-    // Stored rows run bottom-up; the PNG's run top-down.
-    for (int y = 0; y < out.height; ++y) {
-        const uint16_t* row = pixels.data() + static_cast<size_t>(out.height - 1 - y) * out.width;
-        uint8_t* to = out.rgba.data() + static_cast<size_t>(y) * out.width * 4;
-        for (int x = 0; x < out.width; ++x, to += 4) {
-            const uint16_t v = row[x];
-            to[0] = spread(v >> 10 & 31);
-            to[1] = spread(v >> 5 & 31);
-            to[2] = spread(v & 31);
-            to[3] = slot.keyed && v == 0 ? 0 : 255;
-        }
-    }
-    return true;
+    return decodeBmp(bmp, slot.kind->bytes, graphics::bufferOf(*slot.kind), slot.keyed, out,
+                     problem);
 }
 
 }  // namespace vmtool

@@ -53,6 +53,12 @@ const PictureKind* findPictureKind(std::string_view name) {
     return nullptr;
 }
 
+BmpTarget bufferOf(const PictureKind& kind) {
+    if (kind.rule == SizeRule::WithinBuffer) return {kMaskPixels};
+    if (kind.name == "wall") return {kWallPixels};
+    return kWorkImageTarget;
+}
+
 PictureSlot slotOfKind(std::string file, std::string_view kind) {
     const PictureKind* k = findPictureKind(kind);
     return {std::move(file), k, k->width, k->height, k->keyed};

@@ -59,6 +59,10 @@ inline constexpr std::array<PictureKind, 12> kPictureKinds = {{
 // The kind of that name; nullptr when there is none.
 const PictureKind* findPictureKind(std::string_view name);
 
+// The buffer the game reads a picture of that kind into: the work image, the wall or the
+// markers' mask.
+BmpTarget bufferOf(const PictureKind& kind);
+
 // One file the game reads, with the kind it is drawn as. The size and the key are the
 // kind's unless the file is one with a shape of its own (a leaf of the frame, a short tile).
 struct PictureSlot {
