@@ -69,7 +69,7 @@ TEST(PngReaderTest, BadFilesAreRefusedWithTheirReason) {
         {"a BMP", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0}, "not a PNG file"},
         {"cut short", cut, "damaged PNG: "},
         {"a damaged chunk", damaged, "damaged PNG: "},
-        {"wider than the largest side", wide, "damaged PNG: "},
+        {"wider than the largest side", wide, "the PNG is more than 4096 pixels wide or high"},
         {"only the signature", {good.begin(), good.begin() + 8}, "damaged PNG: "},
     };
     for (const auto& c : cases) {

@@ -21,6 +21,7 @@ struct Source {
 // message is kept for the caller.
 struct Failure {
     char message[128] = "";
+    bool tooLarge = false;  // libpng warns of a side over the limit before it fails
 };
 
 void readFromSource(png_structp png, png_bytep out, png_size_t count) {
@@ -36,7 +37,10 @@ void onError(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 
-void onWarning(png_structp, png_const_charp) {}
+void onWarning(png_structp png, png_const_charp message) {
+    if (std::strstr(message, "exceeds user limit"))
+        static_cast<Failure*>(png_get_error_ptr(png))->tooLarge = true;
+}
 
 // Every colour type and depth becomes 8-bit RGBA: palettes and grey expanded, tRNS made into
 // alpha, 16-bit channels cut to their high byte, opaque pictures given a full alpha.
@@ -76,7 +80,10 @@ std::optional<RgbaPicture> decodeWith(png_structp png, png_infop info,
                                       std::string& problem) {
     Source source{bytes};
     if (!readInfo(png, info, &source)) {
-        problem = "damaged PNG: " + std::string(failure.message);
+        problem = failure.tooLarge
+                      ? "the PNG is more than " + std::to_string(kLargestPngSide) +
+                            " pixels wide or high, far larger than any picture of the game"
+                      : "damaged PNG: " + std::string(failure.message);
         return std::nullopt;
     }
     RgbaPicture picture;
