@@ -20,7 +20,7 @@ const Subcommand kSubcommands[] = {
      runSchedule},
     {"scenario", "scenario build SRCDIR OUTDIR | check SRCDIR: the scenario packs from sources",
      runScenario},
-    {"check", "check FILE...: every mistake of scenes, message texts and scenario folders",
+    {"check", "check FILE...: every mistake of scenes, message texts, scenario folders, media",
      runCheck},
     {"list", "list bg|cg|event|area|bgm|effect|voice|place|picture: the game's tables",
      runList},
