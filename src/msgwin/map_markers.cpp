@@ -35,7 +35,6 @@ constexpr MarkerPlace kArea7[] = {kBack, kBack};
 constexpr std::span<const MarkerPlace> kAreas[kMarkerAreaCount] = {kArea0, kArea1, kArea2, kArea3,
                                                                    kArea4, kArea5, kArea6, kArea7};
 
-
 // The screen square around marker m where the pulsing marker is drawn at its largest.
 platform::WindowRect highlightSquare(const MarkerState& s, int m) {
     return {2 * s.x[m] - 34, 2 * s.y[m] - 34, kHighlightSide, kHighlightSide};

@@ -76,7 +76,7 @@ void runCredits(CreditsState& c, int ending, int nextMode) {
 
 std::string creditsPicture(int entry, int letter) {
     std::string name = creditsTable()[entry].picture;
-    name[kLetterPosition] = static_cast<char>('A' + letter);
+    if (name.size() > kLetterPosition) name[kLetterPosition] = static_cast<char>('A' + letter);
     return name;
 }
 
