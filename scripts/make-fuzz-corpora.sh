@@ -25,6 +25,10 @@ for dir in "$corpus"/*/; do [ -d "$dir" ] && rm -f "$dir"seed-*; done
 for f in Comm12.bmp Mes0.bmp wakumask.bmp; do seed bmp "$f" < "$m/$f"; done
 seed title_picture title.bmp < "$m/title.bmp"
 seed title_picture wakumask.bmp < "$m/wakumask.bmp"
+# PNGs as vmtool picture export writes them: a keyed icon (with alpha) and an opaque tile.
+"$vmtool" picture export "$m/SYSTEM/ch0_icn0.bmp" "$work/icon.png"
+"$vmtool" picture export "$m/Comm12.bmp" "$work/tile.png"
+for f in icon.png tile.png; do seed png "$f" < "$work/$f"; done
 
 # Packs, their members and the prs streams inside them.
 for p in SC_M.DAT SCHEDULE.DAT SC_B.DAT; do seed pack_lookup "$p" < "$m/SYSTEM/$p"; done

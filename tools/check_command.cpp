@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "picture_check.h"
 #include "scenario_checks.h"
 #include "scene_lint.h"
 #include "schedule_source.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: vmtool check FILE...\n"
     "Checks scene scripts (NAME.vms, with the message text NAME.txt beside it), message\n"
-    "texts (.txt), day schedules (DAYnn.txt) and scenario source folders, and prints\n"
+    "texts (.txt), day schedules (DAYnn.txt), scenario source folders and media (a folder\n"
+    "with MainWnd.bmp: every picture the game reads), and prints\n"
     "every problem as "
     "FILE:LINE:COLUMN: error|warning: what. The exit status is 1 when one is an error.\n";
 
@@ -47,7 +49,9 @@ void checkScheduleText(const std::string& file, Diagnostics& out) {
 void checkOne(const fs::path& path, const std::set<fs::path>& scripts, Diagnostics& out) {
     std::error_code ec;
     const std::string ext = path.extension().string();
-    if (fs::is_directory(path, ec)) {
+    if (fs::is_directory(path, ec) && isMediumFolder(path)) {
+        checkMediumPictures(path, out);
+    } else if (fs::is_directory(path, ec)) {
         CompiledScenario scenario;
         checkScenarioFolder(path, scenario, out);
     } else if (ext == ".vms") {

@@ -4,8 +4,10 @@
 
 #include "graphics/name_tables.h"
 #include "graphics/picture_names.h"
+#include "graphics/sysimages.h"
 #include "script/places.h"
 #include "sound/sound_tables.h"
+#include "picture_slots.h"
 #include "subcommand.h"
 
 namespace vmtool {
@@ -13,7 +15,7 @@ namespace vmtool {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vmtool list bg|cg|event|area|bgm|effect|voice|place\n"
+    "Usage: vmtool list bg|cg|event|area|bgm|effect|voice|place|picture\n"
     "Prints one of the game's tables: the number a script or a message marker uses, the\n"
     "name and the file the game reads for it.\n"
     "  bg      backgrounds (BG n): day and night picture\n"
@@ -23,7 +25,8 @@ constexpr const char* kUsage =
     "  bgm     music rows and sounds (BGM n)\n"
     "  effect  sound effects (EFFECT n, @E(n))\n"
     "  voice   voice groups (@P(G,nnn))\n"
-    "  place   places (W36, IFENT, schedules)\n";
+    "  place   places (W36, IFENT, schedules)\n"
+    "  picture every picture file the game reads: its kind, size and key\n";
 
 std::string sv(std::string_view s) { return std::string(s); }
 
@@ -109,6 +112,27 @@ void listPlaces() {
                     script::placeLongNameUtf8(p));
 }
 
+// A marker has the mask's size, the mask any size its buffer holds.
+std::string slotSize(const graphics::PictureSlot& slot) {
+    const std::string size = std::to_string(slot.width) + "x" + std::to_string(slot.height);
+    switch (slot.kind->rule) {
+    case graphics::SizeRule::Exact: return size;
+    case graphics::SizeRule::AtMost: return "at most " + size;
+    case graphics::SizeRule::WithinBuffer:
+        return slot.keyed ? "the mask's"
+                          : "at most " + std::to_string(graphics::kMaskPixels) + " pixels";
+    }
+    return size;
+}
+
+void listPictures() {
+    std::puts("# file                       kind    key    size");
+    for (const auto& slot : allPictureSlots())
+        std::printf("%-28s %-7s %-6s %s%s\n", slot.file.c_str(), sv(slot.kind->name).c_str(),
+                    slot.keyed ? "black" : "-", slotSize(slot).c_str(),
+                    slot.belowWorkingFolder ? " (opened below the current folder)" : "");
+}
+
 }  // namespace
 
 int runList(const Args& args) {
@@ -135,6 +159,8 @@ int runList(const Args& args) {
         listVoices();
     } else if (what == "place") {
         listPlaces();
+    } else if (what == "picture") {
+        listPictures();
     } else {
         std::fputs(kUsage, stderr);
         return 2;

@@ -28,5 +28,6 @@ int runSchedule(const Args& args);
 int runScenario(const Args& args);
 int runCheck(const Args& args);
 int runList(const Args& args);
+int runPicture(const Args& args);
 
 }  // namespace vmtool

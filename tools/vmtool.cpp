@@ -20,10 +20,12 @@ const Subcommand kSubcommands[] = {
      runSchedule},
     {"scenario", "scenario build SRCDIR OUTDIR | check SRCDIR: the scenario packs from sources",
      runScenario},
-    {"check", "check FILE...: every mistake of scenes, message texts and scenario folders",
+    {"check", "check FILE...: every mistake of scenes, message texts, scenario folders, media",
      runCheck},
-    {"list", "list bg|cg|event|area|bgm|effect|voice|place: the game's tables of numbers",
+    {"list", "list bg|cg|event|area|bgm|effect|voice|place|picture: the game's tables",
      runList},
+    {"picture", "picture import IN.png OUT.bmp [--kind K] | export IN.bmp OUT.png: pictures",
+     runPicture},
 };
 
 void usage(FILE* out) {

@@ -38,6 +38,10 @@ void noteFatalNotice(const std::string& textUtf8) {
     if (runReport().fatalNotice.empty()) runReport().fatalNotice = textUtf8;
 }
 
+void notePictureRefused(const std::string& windowsPath, const std::string& problem) {
+    runReport().refusedPictures.emplace(windowsPath, problem);
+}
+
 bool runFailed() { return runReport().fatal || !runReport().errors.empty(); }
 
 namespace {

@@ -2,6 +2,7 @@
 // for that) and remembered for the exit status and the summary at the close.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct RunReport {
     // What the player is told (UTF-8) about the fault that ends the game: the first one kept.
     std::string fatalNotice;
     bool fatalNoticeShown = false;
+    // Windows paths of pictures read but refused by the reader, each with the first reason.
+    std::map<std::string, std::string> refusedPictures;
 };
 
 RunReport& runReport();
@@ -32,6 +35,8 @@ void notePictureMissing(const std::string& windowsPath);
 // The player's words for a fault that ends the game, shown before it ends; the first one
 // stays.
 void noteFatalNotice(const std::string& textUtf8);
+// A picture that was read but refused (its size, its header), with the reader's reason.
+void notePictureRefused(const std::string& windowsPath, const std::string& problem);
 // True when the run should end with a non-zero exit status.
 bool runFailed();
 

@@ -79,7 +79,10 @@ std::optional<BmpPicture> readBmp(const std::string& path, PixelBytes bytes,
     }
     std::string problem;
     auto picture = parseBmp(std::move(*file), bytes, target, problem);
-    if (!picture) platform::trace("picture %s: %s; not drawn", path.c_str(), problem.c_str());
+    if (!picture) {
+        platform::trace("picture %s: %s; not drawn", path.c_str(), problem.c_str());
+        core::notePictureRefused(path, problem);
+    }
     return picture;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/run_report.h"
 #include "graphics/bitmap.h"
 #include "graphics/bmp.h"
 #include "graphics/pictures.h"
@@ -38,6 +39,7 @@ void drawMarkerScaled(int x, int y, double zoom, const std::string& path) {
     if (picture->file.size() < kInfoHeaderEnd || bmpBitCount(*picture) != 16) {
         platform::trace("marker %s: not a 16-bit picture with a whole info header; not drawn",
                         path.c_str());
+        core::notePictureRefused(path, "not a 16-bit picture with a whole info header");
         return;
     }
     const int w = picture->width, h = picture->height;

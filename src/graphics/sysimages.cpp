@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/run_report.h"
 #include "core/state_registry.h"
 #include "graphics/bitmap.h"
 #include "graphics/bmp.h"
@@ -28,8 +29,11 @@ void keep(const std::string& name, PixelBytes bytes, std::span<uint16_t> kept, K
         *path, bytes, how == Kept::WholePicture ? BmpTarget{kept.size()} : kWorkImageTarget);
     if (!picture) return;
     if (how == Kept::FirstPixels && picture->pixelCount() < kept.size()) {
-        platform::trace("picture %s: %zu pixels, fewer than the %zu of its tile; not used",
-                        path->c_str(), picture->pixelCount(), kept.size());
+        const std::string problem = std::to_string(picture->pixelCount()) +
+                                    " pixels, fewer than the " + std::to_string(kept.size()) +
+                                    " of its tile";
+        platform::trace("picture %s: %s; not used", path->c_str(), problem.c_str());
+        core::notePictureRefused(*path, problem);
         return;
     }
     if (bytes == PixelBytes::Sixteen) {

@@ -3,10 +3,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/state_registry.h"
 #include "graphics/bitmap.h"
+#include "graphics/picture_kinds.h"
 #include "graphics/pictures.h"
 #include "platform/platform.h"
 #include "platform/screen_rects.h"
@@ -40,11 +40,9 @@ void saveWaitIconBackground() {
 void resetWaitIconBackground() { background() = WaitIconBackground{}; }
 
 void drawWaitIcon(int guide, int frame) {
-    char name[64];
-    std::snprintf(name, sizeof name, "system\\ch%d_icn%d.bmp", guide, frame);
     const auto& b = background();
     if (b.saved) putrect(kIcon, b.pixels);
-    drawbmpkey(kIcon.x, kIcon.y, name);
+    drawbmpkey(kIcon.x, kIcon.y, waitIconFile(guide, frame));
     platform::invalidateRect(platform::toWindow(kIcon));
 }
 

@@ -23,6 +23,10 @@ platform::WindowRect pictureRepaint(const AreaPicture& p) {
 
 }  // namespace
 
+std::string_view areaPictureName(int k) {
+    return k >= 0 && k < kAreaPictureCount ? kAreaPictures[k].name : std::string_view();
+}
+
 void menupicture() {
     auto& m = menuState();
     auto& l = listWindow();

@@ -35,12 +35,6 @@ constexpr MarkerPlace kArea7[] = {kBack, kBack};
 constexpr std::span<const MarkerPlace> kAreas[kMarkerAreaCount] = {kArea0, kArea1, kArea2, kArea3,
                                                                    kArea4, kArea5, kArea6, kArea7};
 
-std::string markerPath(int m) {
-    char path[24];
-    std::snprintf(path, sizeof path, "SYSTEM\\WAKU%02d.BMP", m + 1);
-    return path;
-}
-
 // The screen square around marker m where the pulsing marker is drawn at its largest.
 platform::WindowRect highlightSquare(const MarkerState& s, int m) {
     return {2 * s.x[m] - 34, 2 * s.y[m] - 34, kHighlightSide, kHighlightSide};
@@ -156,5 +150,11 @@ namespace {
 [[maybe_unused]] const bool entered =
     core::enterCourseRecord<&markerState>("msgwin.markers", core::StateFloor::Msgwin, resetMarkers);
 }  // namespace
+
+std::string markerPath(int m) {
+    char path[32];
+    std::snprintf(path, sizeof path, "SYSTEM\\WAKU%02d.BMP", m + 1);
+    return path;
+}
 
 }  // namespace msgwin

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace msgwin {
 
@@ -13,6 +14,9 @@ constexpr int kMarkerIdleSize = 20;
 constexpr int kHighlightSide = 76;  // the square under the pulsing marker at its largest
 constexpr int kMarkerAreaCount = 8;
 constexpr int kNoMarker = -1;
+
+// The file of marker picture m (0 to 23), opened below the current folder.
+std::string markerPath(int m);
 
 struct MarkerState {
     std::array<int, kMarkerSlots> size{};

@@ -12,6 +12,8 @@ namespace msgwin {
 enum MenuKind : int { PlainMenu = 0, AreaMenu = 1, PlaceMenu = 2 };
 
 constexpr int kAreaPictureCount = 8;
+// The file below "SYSTEM\" of area picture k; empty outside the table.
+std::string_view areaPictureName(int k);
 
 struct MenuState {
     bool restart = false;  // the next menuselect call starts the menu afresh

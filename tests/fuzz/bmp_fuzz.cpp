@@ -1,6 +1,6 @@
-// Fuzzes the BMP reader: arbitrary bytes as a 16-bit and a 24-bit picture for each kind of
-// buffer a picture goes to, drawn through the work image, then as a marker drawn at a few
-// zooms.
+// Fuzzes the BMP reader: arbitrary bytes judged for their form and read as a 16-bit and a
+// 24-bit picture for each kind of buffer a picture goes to, drawn through the work image,
+// then as a marker drawn at a few zooms.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +12,7 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/bmp.h"
+#include "graphics/bmp_form.h"
 #include "graphics/pictures.h"
 #include "graphics/sysimages.h"
 #include "scratch_folder.h"
@@ -25,6 +26,8 @@ constexpr graphics::BmpTarget kTargets[] = {graphics::kWorkImageTarget,
                                             {graphics::kMaskPixels}};
 
 void readAs(const std::vector<uint8_t>& bytes, graphics::PixelBytes format) {
+    // The form check reads header fields the drawing never looks at, of any file.
+    (void)graphics::bmpFormProblem(bytes, format);
     for (const auto& target : kTargets) {
         std::string problem;
         auto picture = graphics::parseBmp(bytes, format, target, problem);

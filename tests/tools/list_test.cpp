@@ -38,6 +38,10 @@ TEST(List, PrintsEveryEntryOfTheEnginesTables) {
         {"effect", sound::kEffectCodes.size(), 0, "  1  WAVE\\ENGINE1.WAV"},
         {"voice", sound::kVoiceGroupNames.size(), 11, "WAVE\\SS999.WAV"},
         {"place", script::kPlaceCount + 1, 0, "  0  "},
+        // 31 tiles, the wall and the mask; the frame; 83 backgrounds, 103 characters, 194
+        // distinct event pictures, 9 maps, 8 area pictures, 24 markers, 21 icons, the second
+        // wall and 163 pictures of the opening, the finale and the credits.
+        {"picture", 642, 0, "Comm0.bmp                    tile    -      12x6"},
     };
     for (const auto& c : cases) {
         int status = -1;

@@ -64,7 +64,7 @@ bool refuseStart(const std::string& english, const std::string& notice) {
 // when it is first asked for.
 bool mediumPresent() {
     const std::string pictures = core::folders().sourceDir + "\\" + kPictureFolder;
-    const auto logo = platform::hostPath(pictures + "\\" + kLogoPicture);
+    const auto logo = platform::hostPath(pictures + "\\" + std::string(kLogoPicture));
     if (logo && platform::fileStamp(*logo)) return true;
     const std::string where = core::shownPath(pictures);
     const auto folder = platform::hostPath(pictures);
@@ -72,8 +72,9 @@ bool mediumPresent() {
         return refuseStart("the medium's folder " + where + " does not exist",
                            "找不到游戏CD\n（在 " + where + " 里找过）\n\n" +
                                core::kReinstallAdvice);
-    return refuseStart("the medium's logo " + where + "/" + kLogoPicture + " cannot be read",
-                       core::missingFileNotice(kLogoPicture, where));
+    const std::string logoName(kLogoPicture);
+    return refuseStart("the medium's logo " + where + "/" + logoName + " cannot be read",
+                       core::missingFileNotice(logoName, where));
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ void sayMissingPictures() {
                           "; looked for under " + where);
 }
 
+// The reader's refusals: the count and the first one with its reason, as the trace has them.
+void sayRefusedPictures() {
+    const auto& refused = core::runReport().refusedPictures;
+    if (refused.empty()) return;
+    const auto& [path, problem] = *refused.begin();
+    core::reportRunNotice(std::to_string(refused.size()) +
+                          (refused.size() == 1 ? " picture was" : " pictures were") +
+                          " refused by the picture reader and not drawn, the first " + path +
+                          ": " + problem + " (vmtool check MEDIUM names them all)");
+}
+
 std::string whatTheSceneWaitsFor() {
     const auto& g = core::gameGlobals();
     if (g.menuPending) return "waiting for a menu choice";
@@ -86,6 +97,7 @@ int runOutcome(const CommandLine& cl, bool framesRanOut, int loopStatus) {
         core::reportRunNotice(text);
     }
     sayMissingPictures();
+    sayRefusedPictures();
     const auto& report = core::runReport();
     if (report.fatal && report.errors.empty())
         core::reportRunNotice("the game ended on a fatal exit; the trace (--trace) says why");

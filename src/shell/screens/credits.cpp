@@ -16,10 +16,9 @@ namespace shell {
 
 namespace {
 
-constexpr int kCreditsEntries = 16;
 constexpr int kCreditsSeconds = 7;
 constexpr int kCreditsMusic = 12;
-constexpr int kLastLetter = 7;  // H: ending 7, and every number the table has no letter for
+constexpr int kLastLetter = kCreditsLetters - 1;  // H: ending 7, and every number without a letter
 constexpr size_t kLetterPosition = 3;
 
 struct CreditsEntry {
@@ -57,9 +56,7 @@ void runCredits(CreditsState& c, int ending, int nextMode) {
         c.deadline, c.armed,
         [&] {
             const auto& e = table[c.entry];
-            std::string name = e.picture;
-            name[kLetterPosition] = static_cast<char>('A' + c.letter);
-            graphics::edcg(name, e.background);
+            graphics::edcg(creditsPicture(c.entry, c.letter), e.background);
             platform::invalidate();
             return core::deadlineInSeconds(e.seconds);
         },
@@ -76,6 +73,14 @@ void runCredits(CreditsState& c, int ending, int nextMode) {
 }
 
 }  // namespace
+
+std::string creditsPicture(int entry, int letter) {
+    std::string name = creditsTable()[entry].picture;
+    if (name.size() > kLetterPosition) name[kLetterPosition] = static_cast<char>('A' + letter);
+    return name;
+}
+
+std::string creditsBackground(int entry) { return creditsTable()[entry].background; }
 
 void creditsStep(int ending) { runCredits(screenState().credits[0], ending, core::Idle); }
 

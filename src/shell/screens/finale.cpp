@@ -108,7 +108,7 @@ void finaleStep(int ending) {
                 });
             break;
         case 5:
-            graphics::opcg("OSHIMAI.BMP");
+            graphics::opcg(kFinalePicture);
             graphics::fadein(45);
             platform::invalidate();
             f.step = 0;

@@ -33,6 +33,11 @@ constexpr int kOpeningMusic = 1;
 
 }  // namespace
 
+std::string_view openingSlidePicture(int n) {
+    return n >= 0 && n < static_cast<int>(std::size(kSlides)) ? kSlides[n].picture
+                                                              : std::string_view();
+}
+
 void logoStep() {
     msgwin::listclose();
     sound::bgm(-1);
@@ -76,7 +81,7 @@ void titleCardStep() {
     core::timedStep(
         s.deadline, s.timerArmed,
         [] {
-            graphics::opcg("TITLESX.BMP");
+            graphics::opcg(kTitleCardPicture);
             graphics::fadein(50);
             return core::deadlineInSeconds(kTitleCardSeconds);
         },
