@@ -8,12 +8,7 @@ game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/x_session.sh"
 
-if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
-  rm -rf "$work" && mkdir -p "$work"
-  rerun_under_xvfb "$0" "damaged-tune"
-fi
-
-start_x_session
+enter_x_session "damaged-tune"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw"
 tune="$work/medium/MIDI/OPENING.MID"
 cp "$tune" "$work/OPENING.MID"

@@ -10,12 +10,7 @@ game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/x_session.sh"
 
-if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
-  rm -rf "$work" && mkdir -p "$work"
-  rerun_under_xvfb "$0" "dialogs"
-fi
-
-start_x_session
+enter_x_session "dialogs"
 # No opener anywhere on the path: the game must still answer the help command.
 PATH=/nonexistent "$game" --scale 2 --trace "$work/trace.txt" \
   --source-dir "$work/medium" --install-dir "$work/install" 2>"$work/stderr.txt" &

@@ -8,12 +8,7 @@ game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/x_session.sh"
 
-if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
-  rm -rf "$work" && mkdir -p "$work"
-  rerun_under_xvfb "$0" "folder-watch"
-fi
-
-start_x_session
+enter_x_session "folder-watch"
 export XDG_DATA_HOME="$work/data"
 cp -r "$here/../../content/town" "$work/town"
 "$game" --scale 1 --trace "$work/trace.txt" --source-dir "$work/medium" \

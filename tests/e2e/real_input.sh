@@ -8,12 +8,7 @@ game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/x_session.sh"
 
-if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
-  rm -rf "$work" && mkdir -p "$work"
-  rerun_under_xvfb "$0" "real-window input"
-fi
-
-start_x_session
+enter_x_session "real-window input"
 cat > "$work/scene.vms" <<'VMS'
         MSG 0
         EXIT 5

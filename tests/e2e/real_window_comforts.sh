@@ -7,12 +7,7 @@ game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/x_session.sh"
 
-if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
-  rm -rf "$work" && mkdir -p "$work"
-  rerun_under_xvfb "$0" "real-window comforts"
-fi
-
-start_x_session
+enter_x_session "real-window comforts"
 export XDG_PICTURES_DIR="$work/pictures" XDG_DATA_HOME="$work/data"
 cat > "$work/scene.vms" <<'VMS'
         MSG 0

@@ -6,11 +6,7 @@ set -euo pipefail
 game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/x_session.sh"
-if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
-  rm -rf "$work" && mkdir -p "$work"
-  rerun_under_xvfb "$0" "full-screen pointer"
-fi
-start_x_session
+enter_x_session "full-screen pointer"
 "$game" --trace "$work/trace.txt" --source-dir "$work/medium" --install-dir "$work/install" &
 game_pid=$!
 find_game_window

@@ -7,12 +7,7 @@ game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/x_session.sh"
 
-if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
-  rm -rf "$work" && mkdir -p "$work"
-  rerun_under_xvfb "$0" "scene-watch"
-fi
-
-start_x_session
+enter_x_session "scene-watch"
 scene() {
   printf '        MSG2 greet\n        EXIT 0\ngreet:  .text "%s"\n' "$1" > "$work/scene.tmp"
   mv "$work/scene.tmp" "$work/scene.vms"

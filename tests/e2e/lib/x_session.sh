@@ -16,6 +16,16 @@ rerun_under_xvfb() {
     bash "$1" "$game" "$vmtool" "$work"
 }
 
+# The opening of every real-window run: outside the virtual server a fresh work folder and the
+# re-run under it (named $1 if xvfb-run is missing); inside it the session.
+enter_x_session() {
+  if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
+    rm -rf "$work" && mkdir -p "$work"
+    rerun_under_xvfb "$0" "$1"
+  fi
+  start_x_session
+}
+
 # Inside the virtual server: a private runtime folder, the demo medium as the current folder,
 # and a window manager that is stopped, with the game, when the script exits.
 start_x_session() {
