@@ -25,13 +25,14 @@ void expectSettings(const Settings& got, const Settings& want) {
     EXPECT_EQ(g.skipRead, w.skipRead);
     EXPECT_EQ(g.autoMode, w.autoMode);
     EXPECT_EQ(g.hideWindow, w.hideWindow);
+    EXPECT_EQ(g.rollback, w.rollback);
 }
 
 TEST(Settings, WrittenSettingsReadBackAndLeaveTheInstallerValuesAlone) {
     ScratchHome home;
     expectSettings(loadSettings(), Settings{});
     ASSERT_TRUE(platform::writeProfileString("Install Directory", "Directory", "C:\\GAME"));
-    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false}},
+    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false, false}},
                               {true, false, false, 0, {false, true, false, true, false, true}},
                               {false, false, true, 1, {}}};
     for (const Settings& s : cases) {

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/state_registry.h"
 #include "graphics/frames.h"
 #include "graphics/pixel555.h"
 #include "msgwin/message_window.h"
 #include "shell/comforts/parts.h"
+#include "shell/comforts/rollback.h"
 #include "shell/screens/gbk_items.h"
 #include "sound/sound.h"
 
@@ -31,6 +33,7 @@ constexpr uint16_t kBlack = 0x0000, kWhite = 0x7FFF, kVoiceColour = 0x7E8F;
 struct Page {
     std::vector<std::string> lines;  // GBK, as laid out (the speaker's indent kept)
     int voiceGroup = -1, voiceNumber = 0;
+    long point = 0;  // the frame counter as it was drawn: the rollback point of its start
 };
 
 struct Shown {
@@ -101,6 +104,7 @@ void notePageDrawn(int first, int, int total) {
     auto& b = backlog();
     page.voiceGroup = b.pendingGroup;
     page.voiceNumber = b.pendingNumber;
+    page.point = core::gameGlobals().frameCounter;
     b.pendingGroup = -1;
     b.pages.push_back(std::move(page));
     if (b.pages.size() > kKeptPages) b.pages.pop_front();
@@ -147,11 +151,17 @@ void backlogKey(int vk) {
     }
 }
 
-void backlogClick(int y) {
+void backlogClick(int x, int y) {
     for (const Shown& s : backlog().shown) {
         if (y < s.top || y >= s.bottom) continue;
-        const Page& page = backlog().pages[s.page];
-        if (page.voiceGroup >= 0) sound::SndPlayXa(page.voiceGroup, page.voiceNumber);
+        const Page page = backlog().pages[s.page];
+        const bool onVoiceMark = x >= kVoiceMarkX && y < s.top + kLineHeight;
+        if (comfortsState().on.rollback && !onVoiceMark) {
+            endView();
+            stepBackToPoint(page.point);
+        } else if (page.voiceGroup >= 0) {
+            sound::SndPlayXa(page.voiceGroup, page.voiceNumber);
+        }
         return;
     }
 }
@@ -172,6 +182,7 @@ void hashState(core::StateHasher& h, const BacklogState& b) {
         h.texts(page.lines);
         h.value(page.voiceGroup);
         h.value(page.voiceNumber);
+        h.value(page.point);
     }
     h.value(b.pendingGroup);
     h.value(b.pendingNumber);

@@ -9,6 +9,7 @@
 #include "msgwin/message_window.h"
 #include "save/save_screens.h"
 #include "shell/comforts/parts.h"
+#include "shell/comforts/rollback.h"
 #include "shell/run/run_tick.h"
 #include "shell/window/input.h"
 #include "shell/window/kept_settings.h"
@@ -16,7 +17,7 @@
 namespace shell::comforts {
 namespace {
 
-constexpr int kVkA = 'A', kVkH = 'H';
+constexpr int kVkA = 'A', kVkH = 'H', kVkL = 'L';
 constexpr int kPointerRow = 32;  // a wheel step moves a menu as far as Up or Down
 
 bool stillDown(int vk) { return platform::keyStillDown(vk); }
@@ -32,6 +33,7 @@ void showChecks() {
     platform::setMenuCheck(kCmdSkipSwitch, on.skipRead);
     platform::setMenuCheck(kCmdAutoSwitch, on.autoMode);
     platform::setMenuCheck(kCmdHideSwitch, on.hideWindow);
+    platform::setMenuCheck(kCmdRollbackSwitch, on.rollback);
     platform::setMenuCheck(kCmdSkipRun, skipRunning());
     platform::setMenuCheck(kCmdAutoRun, autoRunning());
 }
@@ -51,9 +53,40 @@ bool autoKeyStoppedAuto(int vk) {
     return true;
 }
 
+// Where the wheel and the page keys step: a past point, or a page or menu of the day (the
+// only places that have points).
+bool rollbackHere() {
+    if (!comfortsState().on.rollback) return false;
+    return rollbackBrowsing() ||
+           (rollbackPointCount() > 0 && (dayMessageWaiting() || menuShown()));
+}
+
+// Rollback's keys: Page Up and Page Down step, L opens the backlog. True when taken.
+bool rollbackKey(int vk) {
+    if (!rollbackHere()) return false;
+    if (vk == platform::kVkPrior) {
+        stepBack(1);
+        return true;
+    }
+    if (vk == platform::kVkNext) {
+        stepForward(1);
+        return true;
+    }
+    return false;
+}
+
+// Any other input at a past point is the game's: it goes on from that point.
+void inputForTheGame() { resumeFromPoint(); }
+
 // A comfort's key: true when it was taken.
 bool comfortKey(int vk) {
     const Switches& on = comfortsState().on;
+    if (rollbackKey(vk)) return true;
+    if (vk == kVkL && on.backlog && !unlockKeysTaken() && (dayMessageWaiting() || menuShown())) {
+        openBacklog();
+        return true;
+    }
+    inputForTheGame();
     if (vk == platform::kVkSpace && on.spaceAndWheel) {
         confirmAsKey();
         return true;
@@ -78,6 +111,7 @@ bool comfortKey(int vk) {
 void onPageDrawn(int first, int shown, int total) {
     noteStepRead(first, shown);
     notePageDrawn(first, shown, total);
+    if (first == 0) notePointDue();
 }
 
 void keepSwitch(bool Switches::*which) {
@@ -85,6 +119,10 @@ void keepSwitch(bool Switches::*which) {
     on.*which = !(on.*which);
     if (!on.skipRead) setSkipRunning(false);
     if (!on.autoMode) setAutoRunning(false);
+    if (!on.rollback) {
+        resumeFromPoint();
+        forgetPoints();
+    }
     showChecks();
     keepSettings();
 }
@@ -117,7 +155,7 @@ void onKeyUp(int vk) {
 
 void onLeftButtonDown(int x, int y) {
     if (openView() == View::Backlog) {
-        if (stillDown(platform::kVkLButton)) backlogClick(y);
+        if (stillDown(platform::kVkLButton)) backlogClick(x, y);
         return;
     }
     if (openView() == View::Hidden) {
@@ -125,6 +163,7 @@ void onLeftButtonDown(int x, int y) {
         return;
     }
     if (stoppedAuto()) return;
+    inputForTheGame();
     shell::onLeftButtonDown(x, y);
 }
 
@@ -134,6 +173,7 @@ void onRightButtonDown(int x, int y) {
         return;
     }
     if (stoppedAuto()) return;
+    inputForTheGame();
     shell::onRightButtonDown(x, y);
 }
 
@@ -144,6 +184,11 @@ void onMouseWheel(int steps) {
     }
     const Switches& on = comfortsState().on;
     if (openView() != View::None || !on.spaceAndWheel) return;
+    if (rollbackHere()) {
+        if (steps > 0) stepBack(steps);
+        if (steps < 0) stepForward(-steps);
+        return;
+    }
     if (menuShown()) {
         core::gameGlobals().pointerY -= steps * kPointerRow;
         return;
@@ -152,9 +197,11 @@ void onMouseWheel(int steps) {
 }
 
 void onIdle() {
-    if (openView() == View::None) {
+    // A past point stays as it was until the player steps on or gives the game an input.
+    if (openView() == View::None && !rollbackBrowsing()) {
         advanceBeforeFrame();
         runTick();
+        rollbackAfterFrame();
     }
     screenshotAfterFrame();
 }
@@ -178,9 +225,17 @@ void onCommand(int id) {
             setSkipRunning(on.skipRead && !skipRunning());
             return;
         case kCmdAutoRun:
+            inputForTheGame();
             setAutoRunning(on.autoMode && !autoRunning());
             return;
+        case kCmdRollbackSwitch:
+            return keepSwitch(&Switches::rollback);
+        case kCmdBacklogOpen:
+            if (on.backlog && openView() == View::None && (dayMessageWaiting() || menuShown()))
+                openBacklog();
+            return;
         default:
+            inputForTheGame();
             shell::onCommand(id);
     }
 }
@@ -207,6 +262,7 @@ void install() {
     hooks.messageShown = noteMessageShown;
     hooks.pageDrawn = onPageDrawn;
     hooks.voicePlayed = noteVoicePlayed;
+    hooks.menuOpened = notePointDue;
     save::loadHooks().gameLoaded = forgetGame;
     showChecks();
 }
@@ -220,6 +276,7 @@ void setSwitches(const Switches& on) {
 
 void forgetGame() {
     endView();
+    forgetPoints();
     clearBacklog();
     setSkipRunning(false);
     setAutoRunning(false);
@@ -233,6 +290,7 @@ void resetComforts() {
     resetReadRecord();
     resetAdvance();
     resetHide();
+    resetRollback();
     msgwin::resetMessageHooks();
     save::loadHooks() = save::LoadHooks{};
 }

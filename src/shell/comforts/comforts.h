@@ -1,5 +1,5 @@
 // Comforts around the game that its original never had: screenshots, Space and the wheel,
-// the backlog, skipping read text, auto mode and hiding the window. They sit between the
+// the backlog, skipping read text, auto mode, hiding the window and rollback. They sit between the
 // window and the game's own handlers; unused, they change nothing the game does.
 #pragma once
 
@@ -17,6 +17,8 @@ enum Command : int {
     kCmdHideSwitch = 33006,
     kCmdSkipRun = 33007,
     kCmdAutoRun = 33008,
+    kCmdRollbackSwitch = 33009,
+    kCmdBacklogOpen = 33010,
 };
 
 // Each comfort's switch, offered in the Options menu and kept with the settings: each on at
@@ -28,6 +30,8 @@ struct Switches {
     bool skipRead = true;
     bool autoMode = true;
     bool hideWindow = true;
+    // Wheel up and Page Up step back through the pages and menus, and the backlog moves to L.
+    bool rollback = true;
 };
 
 // Installs the comforts' listeners on the message window and the load screen, and shows

@@ -45,6 +45,7 @@ Settings loadSettings() {
     c.skipRead = switchEntry("SkipRead", c.skipRead);
     c.autoMode = switchEntry("AutoMode", c.autoMode);
     c.hideWindow = switchEntry("HideWindow", c.hideWindow);
+    c.rollback = switchEntry("Rollback", c.rollback);
     return s;
 }
 
@@ -61,6 +62,7 @@ bool saveSettings(const Settings& s) {
                                               {"SkipRead", flag(c.skipRead)},
                                               {"AutoMode", flag(c.autoMode)},
                                               {"HideWindow", flag(c.hideWindow)},
+                                              {"Rollback", flag(c.rollback)},
                                               {"Scale", scale}};
     return platform::writeProfileStrings(kSection, entries);
 }

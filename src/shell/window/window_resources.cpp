@@ -36,7 +36,9 @@ platform::WindowResources windowResources() {
                {"A 键自动前进(&U)", kCmdAutoSwitch, true},
                {"H 键隐藏窗口(&I)", kCmdHideSwitch, true},
                {"跳过已读文字(&K)", kCmdSkipRun, false},
-               {"自动前进(&Y)", kCmdAutoRun, false}}},
+               {"自动前进(&Y)", kCmdAutoRun, false},
+               {"滚轮与 PageUp 回退(&R)", kCmdRollbackSwitch, true},
+               {"L 键文字回顾(&L)", kCmdBacklogOpen, false}}},
              {"帮助[&H]",
               {{"在线帮助(&H)...", core::kCmdHelp, false},
                {"关于本游戏(&A)...", core::kCmdAbout, false}}}}};
