@@ -6,26 +6,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "shell/comforts/change_packing.h"
+
 namespace shell::comforts {
 namespace {
 
 constexpr size_t kWord = sizeof(uint64_t);
-
-void putCount(std::vector<uint8_t>& out, size_t n) {
-    for (; n >= 0x80; n >>= 7) out.push_back(static_cast<uint8_t>(n | 0x80));
-    out.push_back(static_cast<uint8_t>(n));
-}
-
-// False when the change ends inside a count.
-bool takeCount(const std::vector<uint8_t>& in, size_t& at, size_t& n) {
-    n = 0;
-    for (int shift = 0; at < in.size() && shift < 64; shift += 7) {
-        const uint8_t b = in[at++];
-        n |= size_t{b & 0x7Fu} << shift;
-        if ((b & 0x80) == 0) return true;
-    }
-    return false;
-}
 
 bool wordsEqual(const uint8_t* a, const uint8_t* b, size_t at) {
     uint64_t x, y;
@@ -34,52 +20,70 @@ bool wordsEqual(const uint8_t* a, const uint8_t* b, size_t at) {
     return x == y;
 }
 
-// The first offset from `at` where a and b differ (size when none), a word at a time.
-size_t nextDifference(const uint8_t* a, const uint8_t* b, size_t at, size_t size) {
+size_t firstDifference(const uint8_t* a, const uint8_t* b, size_t size) {
+    size_t at = 0;
     while (at + kWord <= size && wordsEqual(a, b, at)) at += kWord;
     while (at < size && a[at] == b[at]) ++at;
     return at;
 }
 
-// The first offset from `at` where a run of two equal words begins (size when none): a
-// shorter run of equal bytes costs more as a count than as XORed bytes.
-size_t nextSameRun(const uint8_t* a, const uint8_t* b, size_t at, size_t size) {
-    while (at + 2 * kWord <= size) {
-        if (wordsEqual(a, b, at) && wordsEqual(a, b, at + kWord)) return at;
-        ++at;
-    }
-    return size;
+// One past the last difference (first when none after it).
+size_t endOfDifferences(const uint8_t* a, const uint8_t* b, size_t first, size_t size) {
+    size_t end = size;
+    while (end >= first + kWord && wordsEqual(a, b, end - kWord)) end -= kWord;
+    while (end > first && a[end - 1] == b[end - 1]) --end;
+    return end;
 }
 
 }  // namespace
 
+// A change: where its differing bytes begin and how far they reach, then, each packed, one
+// bit a byte over that reach for the bytes that differ, and those bytes XORed. A page's new
+// text differs from the old one in few places and by few values, which the packing of the
+// two apart shrinks far better than of the bytes as they lie.
 std::vector<uint8_t> encodeChange(const uint8_t* a, const uint8_t* b, size_t size) {
-    std::vector<uint8_t> out;
-    size_t at = 0;
-    while (true) {
-        const size_t differs = nextDifference(a, b, at, size);
-        if (differs == size) break;
-        const size_t same = nextSameRun(a, b, differs, size);
-        putCount(out, differs - at);
-        putCount(out, same - differs);
-        for (size_t i = differs; i < same; ++i) out.push_back(a[i] ^ b[i]);
-        at = same;
+    const size_t first = firstDifference(a, b, size);
+    if (first == size) return {};
+    const size_t reach = endOfDifferences(a, b, first, size) - first;
+    std::vector<uint8_t> mask((reach + 7) / 8), values;
+    for (size_t k = 0; k < mask.size(); ++k) {
+        const size_t at = first + 8 * k, n = std::min<size_t>(8, reach - 8 * k);
+        if (n == kWord && wordsEqual(a, b, at)) continue;
+        for (size_t j = 0; j < n; ++j) {
+            if (a[at + j] == b[at + j]) continue;
+            mask[k] = static_cast<uint8_t>(mask[k] | 1u << j);
+            values.push_back(a[at + j] ^ b[at + j]);
+        }
     }
+    std::vector<uint8_t> out;
+    putCount(out, first);
+    putCount(out, reach);
+    const std::vector<uint8_t> packedMask = packBytes(mask);
+    putCount(out, packedMask.size());
+    out.insert(out.end(), packedMask.begin(), packedMask.end());
+    const std::vector<uint8_t> packedValues = packBytes(values);
+    out.insert(out.end(), packedValues.begin(), packedValues.end());
     out.shrink_to_fit();
     return out;
 }
 
 void applyChange(uint8_t* bytes, size_t size, const std::vector<uint8_t>& change) {
-    size_t in = 0, at = 0;
-    while (in < change.size()) {
-        size_t same = 0, changed = 0;
-        if (!takeCount(change, in, same) || !takeCount(change, in, changed)) return;
-        if (same > size - at || changed > size - (at + same) || changed > change.size() - in)
-            return;
-        at += same;
-        for (size_t i = 0; i < changed; ++i) bytes[at + i] ^= change[in + i];
-        at += changed;
-        in += changed;
+    if (change.empty()) return;
+    const std::span<const uint8_t> in(change);
+    size_t at = 0, first = 0, reach = 0, maskBytes = 0;
+    if (!takeCount(in, at, first) || !takeCount(in, at, reach) || first > size ||
+        reach > size - first || !takeCount(in, at, maskBytes) || maskBytes > in.size() - at)
+        return;
+    const auto mask = unpackBytes(in.subspan(at, maskBytes), (reach + 7) / 8);
+    const auto values = unpackBytes(in.subspan(at + maskBytes), reach);
+    if (!mask || mask->size() != (reach + 7) / 8 || !values) return;
+    size_t next = 0;
+    for (size_t k = 0; k < mask->size(); ++k) {
+        for (uint8_t bits = (*mask)[k]; bits != 0; bits &= static_cast<uint8_t>(bits - 1)) {
+            const size_t j = static_cast<size_t>(__builtin_ctz(bits));
+            if (next == values->size() || 8 * k + j >= reach) return;
+            bytes[first + 8 * k + j] ^= (*values)[next++];
+        }
     }
 }
 
