@@ -227,4 +227,23 @@ TEST_F(RollbackStoryTest, AStepBackGivesTheGameAsItWasWhenThatPageOrMenuWasShown
     }
 }
 
+TEST_F(RollbackStoryTest, AStepBackNeverCrossesTheSaveOrLoadScreenBehindIt) {
+    const Played plain = play("", kStoryFrames, {}, Points::Dumped);
+    // Frames where a page or menu waits with points kept since a stop: before the oldest of
+    // them none was kept, though some had been earlier.
+    std::vector<long> afterStops;
+    for (long f : standingFrames(plain, 1)) {
+        const long since = plain.pointsAt[f].front().frame;
+        bool keptEarlier = false;
+        for (long e = 0; e < since && !keptEarlier; ++e) keptEarlier = !plain.pointsAt[e].empty();
+        if (keptEarlier && plain.pointsAt[since - 1].empty()) afterStops.push_back(f);
+    }
+    ASSERT_GE(afterStops.size(), 2u) << "the story passes the save and the load screen";
+    for (long f : {afterStops.front(), afterStops.back()}) {
+        const Played stepped = play(std::to_string(f) + " wheel 50\n", f + 1, {f});
+        ASSERT_EQ(stepped.watched.size(), 1u);
+        EXPECT_EQ(stepped.watched[0].hash, plain.pointsAt[f].front().hash) << "frame " << f;
+    }
+}
+
 }  // namespace

@@ -91,7 +91,8 @@ std::optional<std::vector<uint8_t>> unpackBytes(std::span<const uint8_t> packed,
             copy > maxSize - out.size())
             return std::nullopt;
         // A copy may run into the bytes it writes: byte by byte, as the coder meant it.
-        for (size_t i = 0, from = out.size() - distance; i < copy; ++i) out.push_back(out[from + i]);
+        const size_t from = out.size() - distance;
+        for (size_t i = 0; i < copy; ++i) out.push_back(out[from + i]);
     }
 }
 

@@ -177,6 +177,13 @@ void onRightButtonDown(int x, int y) {
     shell::onRightButtonDown(x, y);
 }
 
+void onMouseMove(int x, int y) {
+    // Over a menu of a past point the pointer chooses, so the game goes on from there; over a
+    // page it changes nothing, and the points after it stay.
+    if (rollbackBrowsing() && menuShown()) inputForTheGame();
+    shell::onMouseMove(x, y);
+}
+
 void onMouseWheel(int steps) {
     if (openView() == View::Backlog) {
         backlogScroll(steps);

@@ -46,6 +46,7 @@ void onKeyDown(int vk);
 void onKeyUp(int vk);
 void onLeftButtonDown(int x, int y);
 void onRightButtonDown(int x, int y);
+void onMouseMove(int x, int y);
 void onMouseWheel(int steps);
 void onCommand(int id);
 
