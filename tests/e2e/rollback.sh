@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Rollback on the headless backend over a small scene of three pages and a menu: the wheel
-# and the page keys step back to the earlier pages as they were shown and forward again to
-# the game as it was left, which then goes on as it would have; a click at a past page goes
-# on from there; a menu reached by stepping back is chosen otherwise; L and the Options item
-# open the backlog, and a click on one of its pages steps back to that page.
+# and the page keys step back to the earlier pages as they were shown (their voice not played
+# again) and forward again to the game as it was left, which then goes on as it would have;
+# a click at a past page goes on from there; a menu reached by stepping back is chosen
+# otherwise; L and the Options item open the backlog, and a click on one of its pages steps
+# back to that page.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
 . "$here/lib/scene_medium.sh"
 fresh_medium
+add_voice_line
 cd "$work/medium"
 cat > "$work/scene.vms" <<'VMS'
         MSG 0
@@ -30,7 +32,7 @@ home:   WORK 20 = 3
         MSG 3
         EXIT 3
 VMS
-printf '@@ 0\n第一页。\n@@ 1\n第二页的文字。\n@@ 2\n第三页，最后一页。\n@@ 3\n走吧。\n' > "$work/texts.txt"
+printf '@@ 0\n第一页。\n@@ 1\n@P(A,001)第二页的文字。\n@@ 2\n第三页，最后一页。\n@@ 3\n走吧。\n' > "$work/texts.txt"
 "$vmtool" script asm "$work/scene.vms" "$work/scene.scr"
 "$vmtool" msg build "$work/texts.txt" "$work/scene.msg"
 
@@ -92,8 +94,10 @@ for name in ("wheel", "keys"):
     for f, want, what in ((46, page3, "one back"), (48, page2, "two back"),
                           (50, page3, "one forward"), (52, menu, "forward to the menu")):
         assert set(frames_alike(name, f)) & set(want), (name, what)
-    # The game went on as it would have, only later by the frames it stood still.
+    # The game went on as it would have, only later by the frames it stood still; the voice
+    # of the second page played once, when it was first shown.
     assert trace(name) == trace("plain"), name
+    assert trace(name).count("[@P]SndPlayXa(0,001)") == 1, name
     got, want = state(name), state("plain")
     assert want["frameCounter"] - got["frameCounter"] == 6, (name, got["frameCounter"])
     got["frameCounter"] = want["frameCounter"]
