@@ -62,6 +62,9 @@ play again "${again}70 move 300 40\n80 click\n100 click\n" 56
 # After the second item's page, back to the menu (where it opened, on the first item), and
 # two rows down the third item chosen there.
 play otherwise "$pages${choice}85 wheel 1\n87 key DOWN\n90 key DOWN\n95 click\n110 click\n" 86
+# Back to the third page, whose wait icon's deadline has passed meanwhile; a right click
+# there is the game's input: the icon cycles again at once and on.
+play waits "${pages}45 wheel 1\n50 rclick\n70 click\n${choice/60 move/75 move}100 click\n" 49 50 51 70
 # L, then the Options item, open the backlog; a click on its second page steps back there,
 # and the game goes on from that page.
 opening='20 click\n30 click\n35 key L\n37 key ESCAPE\n40 command 33010\n42 move 100 380\n'
@@ -118,6 +121,14 @@ t = trace("otherwise")
 assert set(frames_alike("otherwise", 86)) & set(menu), "the step back did not reach the menu"
 assert "WORK (20) (47) (2)" in t and "SCR_EXIT(3)" in t and "SCR_EXIT(2)" not in t, t[-8:]
 assert state("otherwise")["work"][20] == 3
+
+# The wait icon: still while the game stood on the page, drawn on the first frame it ran
+# again, and cycling on.
+icon = lambda f: [r[540 * 3:] for r in png("waits", f)[348:480]]
+assert set(frames_alike("waits", 49)) & set(page3)
+assert icon(50) != icon(49), "the past deadline did not end the wait"
+assert icon(70) != icon(50), "the wait icon stopped cycling"
+assert state("waits")["work"][20] == 2
 
 # The backlog by L and by the Options item: the pages above the window; a click on the
 # second page shows that page again, as it was.
