@@ -1,6 +1,7 @@
 // Rollback's cost: taking a point after a page, a step back or forward with the window's
 // redraw, each against a memcpy of the bitmap and as a share of a 60-Hz frame; and what
-// 1,000 points of one scene hold when every page shows a text of its own.
+// 1,000 points of one scene hold when every page shows a text of its own and the backlog
+// keeps them.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -12,7 +13,9 @@
 #include "memcpy_baseline.h"
 #include "msgwin/message_window.h"
 #include "platform/gdi_text.h"
+#include "platform/host/resident_memory.h"
 #include "platform/platform.h"
+#include "shell/comforts/comforts.h"
 #include "shell/comforts/rollback_history.h"
 
 namespace {
@@ -32,6 +35,8 @@ bool startDay(benchmark::State& state) {
         return false;
     }
     bench_support::startDay();
+    // The comforts' listeners, so that the backlog keeps the pages as in a game.
+    shell::comforts::install();
     return true;
 }
 
@@ -99,12 +104,15 @@ void BM_ThousandPointsOfOneScene(benchmark::State& state) {
     if (!startDay(state)) return;
     const size_t snapshotBytes = core::snapshotGame().bytes();
     for (auto _ : state) {
+        const double heapBefore = static_cast<double>(platform::heapInUseKiB());
         shell::comforts::PointHistory points(kPoints);
         fill(points, kPoints);
+        // What the points hold, shared copies once: the heap they took.
+        state.counters["MiB_held"] =
+            (static_cast<double>(platform::heapInUseKiB()) - heapBefore) / 1024;
         const std::clock_t start = std::clock();
         for (size_t i = kPoints; i-- > 0;) points.restore(i);
         const double backNs = 1e9 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-        state.counters["MiB_held"] = static_cast<double>(points.storedBytes()) / kMiB;
         state.counters["MiB_as_whole_snapshots"] =
             static_cast<double>(snapshotBytes * kPoints) / kMiB;
         state.counters["step_back_frame_share"] = backNs / kPoints / kFrameNs;

@@ -125,7 +125,7 @@ void PointHistory::take(long id) {
         }
         core::StateHasher h;
         s.record->hash(h, copy);
-        Shared shared{nullptr, h.digest(), s.record->bytes(copy)};
+        Shared shared{nullptr, h.digest()};
         if (previous && previous->others[s.index].hash == shared.hash) {
             s.record->drop(copy);
             shared = previous->others[s.index];
@@ -169,22 +169,6 @@ void PointHistory::dropAfterCursor() {
 void PointHistory::clear() {
     points_.clear();
     wholeAt_ = cursor_ = 0;
-}
-
-size_t PointHistory::storedBytes() const {
-    size_t total = 0;
-    for (const Bytes& b : whole_) total += b.size;
-    for (size_t i = 0; i < points_.size(); ++i) {
-        const Point& p = points_[i];
-        total += sizeof p;
-        for (const auto& change : p.towardsNext) total += sizeof change + change.capacity();
-        for (size_t k = 0; k < p.others.size(); ++k) {
-            const bool sharedWithPrevious =
-                i > 0 && points_[i - 1].others[k].copy == p.others[k].copy;
-            total += sizeof p.others[k] + (sharedWithPrevious ? 0 : p.others[k].bytes);
-        }
-    }
-    return total;
 }
 
 }  // namespace shell::comforts

@@ -31,9 +31,6 @@ public:
     bool empty() const { return points_.empty(); }
     size_t cursor() const { return cursor_; }
     long idAt(size_t index) const { return points_[index].id; }
-    // What the points hold: their changes, the copies not shared with a neighbour and the one
-    // whole copy the changes apply to.
-    size_t storedBytes() const;
 
 private:
     // A plain record's bytes, aligned for the record they are written back into.
@@ -47,7 +44,6 @@ private:
     struct Shared {
         std::shared_ptr<void> copy;
         uint64_t hash = 0;
-        size_t bytes = 0;
     };
     struct Point {
         long id = 0;
