@@ -62,6 +62,9 @@ play again "${again}70 move 300 40\n80 click\n100 click\n" 56
 # After the second item's page, back to the menu (where it opened, on the first item), and
 # two rows down the third item chosen there.
 play otherwise "$pages${choice}85 wheel 1\n87 key DOWN\n90 key DOWN\n95 click\n110 click\n" 86
+# The music switched from the menu bar while on the second page: the game as it was left
+# comes back first, and keeps the switch.
+play music "${course}45 wheel 2\n47 command 32776\n" 46 48
 # Back to the third page, whose wait icon's deadline has passed meanwhile; a right click
 # there is the game's input: the icon cycles again at once and on.
 play waits "${pages}45 wheel 1\n50 rclick\n70 click\n${choice/60 move/75 move}100 click\n" 49 50 51 70
@@ -121,6 +124,10 @@ t = trace("otherwise")
 assert set(frames_alike("otherwise", 86)) & set(menu), "the step back did not reach the menu"
 assert "WORK (20) (47) (2)" in t and "SCR_EXIT(3)" in t and "SCR_EXIT(2)" not in t, t[-8:]
 assert state("otherwise")["work"][20] == 3
+
+assert set(frames_alike("music", 46)) & set(page2) and set(frames_alike("music", 48)) & set(menu)
+assert state("music")["music"] == 0 and state("plain")["music"] == 1
+assert state("music")["work"][20] == 2 and "SCR_EXIT(2)" in trace("music")
 
 # The wait icon: still while the game stood on the page, drawn on the first frame it ran
 # again, and cycling on.

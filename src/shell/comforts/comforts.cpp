@@ -120,7 +120,7 @@ void keepSwitch(bool Switches::*which) {
     if (!on.skipRead) setSkipRunning(false);
     if (!on.autoMode) setAutoRunning(false);
     if (!on.rollback) {
-        resumeFromPoint();
+        returnToPresent();
         forgetPoints();
     }
     showChecks();
@@ -242,7 +242,9 @@ void onCommand(int id) {
                 openBacklog();
             return;
         default:
-            inputForTheGame();
+            // The original menu's switches and commands belong to the game as it runs; a
+            // switch set on a past point would be lost again by a step forward.
+            returnToPresent();
             shell::onCommand(id);
     }
 }

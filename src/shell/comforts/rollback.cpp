@@ -106,6 +106,10 @@ bool stepForward(int points) {
     return true;
 }
 
+void returnToPresent() {
+    if (rollbackBrowsing()) standOn(presentPlace());
+}
+
 void resumeFromPoint() {
     auto& r = rollback();
     if (!r.present) return;

@@ -25,6 +25,8 @@ bool stepForward(int points);
 // The player gives the game an input at a past point: the points after it are dropped and
 // the game goes on from there.
 void resumeFromPoint();
+// Back to the game as it was left, from wherever the player stands.
+void returnToPresent();
 // To the point of a page the backlog shows (the frame counter at which it was drawn).
 bool stepBackToPoint(long id);
 
