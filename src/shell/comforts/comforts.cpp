@@ -61,7 +61,7 @@ bool rollbackHere() {
            (rollbackPointCount() > 0 && (dayMessageWaiting() || menuShown()));
 }
 
-// Rollback's keys: Page Up and Page Down step, L opens the backlog. True when taken.
+// Rollback's keys, Page Up and Page Down: true when taken.
 bool rollbackKey(int vk) {
     if (!rollbackHere()) return false;
     if (vk == platform::kVkPrior) {
@@ -229,6 +229,7 @@ void onCommand(int id) {
         case kCmdHideSwitch:
             return keepSwitch(&Switches::hideWindow);
         case kCmdSkipRun:
+            inputForTheGame();
             setSkipRunning(on.skipRead && !skipRunning());
             return;
         case kCmdAutoRun:
