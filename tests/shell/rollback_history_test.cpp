@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include "core/scenario_state.h"
+#include "core/state_registry.h"
 #include "shell/comforts/change_packing.h"
+#include "sound/sound.h"
 
 namespace shell::comforts {
 namespace {
@@ -86,6 +89,44 @@ TEST(ChangePacking, GivesBackWhatItPackedAndRefusesDamage) {
     const std::vector<std::vector<uint8_t>> damaged = {
         {1, 'a', 1, 2}, {1, 'a', 1, 0}, {0, 0, 9}, {0x80}, {5, 'a'}};
     for (const auto& bad : damaged) EXPECT_EQ(unpackBytes(bad, 100), std::nullopt);
+}
+
+// A plain record (the scenario's words) and one that is not (the sound record's path).
+void setGame(int n) {
+    core::scenario().work[5] = static_cast<int16_t>(10 * n);
+    sound::soundState().path = "MIDI\\" + std::to_string(n);
+}
+
+void expectGame(int n) {
+    EXPECT_EQ(core::scenario().work[5], 10 * n);
+    EXPECT_EQ(sound::soundState().path, "MIDI\\" + std::to_string(n));
+}
+
+TEST(PointHistory, KeepsTheNewestPointsAndPutsBackEachInAnyOrder) {
+    core::resetGame();
+    PointHistory points(3);
+    for (int n = 0; n < 5; ++n) {
+        setGame(n);
+        points.take(n);
+    }
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points.idAt(0), 2);
+    for (size_t index : {0u, 2u, 1u, 0u}) {
+        points.restore(index);
+        expectGame(static_cast<int>(index) + 2);
+        EXPECT_EQ(points.cursor(), index);
+    }
+    // Another way from the second point: the third is dropped for the new one.
+    points.restore(1);
+    setGame(9);
+    points.take(9);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points.idAt(2), 9);
+    points.restore(0);
+    expectGame(2);
+    points.restore(2);
+    expectGame(9);
+    core::resetGame();
 }
 
 }  // namespace
