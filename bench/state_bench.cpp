@@ -4,28 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include "core/state_registry.h"
+#include "day_start.h"
 #include "memcpy_baseline.h"
-#include "msgwin/message_window.h"
-#include "platform/headless/headless.h"
-#include "platform/platform.h"
-#include "shell/window/game_init.h"
 
 namespace {
 
 using bench_support::memcpyBaseline;
+using bench_support::startDay;
 using bench_support::reportRatio;
 using bench_support::timedLoop;
 
 constexpr double kFrameNs = 1e9 / 60;
-
-void startDay() {
-    platform::selectBackend(true);
-    platform::headless::reset();
-    core::resetGame();
-    shell::constructMainWindowObject();
-    shell::startNewGame(0);
-    msgwin::msgwindow(1);
-}
 
 void report(benchmark::State& state, double ns, const core::GameSnapshot& snapshot) {
     reportRatio(state, ns);

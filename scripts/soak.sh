@@ -44,6 +44,10 @@ r = random.Random(f"{seed}/{run}")
 keys = "RETURN RETURN RETURN LEFT RIGHT UP DOWN NUMPAD0 BACK ESCAPE Y N".split()
 # Music and sound switches, the About box and full screen; never exit or help.
 commands = [32776, 32777, 57664, 32773]
+# Rollback keeps up to 1,000 points, a history that fills over thousands of frames of such
+# play: it is switched off, so that the heap's growth speaks of leaks (its own tests run
+# under the sanitizer too).
+print(0, "command", 33009)
 frame = 5
 while frame < frames:
     k = r.random()

@@ -82,6 +82,9 @@ struct StateRecord {
     void (*hashLive)(StateHasher&);
     size_t (*bytes)(const void* copy);         // what the copy holds, for the snapshot's size
     size_t (*pictureBytes)(const void* copy);  // of those, the bytes that are pixels
+    // sizeof the copy when it is plain bytes (trivially copyable, no stricter alignment than
+    // max_align_t), so that a copy may be kept as bytes and written back from them; 0 if not.
+    size_t plainSize;
 };
 
 // Enters a record; returns true, so that a record's file can enter it in a static initialiser.
@@ -158,6 +161,12 @@ void hashRecord(StateHasher& h, const T& v) {
 template <auto Accessor>
 using RecordOf = std::remove_reference_t<decltype(Accessor())>;
 
+template <class T>
+constexpr size_t plainSizeOf() {
+    return std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t) ? sizeof(T)
+                                                                                       : 0;
+}
+
 template <auto Accessor>
 StateRecord runRecordFor(std::string_view name, StateFloor floor, void (*reset)()) {
     StateRecord r{};
@@ -180,6 +189,7 @@ StateRecord courseRecordFor(std::string_view name, StateFloor floor, void (*rese
     r.hashLive = [](StateHasher& h) { hashRecord(h, Accessor()); };
     r.bytes = [](const void* p) { return stateBytes(*static_cast<const T*>(p)); };
     r.pictureBytes = [](const void* p) { return statePictureBytes(*static_cast<const T*>(p)); };
+    r.plainSize = plainSizeOf<T>();
     return r;
 }
 
@@ -195,6 +205,7 @@ StateRecord partRecordFor(std::string_view name, StateFloor floor, void (*reset)
     r.hashLive = [](StateHasher& h) { hashRecord(h, Take(Accessor())); };
     r.bytes = [](const void* p) { return stateBytes(*static_cast<const Part*>(p)); };
     r.pictureBytes = [](const void* p) { return statePictureBytes(*static_cast<const Part*>(p)); };
+    r.plainSize = plainSizeOf<Part>();
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "msgwin/list_window.h"
 #include "msgwin/map_markers.h"
 #include "msgwin/menus.h"
+#include "msgwin/message_hooks.h"
 #include "platform/platform.h"
 
 namespace msgwin {
@@ -34,6 +35,7 @@ void startMenu(core::MenuItemList& items, int cursor) {
     listopen(std::span(m.textOf.data(), m.shown), cursorItem == kNoCursorItem ? 0 : cursorItem + 1);
     platform::invalidate();
     m.seen = 0;
+    if (const auto hook = messageHooks().menuOpened) hook();
 }
 
 // The place menu's return item and a cancel there lead back to the area menu.

@@ -1,5 +1,5 @@
 // Listeners a higher floor may install on the message window: a numbered message about to
-// be shown, a page step drawn, a voice marker played. The window's own behaviour never
+// be shown, a page step drawn, a voice marker played, a script menu opened. The window's own behaviour never
 // depends on them.
 #pragma once
 
@@ -13,6 +13,8 @@ struct MessageHooks {
     void (*pageDrawn)(int first, int shown, int total) = nullptr;
     // After a voice marker has played voice `number` of speaker `group`.
     void (*voicePlayed)(int group, int number) = nullptr;
+    // After a script menu has opened its list (afresh or again after a cancel).
+    void (*menuOpened)() = nullptr;
 };
 
 MessageHooks& messageHooks();

@@ -114,7 +114,9 @@ SceneLoaderState& sceneLoader() {
     return instance;
 }
 
-void resetSceneLoader() { sceneLoader().scheduleLength = 0; }
+// The whole buffer, not only its length: the record is hashed as bytes, and a schedule left
+// from an earlier game would make a reset game hash otherwise than a fresh one.
+void resetSceneLoader() { sceneLoader() = SceneLoaderState{}; }
 
 void loadScheduledScene(int hour, int place) {
     auto& s = sceneLoader();

@@ -44,9 +44,10 @@ run() {
 
 # The first three pages clicked through, then:
 clicks='20 click\n30 click\n40 click\n'
-# the backlog by Page Up, scrolled up by the wheel and the arrow, closed by Escape; then by
-# the wheel, scrolled back down past its end.
-run backlog 120 "${clicks}60 key PRIOR\n64 wheel 1\n66 key UP\n70 key ESCAPE\n80 wheel 1\n84 key DOWN\n" \
+# with rollback switched off (the wheel and Page Up are the backlog's then), the backlog by
+# Page Up, scrolled up by the wheel and the arrow, closed by Escape; then by the wheel,
+# scrolled back down past its end.
+run backlog 120 "0 command 33009\n${clicks}60 key PRIOR\n64 wheel 1\n66 key UP\n70 key ESCAPE\n80 wheel 1\n84 key DOWN\n" \
   --snap 59:"$work/b_before.png" --snap 61:"$work/b_open.png" --snap 65:"$work/b_older.png" \
   --snap 71:"$work/b_closed.png" --snap 81:"$work/b_again.png" --snap 85:"$work/b_end.png"
 # Ctrl held over the second showing of message 0; the Skip item over the same pages.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The comforts in the real window on a virtual X server: after two pages clicked through,
-# the wheel opens the backlog over the dimmed picture, F12 writes the picture as a PNG and
+# L opens the backlog over the dimmed picture, F12 writes the picture as a PNG and
 # says so in the title, Escape closes the backlog, and Space turns the next page.
 set -euo pipefail
 game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
@@ -32,7 +32,7 @@ wait_until waits_traced 3 || { echo "the second click did not reach the game"; e
 # The wait icon at the right of the message window keeps changing; the rest holds still.
 still=0,0,540,500
 shot page "$still"
-xdotool click 4
+xdotool key l
 shot_after_change backlog page "$still"
 xdotool key F12
 title_says_so() { xdotool getwindowname "$window" | grep -q "截图已保存"; }

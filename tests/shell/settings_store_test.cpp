@@ -26,14 +26,15 @@ void expectSettings(const Settings& got, const Settings& want) {
     EXPECT_EQ(g.autoMode, w.autoMode);
     EXPECT_EQ(g.hideWindow, w.hideWindow);
     EXPECT_EQ(g.endReturn, w.endReturn);
+    EXPECT_EQ(g.rollback, w.rollback);
 }
 
 TEST(Settings, WrittenSettingsReadBackAndLeaveTheInstallerValuesAlone) {
     ScratchHome home;
     expectSettings(loadSettings(), Settings{});
     ASSERT_TRUE(platform::writeProfileString("Install Directory", "Directory", "C:\\GAME"));
-    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false, true}},
-                              {true, false, false, 0, {false, true, false, true, false, true, false}},
+    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false, true, false}},
+                              {true, false, false, 0, {false, true, false, true, false, true, false, true}},
                               {false, false, true, 1, {}}};
     for (const Settings& s : cases) {
         ASSERT_TRUE(saveSettings(s));

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/state_registry.h"
 #include "graphics/frames.h"
 #include "graphics/pixel555.h"
 #include "msgwin/message_window.h"
 #include "shell/comforts/parts.h"
+#include "shell/comforts/rollback.h"
 #include "shell/screens/gbk_items.h"
 #include "sound/sound.h"
 
@@ -31,6 +34,7 @@ constexpr uint16_t kBlack = 0x0000, kWhite = 0x7FFF, kVoiceColour = 0x7E8F;
 struct Page {
     std::vector<std::string> lines;  // GBK, as laid out (the speaker's indent kept)
     int voiceGroup = -1, voiceNumber = 0;
+    long point = 0;  // the frame counter as it was drawn: the rollback point of its start
 };
 
 struct Shown {
@@ -39,7 +43,9 @@ struct Shown {
 };
 
 struct BacklogState {
-    std::deque<Page> pages;
+    // Shared, not copied, by the copies rollback keeps at every page: each differs from the
+    // one before by a page or two.
+    std::deque<std::shared_ptr<const Page>> pages;
     int pendingGroup = -1, pendingNumber = 0;  // a voice played before its page was drawn
     size_t scroll = 0;                         // pages between the newest and the lowest shown
     std::vector<Shown> shown;
@@ -74,7 +80,7 @@ void draw() {
     int bottom = kBottom;
     for (size_t i = b.scroll; i < b.pages.size(); ++i) {
         const size_t index = b.pages.size() - 1 - i;
-        const Page& page = b.pages[index];
+        const Page& page = *b.pages[index];
         const int height = static_cast<int>(page.lines.size()) * kLineHeight;
         if (bottom - height < kTop) break;
         const int top = bottom - height;
@@ -101,8 +107,9 @@ void notePageDrawn(int first, int, int total) {
     auto& b = backlog();
     page.voiceGroup = b.pendingGroup;
     page.voiceNumber = b.pendingNumber;
+    page.point = core::gameGlobals().frameCounter;
     b.pendingGroup = -1;
-    b.pages.push_back(std::move(page));
+    b.pages.push_back(std::make_shared<const Page>(std::move(page)));
     if (b.pages.size() > kKeptPages) b.pages.pop_front();
 }
 
@@ -147,11 +154,17 @@ void backlogKey(int vk) {
     }
 }
 
-void backlogClick(int y) {
+void backlogClick(int x, int y) {
     for (const Shown& s : backlog().shown) {
         if (y < s.top || y >= s.bottom) continue;
-        const Page& page = backlog().pages[s.page];
-        if (page.voiceGroup >= 0) sound::SndPlayXa(page.voiceGroup, page.voiceNumber);
+        const std::shared_ptr<const Page> page = backlog().pages[s.page];
+        const bool onVoiceMark = x >= kVoiceMarkX && y < s.top + kLineHeight;
+        if (comfortsState().on.rollback && !onVoiceMark) {
+            endView();
+            stepBackToPoint(page->point);
+        } else if (page->voiceGroup >= 0) {
+            sound::SndPlayXa(page->voiceGroup, page->voiceNumber);
+        }
         return;
     }
 }
@@ -168,10 +181,11 @@ namespace {
 
 void hashState(core::StateHasher& h, const BacklogState& b) {
     h.value(b.pages.size());
-    for (const Page& page : b.pages) {
-        h.texts(page.lines);
-        h.value(page.voiceGroup);
-        h.value(page.voiceNumber);
+    for (const auto& page : b.pages) {
+        h.texts(page->lines);
+        h.value(page->voiceGroup);
+        h.value(page->voiceNumber);
+        h.value(page->point);
     }
     h.value(b.pendingGroup);
     h.value(b.pendingNumber);
@@ -182,9 +196,9 @@ void hashState(core::StateHasher& h, const BacklogState& b) {
 
 size_t stateBytes(const BacklogState& b) {
     size_t bytes = sizeof b + b.shown.size() * sizeof(Shown);
-    for (const Page& page : b.pages) {
-        bytes += sizeof page;
-        for (const auto& line : page.lines) bytes += sizeof line + line.size();
+    for (const auto& page : b.pages) {
+        bytes += sizeof page + sizeof *page;
+        for (const auto& line : page->lines) bytes += sizeof line + line.size();
     }
     return bytes;
 }

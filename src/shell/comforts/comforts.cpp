@@ -9,6 +9,7 @@
 #include "msgwin/message_window.h"
 #include "save/save_screens.h"
 #include "shell/comforts/parts.h"
+#include "shell/comforts/rollback.h"
 #include "shell/run/run_tick.h"
 #include "shell/window/input.h"
 #include "shell/window/kept_settings.h"
@@ -16,7 +17,7 @@
 namespace shell::comforts {
 namespace {
 
-constexpr int kVkA = 'A', kVkH = 'H';
+constexpr int kVkA = 'A', kVkH = 'H', kVkL = 'L';
 constexpr int kPointerRow = 32;  // a wheel step moves a menu as far as Up or Down
 
 bool stillDown(int vk) { return platform::keyStillDown(vk); }
@@ -33,6 +34,7 @@ void showChecks() {
     platform::setMenuCheck(kCmdAutoSwitch, on.autoMode);
     platform::setMenuCheck(kCmdHideSwitch, on.hideWindow);
     platform::setMenuCheck(kCmdEndReturnSwitch, on.endReturn);
+    platform::setMenuCheck(kCmdRollbackSwitch, on.rollback);
     platform::setMenuCheck(kCmdSkipRun, skipRunning());
     platform::setMenuCheck(kCmdAutoRun, autoRunning());
 }
@@ -52,9 +54,40 @@ bool autoKeyStoppedAuto(int vk) {
     return true;
 }
 
+// Where the wheel and the page keys step: a past point, or a page or menu of the day (the
+// only places that have points).
+bool rollbackHere() {
+    if (!comfortsState().on.rollback) return false;
+    return rollbackBrowsing() ||
+           (rollbackPointCount() > 0 && (dayMessageWaiting() || menuShown()));
+}
+
+// Rollback's keys, Page Up and Page Down: true when taken.
+bool rollbackKey(int vk) {
+    if (!rollbackHere()) return false;
+    if (vk == platform::kVkPrior) {
+        stepBack(1);
+        return true;
+    }
+    if (vk == platform::kVkNext) {
+        stepForward(1);
+        return true;
+    }
+    return false;
+}
+
+// Any other input at a past point is the game's: it goes on from that point.
+void inputForTheGame() { resumeFromPoint(); }
+
 // A comfort's key: true when it was taken.
 bool comfortKey(int vk) {
     const Switches& on = comfortsState().on;
+    if (rollbackKey(vk)) return true;
+    if (vk == kVkL && on.backlog && !unlockKeysTaken() && (dayMessageWaiting() || menuShown())) {
+        openBacklog();
+        return true;
+    }
+    inputForTheGame();
     if (vk == platform::kVkSpace && on.spaceAndWheel) {
         confirmAsKey();
         return true;
@@ -79,6 +112,7 @@ bool comfortKey(int vk) {
 void onPageDrawn(int first, int shown, int total) {
     noteStepRead(first, shown);
     if (scenarioPageShown()) notePageDrawn(first, shown, total);
+    if (first == 0) notePointDue();
 }
 
 void keepSwitch(bool Switches::*which) {
@@ -86,6 +120,10 @@ void keepSwitch(bool Switches::*which) {
     on.*which = !(on.*which);
     if (!on.skipRead) setSkipRunning(false);
     if (!on.autoMode) setAutoRunning(false);
+    if (!on.rollback) {
+        returnToPresent();
+        forgetPoints();
+    }
     showChecks();
     keepSettings();
 }
@@ -118,7 +156,7 @@ void onKeyUp(int vk) {
 
 void onLeftButtonDown(int x, int y) {
     if (openView() == View::Backlog) {
-        if (stillDown(platform::kVkLButton)) backlogClick(y);
+        if (stillDown(platform::kVkLButton)) backlogClick(x, y);
         return;
     }
     if (openView() == View::Hidden) {
@@ -127,6 +165,7 @@ void onLeftButtonDown(int x, int y) {
     }
     if (stoppedAuto()) return;
     if (stillDown(platform::kVkLButton) && endScreenClicked()) return;
+    inputForTheGame();
     shell::onLeftButtonDown(x, y);
 }
 
@@ -136,7 +175,15 @@ void onRightButtonDown(int x, int y) {
         return;
     }
     if (stoppedAuto()) return;
+    inputForTheGame();
     shell::onRightButtonDown(x, y);
+}
+
+void onMouseMove(int x, int y) {
+    // Over a menu of a past point the pointer chooses, so the game goes on from there; over a
+    // page it changes nothing, and the points after it stay.
+    if (rollbackBrowsing() && menuShown()) inputForTheGame();
+    shell::onMouseMove(x, y);
 }
 
 void onMouseWheel(int steps) {
@@ -146,6 +193,11 @@ void onMouseWheel(int steps) {
     }
     const Switches& on = comfortsState().on;
     if (openView() != View::None || !on.spaceAndWheel) return;
+    if (rollbackHere()) {
+        if (steps > 0) stepBack(steps);
+        if (steps < 0) stepForward(-steps);
+        return;
+    }
     if (menuShown()) {
         core::gameGlobals().pointerY -= steps * kPointerRow;
         return;
@@ -154,10 +206,12 @@ void onMouseWheel(int steps) {
 }
 
 void onIdle() {
-    if (openView() == View::None) {
+    // A past point stays as it was until the player steps on or gives the game an input.
+    if (openView() == View::None && !rollbackBrowsing()) {
         advanceBeforeFrame();
         endScreenBeforeFrame();
         runTick();
+        rollbackAfterFrame();
     }
     screenshotAfterFrame();
 }
@@ -180,12 +234,23 @@ void onCommand(int id) {
         case kCmdEndReturnSwitch:
             return keepSwitch(&Switches::endReturn);
         case kCmdSkipRun:
+            inputForTheGame();
             setSkipRunning(on.skipRead && !skipRunning());
             return;
         case kCmdAutoRun:
+            inputForTheGame();
             setAutoRunning(on.autoMode && !autoRunning());
             return;
+        case kCmdRollbackSwitch:
+            return keepSwitch(&Switches::rollback);
+        case kCmdBacklogOpen:
+            if (on.backlog && openView() == View::None && (dayMessageWaiting() || menuShown()))
+                openBacklog();
+            return;
         default:
+            // The original menu's switches and commands belong to the game as it runs; a
+            // switch set on a past point would be lost again by a step forward.
+            returnToPresent();
             shell::onCommand(id);
     }
 }
@@ -213,6 +278,7 @@ void install() {
     hooks.messageShown = noteMessageShown;
     hooks.pageDrawn = onPageDrawn;
     hooks.voicePlayed = noteVoicePlayed;
+    hooks.menuOpened = notePointDue;
     save::loadHooks().gameLoaded = forgetGame;
     showChecks();
 }
@@ -226,6 +292,7 @@ void setSwitches(const Switches& on) {
 
 void forgetGame() {
     endView();
+    forgetPoints();
     clearBacklog();
     setSkipRunning(false);
     setAutoRunning(false);
@@ -240,6 +307,7 @@ void resetComforts() {
     resetAdvance();
     resetHide();
     resetEndScreen();
+    resetRollback();
     msgwin::resetMessageHooks();
     save::loadHooks() = save::LoadHooks{};
 }

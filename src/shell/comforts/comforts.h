@@ -1,5 +1,5 @@
 // Comforts around the game that its original never had: screenshots, Space and the wheel,
-// the backlog, skipping read text, auto mode and hiding the window. They sit between the
+// the backlog, skipping read text, auto mode, hiding the window and rollback. They sit between the
 // window and the game's own handlers; unused, they change nothing the game does.
 #pragma once
 
@@ -18,6 +18,8 @@ enum Command : int {
     kCmdSkipRun = 33007,
     kCmdAutoRun = 33008,
     kCmdEndReturnSwitch = 33020,
+    kCmdRollbackSwitch = 33009,
+    kCmdBacklogOpen = 33010,
 };
 
 // Each comfort's switch, offered in the Options menu and kept with the settings: each on at
@@ -32,6 +34,8 @@ struct Switches {
     // The end picture and the closing screen show the wait icon, and a click leads back to
     // the title menu.
     bool endReturn = true;
+    // Wheel up and Page Up step back through the pages and menus, and the backlog moves to L.
+    bool rollback = true;
 };
 
 // Installs the comforts' listeners on the message window and the load screen, and shows
@@ -46,6 +50,7 @@ void onKeyDown(int vk);
 void onKeyUp(int vk);
 void onLeftButtonDown(int x, int y);
 void onRightButtonDown(int x, int y);
+void onMouseMove(int x, int y);
 void onMouseWheel(int steps);
 void onCommand(int id);
 

@@ -44,7 +44,9 @@ void openBacklog();
 // Input while the backlog is open.
 void backlogScroll(int pagesTowardsOlder);
 void backlogKey(int vk);
-void backlogClick(int y);
+// A click on a page's voice mark plays its voice again; elsewhere on a page it steps back to
+// that page when rollback is on, and plays the voice when it is not.
+void backlogClick(int x, int y);
 void clearBacklog();
 void resetBacklog();
 

@@ -57,7 +57,7 @@ platform::WindowHandlers mainWindowHandlers() {
     h.leftButtonDown = comforts::onLeftButtonDown;
     h.leftButtonUp = onLeftButtonUp;
     h.rightButtonDown = comforts::onRightButtonDown;
-    h.mouseMove = onMouseMove;
+    h.mouseMove = comforts::onMouseMove;
     h.mouseWheel = comforts::onMouseWheel;
     h.keyDown = comforts::onKeyDown;
     h.keyUp = comforts::onKeyUp;

@@ -46,6 +46,7 @@ Settings loadSettings() {
     c.autoMode = switchEntry("AutoMode", c.autoMode);
     c.hideWindow = switchEntry("HideWindow", c.hideWindow);
     c.endReturn = switchEntry("EndReturn", c.endReturn);
+    c.rollback = switchEntry("Rollback", c.rollback);
     return s;
 }
 
@@ -63,6 +64,7 @@ bool saveSettings(const Settings& s, std::string* problem) {
                                               {"AutoMode", flag(c.autoMode)},
                                               {"HideWindow", flag(c.hideWindow)},
                                               {"EndReturn", flag(c.endReturn)},
+                                              {"Rollback", flag(c.rollback)},
                                               {"Scale", scale}};
     return platform::writeProfileStrings(kSection, entries, problem);
 }
