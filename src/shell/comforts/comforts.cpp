@@ -16,7 +16,7 @@
 namespace shell::comforts {
 namespace {
 
-constexpr int kVkA = 'A', kVkH = 'H';
+constexpr int kVkA = 'A', kVkH = 'H', kVkV = 'V';
 constexpr int kPointerRow = 32;  // a wheel step moves a menu as far as Up or Down
 
 bool stillDown(int vk) { return platform::keyStillDown(vk); }
@@ -33,6 +33,7 @@ void showChecks() {
     platform::setMenuCheck(kCmdAutoSwitch, on.autoMode);
     platform::setMenuCheck(kCmdHideSwitch, on.hideWindow);
     platform::setMenuCheck(kCmdEndReturnSwitch, on.endReturn);
+    platform::setMenuCheck(kCmdVoiceSwitch, on.voice);
     platform::setMenuCheck(kCmdSkipRun, skipRunning());
     platform::setMenuCheck(kCmdAutoRun, autoRunning());
 }
@@ -52,6 +53,16 @@ bool autoKeyStoppedAuto(int vk) {
     return true;
 }
 
+void keepSwitch(bool Switches::*which) {
+    auto& on = comfortsState().on;
+    on.*which = !(on.*which);
+    if (!on.skipRead) setSkipRunning(false);
+    if (!on.autoMode) setAutoRunning(false);
+    voiceSwitched();
+    showChecks();
+    keepSettings();
+}
+
 // A comfort's key: true when it was taken.
 bool comfortKey(int vk) {
     const Switches& on = comfortsState().on;
@@ -68,6 +79,10 @@ bool comfortKey(int vk) {
         setAutoRunning(true);
         return true;
     }
+    if (vk == kVkV) {
+        if (voiceAvailable()) keepSwitch(&Switches::voice);
+        return true;
+    }
     const bool windowShown = msgwin::messageWindow().visible || menuShown();
     if (vk == kVkH && on.hideWindow && windowShown) {
         hideWindow();
@@ -79,15 +94,12 @@ bool comfortKey(int vk) {
 void onPageDrawn(int first, int shown, int total) {
     noteStepRead(first, shown);
     if (scenarioPageShown()) notePageDrawn(first, shown, total);
+    voicePageDrawn(first, shown, total);
 }
 
-void keepSwitch(bool Switches::*which) {
-    auto& on = comfortsState().on;
-    on.*which = !(on.*which);
-    if (!on.skipRead) setSkipRunning(false);
-    if (!on.autoMode) setAutoRunning(false);
-    showChecks();
-    keepSettings();
+void onVoicePlayed(int group, int number) {
+    noteVoicePlayed(group, number);
+    voiceLinePlayed();
 }
 
 }  // namespace
@@ -98,6 +110,7 @@ void onKeyDown(int vk) {
         requestScreenshot();
         return;
     }
+    if (vk != kVkV) voiceMovedOn();
     if (openView() == View::Backlog) {
         if (stillDown(vk)) backlogKey(vk);
         return;
@@ -117,6 +130,7 @@ void onKeyUp(int vk) {
 }
 
 void onLeftButtonDown(int x, int y) {
+    voiceMovedOn();
     if (openView() == View::Backlog) {
         if (stillDown(platform::kVkLButton)) backlogClick(y);
         return;
@@ -131,6 +145,7 @@ void onLeftButtonDown(int x, int y) {
 }
 
 void onRightButtonDown(int x, int y) {
+    voiceMovedOn();
     if (openView() != View::None) {
         endView();
         return;
@@ -160,6 +175,7 @@ void onIdle() {
         runTick();
     }
     screenshotAfterFrame();
+    voiceAfterFrame();
 }
 
 void onCommand(int id) {
@@ -179,6 +195,9 @@ void onCommand(int id) {
             return keepSwitch(&Switches::hideWindow);
         case kCmdEndReturnSwitch:
             return keepSwitch(&Switches::endReturn);
+        case kCmdVoiceSwitch:
+            if (voiceAvailable()) keepSwitch(&Switches::voice);
+            return;
         case kCmdSkipRun:
             setSkipRunning(on.skipRead && !skipRunning());
             return;
@@ -212,8 +231,9 @@ void install() {
     auto& hooks = msgwin::messageHooks();
     hooks.messageShown = noteMessageShown;
     hooks.pageDrawn = onPageDrawn;
-    hooks.voicePlayed = noteVoicePlayed;
+    hooks.voicePlayed = onVoicePlayed;
     save::loadHooks().gameLoaded = forgetGame;
+    platform::setMenuEnabled(kCmdVoiceSwitch, voiceAvailable());
     showChecks();
 }
 
@@ -221,6 +241,8 @@ const Switches& switches() { return comfortsState().on; }
 
 void setSwitches(const Switches& on) {
     comfortsState().on = on;
+    if (!voiceAvailable()) comfortsState().on.voice = false;
+    voiceSwitched();
     showChecks();
 }
 
@@ -240,6 +262,8 @@ void resetComforts() {
     resetAdvance();
     resetHide();
     resetEndScreen();
+    resetVoice();
+    platform::setMessageBoxesSpoken(false);
     msgwin::resetMessageHooks();
     save::loadHooks() = save::LoadHooks{};
 }

@@ -18,6 +18,7 @@ enum Command : int {
     kCmdSkipRun = 33007,
     kCmdAutoRun = 33008,
     kCmdEndReturnSwitch = 33020,
+    kCmdVoiceSwitch = 33030,
 };
 
 // Each comfort's switch, offered in the Options menu and kept with the settings: each on at
@@ -32,6 +33,8 @@ struct Switches {
     // The end picture and the closing screen show the wait icon, and a click leads back to
     // the title menu.
     bool endReturn = true;
+    // The text read aloud (V): off at first, for the players who need it turn it on.
+    bool voice = false;
 };
 
 // Installs the comforts' listeners on the message window and the load screen, and shows

@@ -30,14 +30,30 @@ int scaleEntry() {
     return 0;
 }
 
+// Words per minute the synthesizer can keep to; anything else is the default.
+int speechRateEntry() {
+    const std::string value = platform::profileString(kSection, "SpeechRate", "");
+    if (!value.empty() && value.size() <= 3 &&
+        value.find_first_not_of("0123456789") == std::string::npos) {
+        const int rate = std::stoi(value);
+        if (rate >= kSlowestSpeech && rate <= kFastestSpeech) return rate;
+    }
+    if (!value.empty())
+        platform::trace("settings: SpeechRate=%s is no speaking rate; using %d", value.c_str(),
+                        kDefaultSpeechRate);
+    return kDefaultSpeechRate;
+}
+
 }  // namespace
 
 Settings loadSettings() {
     Settings s;
     s.music = switchEntry("Music", s.music);
     s.sound = switchEntry("Sound", s.sound);
-    s.fullScreen = switchEntry("FullScreen", s.fullScreen);
+    const int height = platform::displayHeight();
+    s.fullScreen = switchEntry("FullScreen", height > 0 && height <= kSmallScreenHeight);
     s.scale = scaleEntry();
+    s.speechRate = speechRateEntry();
     auto& c = s.comforts;
     c.screenshot = switchEntry("Screenshot", c.screenshot);
     c.spaceAndWheel = switchEntry("SpaceAndWheel", c.spaceAndWheel);
@@ -46,6 +62,7 @@ Settings loadSettings() {
     c.autoMode = switchEntry("AutoMode", c.autoMode);
     c.hideWindow = switchEntry("HideWindow", c.hideWindow);
     c.endReturn = switchEntry("EndReturn", c.endReturn);
+    c.voice = switchEntry("Voice", c.voice);
     return s;
 }
 
@@ -53,6 +70,7 @@ bool saveSettings(const Settings& s, std::string* problem) {
     const auto& c = s.comforts;
     const auto flag = [](bool on) { return on ? "1" : "0"; };
     const std::string scale = std::to_string(s.scale);
+    const std::string speechRate = std::to_string(s.speechRate);
     const platform::ProfileEntry entries[] = {{"Music", flag(s.music)},
                                               {"Sound", flag(s.sound)},
                                               {"FullScreen", flag(s.fullScreen)},
@@ -63,7 +81,9 @@ bool saveSettings(const Settings& s, std::string* problem) {
                                               {"AutoMode", flag(c.autoMode)},
                                               {"HideWindow", flag(c.hideWindow)},
                                               {"EndReturn", flag(c.endReturn)},
-                                              {"Scale", scale}};
+                                              {"Voice", flag(c.voice)},
+                                              {"Scale", scale},
+                                              {"SpeechRate", speechRate}};
     return platform::writeProfileStrings(kSection, entries, problem);
 }
 

@@ -8,12 +8,20 @@
 
 namespace shell {
 
+// Displays no taller than this start the game in full screen until the player says otherwise.
+constexpr int kSmallScreenHeight = 800;
+
+constexpr int kDefaultSpeechRate = 175, kSlowestSpeech = 80, kFastestSpeech = 450;
+
 struct Settings {
     bool music = true;
     bool sound = true;
+    // Off at first, except on a handheld's or a TV's screen, which a window would not fill.
     bool fullScreen = false;
     int scale = 0;  // 0: the largest that fits
     comforts::Switches comforts;
+    // How fast the voice reads, in words per minute.
+    int speechRate = kDefaultSpeechRate;
 };
 
 // The settings in the game's own section of the profile store; a missing or damaged entry
