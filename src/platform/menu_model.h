@@ -23,7 +23,7 @@ struct Item {
     Label label;
     int id = 0;
     bool checked = false;
-    int textWidth = 0;  // measured by the drawing side, in window pixels
+    int textWidth = 0;    // measured by the drawing side, in window pixels
     bool enabled = true;  // a disabled item is shown grey and cannot be chosen
 };
 

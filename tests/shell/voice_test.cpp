@@ -96,7 +96,8 @@ TEST_F(VoiceTest, WithoutAVoiceTheItemIsGreyAndTheSwitchStaysOff) {
         Switches kept;
         kept.voice = true;
         setSwitches(kept);
-        EXPECT_EQ(switches().voice, available) << "a kept switch turned on a voice that is not there";
+        EXPECT_EQ(switches().voice, available)
+            << "a kept switch turned on a voice that is not there";
     }
 }
 

@@ -193,7 +193,8 @@ void playSpeech(const std::string& waveImage) {
     auto& a = audio();
     stopSpeech();
     if (!a.opened) return;
-    a.speech = Mix_LoadWAV_RW(SDL_RWFromConstMem(waveImage.data(), static_cast<int>(waveImage.size())), 1);
+    a.speech =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(waveImage.data(), static_cast<int>(waveImage.size())), 1);
     if (!a.speech) {
         trace("speech: the mixer cannot play the voice: %s", Mix_GetError());
         return;

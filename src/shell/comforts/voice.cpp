@@ -14,12 +14,12 @@ namespace shell::comforts {
 namespace {
 
 struct VoiceState {
-    bool on = false;               // the switch as last applied
-    bool voicedPage = false;       // the page now shown began with its own voice line
-    bool voicePlayed = false;      // a voice line played since the last page was drawn
+    bool on = false;                          // the switch as last applied
+    bool voicedPage = false;                  // the page now shown began with its own voice line
+    bool voicePlayed = false;                 // a voice line played since the last page was drawn
     int spokenHighlight = msgwin::kNotDrawn;  // the list item last read out
-    std::string pageText;          // GBK: what the page now shown has drawn so far
-    bool unavailableSaid = false;  // the trace told once that no voice can speak
+    std::string pageText;                     // GBK: what the page now shown has drawn so far
+    bool unavailableSaid = false;             // the trace told once that no voice can speak
 };
 
 VoiceState& voice() {

@@ -30,14 +30,9 @@ int scaleEntry() {
     return 0;
 }
 
-// Words per minute the synthesizer can keep to; anything else is the default.
 int speechRateEntry() {
     const std::string value = platform::profileString(kSection, "SpeechRate", "");
-    if (!value.empty() && value.size() <= 3 &&
-        value.find_first_not_of("0123456789") == std::string::npos) {
-        const int rate = std::stoi(value);
-        if (rate >= kSlowestSpeech && rate <= kFastestSpeech) return rate;
-    }
+    if (const auto rate = speechRateValue(value)) return *rate;
     if (!value.empty())
         platform::trace("settings: SpeechRate=%s is no speaking rate; using %d", value.c_str(),
                         kDefaultSpeechRate);
@@ -45,6 +40,15 @@ int speechRateEntry() {
 }
 
 }  // namespace
+
+std::optional<int> speechRateValue(std::string_view value) {
+    if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != value.npos)
+        return std::nullopt;
+    int rate = 0;
+    for (char c : value) rate = rate * 10 + (c - '0');
+    if (rate < kSlowestSpeech || rate > kFastestSpeech) return std::nullopt;
+    return rate;
+}
 
 Settings loadSettings() {
     Settings s;

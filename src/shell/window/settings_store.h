@@ -2,7 +2,9 @@
 // switches of the comforts, stored in the game's own section of the profile store.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/comforts/comforts.h"
 
@@ -23,6 +25,10 @@ struct Settings {
     // How fast the voice reads, in words per minute.
     int speechRate = kDefaultSpeechRate;
 };
+
+// A SpeechRate entry as the store holds it: decimal words per minute the synthesizer keeps
+// to; nullopt for anything else.
+std::optional<int> speechRateValue(std::string_view value);
 
 // The settings in the game's own section of the profile store; a missing or damaged entry
 // takes its default.
