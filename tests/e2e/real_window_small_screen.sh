@@ -75,14 +75,29 @@ for y in range(540, 780, 2):
                                           (y + .5) * 480 / 800 - .5, c))
 assert sharp < straight * 0.7, ("not sharp", sharp, straight)
 PY
-# Out of full screen: the bar comes back by Escape, the settings menu leaves full screen.
+# Out of full screen: the bar comes back by Escape, the settings menu leaves full screen,
+# and the pointer stays over the picture point it was on at the scale between whole ones.
 xdotool key Escape
+sleep 0.3
+xdotool mousemove 1000 700
 sleep 0.3
 xdotool key alt+o
 sleep 0.3
 xdotool key g
 windowed() { xwininfo -id "$window" | grep -q 'Width: 640'; }
 wait_until windowed || { echo "the window did not leave full screen"; exit 1; }
+sleep 0.5
+eval "$(xdotool getmouselocation --shell)"
+left=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+top=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+python3 - "$X" "$Y" "$left" "$top" <<'PY'
+import sys
+x, y, left, top = map(int, sys.argv[1:])
+# Full screen with the 20-row bar shown: the picture is 1040x780 from (120, 20), so the
+# screen's (1000, 700) is picture point (541, 418); in the window it is under the bar.
+px, py = x - left, y - top - 20
+assert abs(px - 541) <= 1 and abs(py - 418) <= 1, ("the pointer moved on the picture", px, py)
+PY
 kill "$game_pid" && wait "$game_pid" || true
 start_game
 sleep 1
