@@ -12,6 +12,8 @@ public:
     virtual ~Backend() = default;
     virtual std::string startup(const Options& options) = 0;
     virtual int displayBitsPerPixel() = 0;
+    // Only a backend with a display knows its height.
+    virtual int displayHeight() { return 0; }
     virtual bool raiseRunningInstance() = 0;
     virtual int runMessageLoop(const WindowHandlers& handlers) = 0;
     virtual void shutdown() = 0;
@@ -21,6 +23,11 @@ public:
     virtual void sleepMs(uint32_t ms) = 0;
     virtual bool keyStillDown(int vk) = 0;
     virtual void setMenuCheck(int commandId, bool checked) = 0;
+    virtual void setMenuEnabled(int commandId, bool enabled) = 0;
+    virtual bool speechAvailable() = 0;
+    virtual void speak(std::string_view textUtf8) = 0;
+    virtual void stopSpeaking() = 0;
+    virtual void setSpeechRate(int wordsPerMinute) = 0;
     virtual void setMenuBarShown(bool shown) = 0;
     virtual void setFullScreen(bool fullScreen) = 0;
     virtual void setTitleNote(std::string_view noteUtf8) = 0;

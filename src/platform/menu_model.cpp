@@ -86,6 +86,17 @@ bool setCheck(MenuBar& bar, int commandId, bool checked) {
     return found;
 }
 
+bool setEnabled(MenuBar& bar, int commandId, bool enabled) {
+    bool found = false;
+    for (Popup& p : bar.popups)
+        for (Item& item : p.items)
+            if (item.id == commandId) {
+                item.enabled = enabled;
+                found = true;
+            }
+    return found;
+}
+
 void close(MenuBar& bar) {
     bar.open = -1;
     bar.hot = -1;
@@ -101,6 +112,8 @@ Outcome openPopup(MenuBar& bar, int popup, int hot) {
 }
 
 Outcome choose(MenuBar& bar, int item) {
+    // A grey item takes the choice and does nothing, the popup staying open.
+    if (!bar.popups[bar.open].items[item].enabled) return {true, false, 0};
     const int id = bar.popups[bar.open].items[item].id;
     close(bar);
     return {true, true, id};

@@ -23,7 +23,8 @@ struct Item {
     Label label;
     int id = 0;
     bool checked = false;
-    int textWidth = 0;  // measured by the drawing side, in window pixels
+    int textWidth = 0;    // measured by the drawing side, in window pixels
+    bool enabled = true;  // a disabled item is shown grey and cannot be chosen
 };
 
 struct Popup {
@@ -63,6 +64,8 @@ int itemAt(const MenuBar& bar, int x, int y);
 
 // Sets the check mark of every item with this command; false if none has it.
 bool setCheck(MenuBar& bar, int commandId, bool checked);
+// Enables or disables every item with this command; false if none has it.
+bool setEnabled(MenuBar& bar, int commandId, bool enabled);
 
 // What an input event did to the menu.
 struct Outcome {

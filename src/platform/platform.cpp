@@ -21,6 +21,7 @@ struct PlatformState {
     // What was invalidated since the last paint took it; empty when top >= bottom.
     InvalidArea invalid = kNothingInvalid;
     void (*unseenMessageReport)(std::string_view) = nullptr;
+    bool boxesSpoken = false;
     WindowResources resources;
 };
 
@@ -50,6 +51,11 @@ const WindowResources& windowResources() { return state().resources; }
 std::string startup(const Options& options) { return backend().startup(options); }
 bool raiseRunningInstance() { return backend().raiseRunningInstance(); }
 int displayBitsPerPixel() { return backend().displayBitsPerPixel(); }
+int displayHeight() { return backend().displayHeight(); }
+bool speechAvailable() { return backend().speechAvailable(); }
+void speak(std::string_view textUtf8) { backend().speak(textUtf8); }
+void stopSpeaking() { backend().stopSpeaking(); }
+void setSpeechRate(int wordsPerMinute) { backend().setSpeechRate(wordsPerMinute); }
 int runMessageLoop(const WindowHandlers& handlers) { return backend().runMessageLoop(handlers); }
 void shutdown() { backend().shutdown(); }
 
@@ -80,13 +86,18 @@ void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
 bool keyStillDown(int vk) { return backend().keyStillDown(vk); }
 
 void setMenuCheck(int commandId, bool checked) { backend().setMenuCheck(commandId, checked); }
+void setMenuEnabled(int commandId, bool enabled) { backend().setMenuEnabled(commandId, enabled); }
 void setMenuBarShown(bool shown) { backend().setMenuBarShown(shown); }
 void setFullScreen(bool fullScreen) { backend().setFullScreen(fullScreen); }
 void setTitleNote(std::string_view noteUtf8) { backend().setTitleNote(noteUtf8); }
 void messageBox(std::string_view textUtf8, std::string_view captionUtf8,
                 std::string_view englishAscii) {
+    // The box waits for its OK, so the voice reads it while it shows and stops with it.
+    if (state().boxesSpoken) backend().speak(textUtf8);
     backend().messageBox(textUtf8, captionUtf8, englishAscii);
+    if (state().boxesSpoken) backend().stopSpeaking();
 }
+void setMessageBoxesSpoken(bool spoken) { state().boxesSpoken = spoken; }
 void setUnseenMessageReport(void (*report)(std::string_view)) {
     state().unseenMessageReport = report;
 }

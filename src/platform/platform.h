@@ -95,6 +95,8 @@ void selectBackend(bool headless);
 bool raiseRunningInstance();
 // Colour depth of the display in bits per pixel (headless: 16).
 int displayBitsPerPixel();
+// Height of the display in pixels; 0 when unknown (headless, no display).
+int displayHeight();
 // LoadMenu, LoadString and the About dialog template: the game's resources, before startup.
 void setWindowResources(WindowResources resources);
 // Creates the main window (or none, headless), the text font and audio. Returns an empty
@@ -146,6 +148,7 @@ bool keyStillDown(int vk);
 // ---- menu bar, display mode, dialogs ----
 
 void setMenuCheck(int commandId, bool checked);  // CheckMenuItem
+void setMenuEnabled(int commandId, bool enabled);  // EnableMenuItem: a disabled item is grey
 void setMenuBarShown(bool shown);                // SetMenu(menu) / SetMenu(NULL)
 void setFullScreen(bool fullScreen);             // ChangeDisplaySettings + window style
 // A passing note in the window's title bar; empty: the game's own title again.
@@ -179,6 +182,19 @@ bool wavPlaying();
 void musicClose();
 // Output volume of the open tune, 0 to 127; each newly opened tune starts at 127.
 void setMusicVolume(int volume);
+
+// ---- speech (a synthesizer's voice reading text aloud) ----
+
+// Whether a voice can speak: the synthesizer's library and its Mandarin voice are there.
+bool speechAvailable();
+// Speaks the text (UTF-8), cutting off what was being spoken; nothing when no voice can.
+void speak(std::string_view textUtf8);
+// Stops speaking; nothing when nothing is spoken.
+void stopSpeaking();
+// How fast the voice speaks, in words per minute.
+void setSpeechRate(int wordsPerMinute);
+// Whether each message box's text is spoken while the box shows (off at first).
+void setMessageBoxesSpoken(bool spoken);
 
 // ---- the registry (profile strings under Software\Quillmarsh\SETUP) ----
 

@@ -27,14 +27,22 @@ WindowRect letterbox(WindowRect area) {
     // Compare the aspects without division so that exact multiples stay exact.
     if (area.w * kScreenHeight <= area.h * kScreenWidth) {
         r.w = area.w;
-        r.h = area.w * kScreenHeight / kScreenWidth;
+        r.h = (area.w * kScreenHeight + kScreenWidth / 2) / kScreenWidth;
     } else {
         r.h = area.h;
-        r.w = area.h * kScreenWidth / kScreenHeight;
+        r.w = (area.h * kScreenWidth + kScreenHeight / 2) / kScreenHeight;
     }
     r.x = area.x + (area.w - r.w) / 2;
     r.y = area.y + (area.h - r.h) / 2;
     return r;
+}
+
+int sharpScale(WindowRect picture) {
+    if (picture.w <= kScreenWidth || picture.h <= kScreenHeight) return 0;
+    if (picture.w % kScreenWidth == 0 && picture.h % kScreenHeight == 0) return 0;
+    const int across = (picture.w + kScreenWidth - 1) / kScreenWidth;
+    const int down = (picture.h + kScreenHeight - 1) / kScreenHeight;
+    return std::max(across, down);
 }
 
 void toPicture(WindowRect picture, int windowX, int windowY, int& pictureX, int& pictureY) {

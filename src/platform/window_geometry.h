@@ -18,8 +18,14 @@ struct Borders {
 int fittingScale(WindowRect usable, Borders borders, int barHeightPerScale);
 // The scale asked for (0: none) when it fits, otherwise the fitting scale.
 int chooseScale(int requested, WindowRect usable, Borders borders, int barHeightPerScale);
-// The largest rectangle of the picture's 4:3 aspect centred in the area.
+// The largest rectangle of the picture's 4:3 aspect centred in the area, its free side
+// rounded to the nearest pixel.
 WindowRect letterbox(WindowRect area);
+// The whole-number scale of the intermediate picture that a picture shown at a size between
+// whole numbers is first enlarged to, pixel for pixel, before it is filtered down to its
+// size: the next whole number above its size. 0 for a picture at a whole-number scale or
+// smaller than the picture, which are drawn straight.
+int sharpScale(WindowRect picture);
 // A window position in picture coordinates (0..639, 0..479), clamped to the picture so
 // that a pointer on a border or a letterbox bar still lands on its nearest edge pixel.
 void toPicture(WindowRect picture, int windowX, int windowY, int& pictureX, int& pictureY);

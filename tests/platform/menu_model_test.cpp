@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/platform.h"
 
 namespace platform::menu {
@@ -192,6 +194,41 @@ TEST(MenuBar, SetCheckFindsTheCommand) {
     EXPECT_TRUE(setCheck(bar, kMusic, true));
     EXPECT_TRUE(bar.popups[1].items[1].checked);
     EXPECT_FALSE(setCheck(bar, 12345, true));
+}
+
+// A grey item takes the key, Return or the click that would choose it and does nothing, the
+// popup staying open; enabled again it is chosen as before.
+TEST(MenuBar, ADisabledItemCannotBeChosen) {
+    MenuBar bar = measuredBar();
+    EXPECT_TRUE(setEnabled(bar, kSound, false));
+    EXPECT_FALSE(setEnabled(bar, 12345, false));
+    const WindowRect sound = itemRect(bar, 1, 2);
+    const auto clickSound = [&] {
+        mouseDown(bar, sound.x + 2, sound.y + 2);
+        return mouseUp(bar, sound.x + 2, sound.y + 2);
+    };
+    const auto returnOnSound = [&] {
+        popupKey(bar, kVkDown);
+        popupKey(bar, kVkDown);
+        return popupKey(bar, kVkReturn);
+    };
+    const auto letter = [&] { return popupKey(bar, 'C'); };
+    for (const auto& choose :
+         {std::function<Outcome()>(clickSound), std::function<Outcome()>(returnOnSound),
+          std::function<Outcome()>(letter)}) {
+        close(bar);
+        altKey(bar, 'O');
+        const Outcome grey = choose();
+        EXPECT_TRUE(grey.consumed);
+        EXPECT_EQ(grey.command, 0);
+        EXPECT_EQ(bar.open, 1);
+        setEnabled(bar, kSound, true);
+        close(bar);
+        altKey(bar, 'O');
+        EXPECT_EQ(choose().command, kSound);
+        EXPECT_EQ(bar.open, -1);
+        setEnabled(bar, kSound, false);
+    }
 }
 
 }  // namespace

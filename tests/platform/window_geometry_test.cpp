@@ -40,11 +40,27 @@ TEST(WindowGeometry, LetterboxKeepsTheAspectAndCentres) {
         {{0, 20, 640, 480}, {0, 20, 640, 480}},     {{0, 40, 1280, 960}, {0, 40, 1280, 960}},
         {{0, 0, 1920, 1080}, {240, 0, 1440, 1080}}, {{0, 20, 1920, 1060}, {253, 20, 1413, 1060}},
         {{0, 0, 640, 1000}, {0, 260, 640, 480}},    {{0, 0, 0, 480}, {0, 0, 0, 0}},
+        // A handheld's 1280 x 800: 1066.7 columns round up and stay centred.
+        {{0, 0, 1280, 800}, {106, 0, 1067, 800}},   {{0, 0, 1280, 720}, {160, 0, 960, 720}},
+        {{0, 0, 1366, 768}, {171, 0, 1024, 768}},   {{0, 0, 800, 1280}, {0, 340, 800, 600}},
     };
     for (const auto& c : cases) {
         const WindowRect r = letterbox(c.area);
         EXPECT_EQ(r, c.picture) << r.x << "," << r.y << " " << r.w << "x" << r.h;
     }
+}
+
+TEST(WindowGeometry, APictureBetweenWholeScalesIsEnlargedToTheNextWholeScaleFirst) {
+    const struct {
+        WindowRect picture;
+        int scale;
+    } cases[] = {
+        {{106, 0, 1067, 800}, 2}, {{160, 0, 960, 720}, 2},  {{240, 0, 1440, 1080}, 3},
+        {{0, 0, 2560, 1920}, 0},  {{0, 40, 1280, 960}, 0},  {{0, 20, 640, 480}, 0},
+        {{0, 0, 400, 300}, 0},    {{0, 0, 641, 481}, 2},    {{0, 0, 1924, 1443}, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sharpScale(c.picture), c.scale) << c.picture.w << "x" << c.picture.h;
 }
 
 TEST(WindowGeometry, PointerMapsToPictureCoordinatesClamped) {
@@ -69,7 +85,7 @@ TEST(WindowGeometry, PointerMapsToPictureCoordinatesClamped) {
 
 TEST(WindowGeometry, APicturePointPlacedInTheWindowReadsBackAsThatPoint) {
     const WindowRect pictures[] = {{0, 20, 640, 480}, {0, 40, 1280, 960}, {0, 42, 1280, 960},
-                                   {160, 0, 960, 720}};
+                                   {160, 0, 960, 720}, {106, 0, 1067, 800}};
     const int points[][2] = {{0, 0}, {600, 454}, {639, 479}, {321, 17}};
     for (const WindowRect& picture : pictures)
         for (const auto& p : points) {

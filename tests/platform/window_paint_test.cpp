@@ -21,14 +21,15 @@ constexpr uint16_t kBlue = 0x001F, kRed = 0x7C00, kGreen = 0x03E0;
 constexpr int kMargin = 8;
 struct DummyWindow {
     testing_support::EnvironmentGuard driver{"SDL_VIDEODRIVER"};
-    explicit DummyWindow(int scale) {
+    explicit DummyWindow(int scale)
+        : DummyWindow(kScreenWidth * scale + 2 * kMargin, kScreenHeight * scale) {}
+    DummyWindow(int width, int height) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         if (SDL_VideoInit("dummy") != 0) return;
         auto& s = ss();
         s = SdlState{};
         s.barShown = false;
-        s.window = SDL_CreateWindow("paint", 0, 0, kScreenWidth * scale + 2 * kMargin,
-                                    kScreenHeight * scale, 0);
+        s.window = SDL_CreateWindow("paint", 0, 0, width, height, 0);
         if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         if (s.renderer)
             s.picture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB555,
@@ -40,13 +41,14 @@ struct DummyWindow {
         if (s.picture) SDL_DestroyTexture(s.picture);
         if (s.renderer) SDL_DestroyRenderer(s.renderer);
         if (s.window) SDL_DestroyWindow(s.window);
+        if (s.sharp) SDL_DestroyTexture(s.sharp);
         s = SdlState{};
         SDL_VideoQuit();
         resetMessageQueue();
     }
     // The window's pixel at (x, y) from the picture's left edge, as 0xRRGGBB.
-    uint32_t pixel(int x, int y) const {
-        x += kMargin;
+    uint32_t pixel(int x, int y) const { return windowPixel(x + kMargin, y); }
+    uint32_t windowPixel(int x, int y) const {
         SDL_Surface* surface = SDL_GetWindowSurface(ss().window);
         uint32_t value = 0;
         if (!surface || SDL_LockSurface(surface) != 0) return 0xDEAD;
@@ -99,6 +101,25 @@ TEST(WindowPaint, OnlyTheInvalidatedAreaReachesTheWindowAtItsScale) {
         showBits(screenBits());
         EXPECT_EQ(w.pixel(20 * scale, 440 * scale), 0x00FF00u) << scale;
     }
+}
+
+// Filtered up straight from 640 to 1067 columns, a one-pixel line is smeared over two
+// columns of which neither keeps its colour; enlarged pixel for pixel to 1280 first, it keeps
+// it in at least one, and the picture fills the 1280 x 800 screen centred.
+TEST(WindowPaint, APictureBetweenWholeScalesKeepsItsOnePixelLinesWhole) {
+    DummyWindow w(1280, 800);
+    ASSERT_TRUE(ss().picture) << SDL_GetError();
+    fill(0, 0, kScreenWidth, kScreenHeight, kBlue);
+    fill(320, 0, 321, kScreenHeight, kRed);
+    showBits(screenBits());
+    int wholeRed = 0;
+    for (int x = 0; x < 1280; ++x) wholeRed += w.windowPixel(x, 400) == 0xFF0000u;
+    EXPECT_GE(wholeRed, 1);
+    EXPECT_EQ(w.windowPixel(105, 400), 0x000000u);
+    EXPECT_EQ(w.windowPixel(107, 400), 0x0000FFu);
+    EXPECT_EQ(w.windowPixel(1172, 400), 0x0000FFu);
+    EXPECT_EQ(w.windowPixel(1174, 400), 0x000000u);
+    EXPECT_EQ(ss().sharpScale, 2);
 }
 
 }  // namespace

@@ -27,14 +27,16 @@ void expectSettings(const Settings& got, const Settings& want) {
     EXPECT_EQ(g.hideWindow, w.hideWindow);
     EXPECT_EQ(g.endReturn, w.endReturn);
     EXPECT_EQ(g.rollback, w.rollback);
+    EXPECT_EQ(g.voice, w.voice);
+    EXPECT_EQ(got.speechRate, want.speechRate);
 }
 
 TEST(Settings, WrittenSettingsReadBackAndLeaveTheInstallerValuesAlone) {
     ScratchHome home;
     expectSettings(loadSettings(), Settings{});
     ASSERT_TRUE(platform::writeProfileString("Install Directory", "Directory", "C:\\GAME"));
-    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false, true, false}},
-                              {true, false, false, 0, {false, true, false, true, false, true, false, true}},
+    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false, true, false, true}},
+                              {true, false, false, 0, {false, true, false, true, false, true, false, true, false}},
                               {false, false, true, 1, {}}};
     for (const Settings& s : cases) {
         ASSERT_TRUE(saveSettings(s));
@@ -56,6 +58,26 @@ TEST(Settings, DamagedEntriesFallBackToTheirDefaults) {
     expectSettings(loadSettings(), want);
     writeFile(file, std::string("[Velmoranth]\nMusic=\x01\xff\nScale=22\n[Install"));
     expectSettings(loadSettings(), Settings{});
+}
+
+TEST(Settings, TheVoiceAndItsRateAreKeptAndADamagedRateIsTheDefault) {
+    ScratchHome home;
+    Settings voiced;
+    voiced.comforts.voice = true;
+    voiced.speechRate = 120;
+    ASSERT_TRUE(saveSettings(voiced));
+    expectSettings(loadSettings(), voiced);
+    const std::string file = home.config() + "/Quillmarsh/SETUP.ini";
+    const struct {
+        const char* entry;
+        int rate;
+    } cases[] = {{"80", 80},   {"450", 450}, {"079", kDefaultSpeechRate}, {"451", kDefaultSpeechRate},
+                 {"-90", kDefaultSpeechRate}, {"1e2", kDefaultSpeechRate}, {"", kDefaultSpeechRate},
+                 {"0200", kDefaultSpeechRate}, {"200", 200}};
+    for (const auto& c : cases) {
+        writeFile(file, std::string("[Velmoranth]\nSpeechRate=") + c.entry + "\n");
+        EXPECT_EQ(loadSettings().speechRate, c.rate) << c.entry;
+    }
 }
 
 }  // namespace

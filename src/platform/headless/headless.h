@@ -33,6 +33,13 @@ std::vector<std::string>& titleNotes();
 // Menu check marks and bar state as the game last set them.
 bool menuChecked(int commandId);
 bool menuBarShown();
+// False for an item the game has greyed.
+bool menuEnabled(int commandId);
+// What the voice was asked: "speak TEXT" (UTF-8), "stop", "rate N"; nothing is spoken or
+// stopped while no voice is available.
+std::vector<std::string>& speechCalls();
+// A run without the synthesizer (a voice is there at first).
+void setSpeechAvailable(bool available);
 bool fullScreen();
 // Lets a test keep the player's settings as a real window does.
 void keepSettings(bool kept);

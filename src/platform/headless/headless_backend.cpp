@@ -46,6 +46,9 @@ struct HeadlessState {
     std::vector<uint16_t> lastPresent = std::vector<uint16_t>(kScreenPixels);
     std::vector<std::string> soundCalls;
     std::vector<std::string> dialogs;
+    std::vector<std::string> speech;
+    bool speechAvailable = true;
+    std::set<int> disabled;
     std::vector<std::string> titleNotes;
     uint32_t wavEnd = 0;  // virtual clock at which the playing WAV ends
     std::set<int> keysDown;
@@ -233,6 +236,27 @@ public:
     bool keyStillDown(int vk) override { return hs().keysDown.count(vk) != 0; }
 
     void setMenuCheck(int commandId, bool checked) override { hs().checks[commandId] = checked; }
+    void setMenuEnabled(int commandId, bool enabled) override {
+        if (enabled)
+            hs().disabled.erase(commandId);
+        else
+            hs().disabled.insert(commandId);
+    }
+    bool speechAvailable() override { return hs().speechAvailable; }
+    // What the voice would say goes in the trace too, for runs judged by their trace.
+    void speak(std::string_view text) override {
+        if (!hs().speechAvailable) return;
+        keepRecent(hs().speech, "speak " + std::string(text));
+        trace("speech: %.*s", static_cast<int>(text.size()), text.data());
+    }
+    void stopSpeaking() override {
+        if (!hs().speechAvailable) return;
+        keepRecent(hs().speech, "stop");
+        trace("speech stops");
+    }
+    void setSpeechRate(int wordsPerMinute) override {
+        keepRecent(hs().speech, "rate " + std::to_string(wordsPerMinute));
+    }
     void setMenuBarShown(bool shown) override { hs().menuBarShown = shown; }
     void setFullScreen(bool fullScreen) override { hs().fullScreen = fullScreen; }
     void setTitleNote(std::string_view note) override { keepRecent(hs().titleNotes, note); }
@@ -312,6 +336,9 @@ std::vector<std::string>& dialogsShown() { return hs().dialogs; }
 std::vector<std::string>& titleNotes() { return hs().titleNotes; }
 bool menuChecked(int commandId) { return hs().checks[commandId]; }
 bool menuBarShown() { return hs().menuBarShown; }
+bool menuEnabled(int commandId) { return hs().disabled.count(commandId) == 0; }
+std::vector<std::string>& speechCalls() { return hs().speech; }
+void setSpeechAvailable(bool available) { hs().speechAvailable = available; }
 bool fullScreen() { return hs().fullScreen; }
 void keepSettings(bool kept) { hs().settingsKept = kept; }
 int musicVolume() { return hs().volume; }

@@ -110,6 +110,12 @@ void drawPopup(SDL_Renderer* r) {
         if (hot) fill(r, row, kHot);
         if (items[i].checked) drawCheck(r, row, hot);
         drawLabel(r, items[i].label, row.x + menu::kCheckColumn * s, row, hot);
+        if (!items[i].enabled) {
+            // The face laid half over the label greys it, whatever its colour.
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            fill(r, row, kGreyVeil);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        }
     }
 }
 

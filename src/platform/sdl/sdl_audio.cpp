@@ -23,6 +23,7 @@ namespace platform::sdl_audio {
 namespace {
 
 constexpr int kWavChannel = 0;
+constexpr int kSpeechChannel = 1, kChannels = 2;
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChunk = 2048;
 // Far beyond any tune of the game; a larger file is refused before it is read.
@@ -39,6 +40,7 @@ constexpr std::string_view kSoundFonts =
 struct AudioState {
     bool opened = false;
     Mix_Chunk* wav = nullptr;
+    Mix_Chunk* speech = nullptr;
     Mix_Music* music = nullptr;
     std::string musicFile;
     // The checked file the open tune was loaded from; the mixer may read it while it plays.
@@ -145,7 +147,7 @@ void open() {
         trace("audio: cannot open the audio device: %s; the game stays silent", Mix_GetError());
         return;
     }
-    Mix_AllocateChannels(1);
+    Mix_AllocateChannels(kChannels);
     Mix_HookMusicFinished(onMusicFinished);
     a.opened = true;
 }
@@ -154,6 +156,7 @@ void close() {
     auto& a = audio();
     if (!a.opened) return;
     playWav({});
+    stopSpeech();
     musicClose();
     Mix_HookMusicFinished(nullptr);
     Mix_CloseAudio();
@@ -177,6 +180,27 @@ void playWav(const std::string& hostFile) {
 }
 
 bool wavPlaying() { return audio().opened && Mix_Playing(kWavChannel) != 0; }
+
+void stopSpeech() {
+    auto& a = audio();
+    if (!a.opened) return;
+    Mix_HaltChannel(kSpeechChannel);
+    if (a.speech) Mix_FreeChunk(a.speech);
+    a.speech = nullptr;
+}
+
+void playSpeech(const std::string& waveImage) {
+    auto& a = audio();
+    stopSpeech();
+    if (!a.opened) return;
+    a.speech =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(waveImage.data(), static_cast<int>(waveImage.size())), 1);
+    if (!a.speech) {
+        trace("speech: the mixer cannot play the voice: %s", Mix_GetError());
+        return;
+    }
+    Mix_PlayChannel(kSpeechChannel, a.speech, 0);
+}
 
 bool musicOpen(const std::string& hostFile) {
     auto& a = audio();

@@ -16,6 +16,10 @@ void open();
 void close();
 void playWav(const std::string& hostFile);
 bool wavPlaying();
+// The voice's own channel beside the WAV channel: a RIFF WAVE image played from memory,
+// cutting off what the voice was saying.
+void playSpeech(const std::string& waveImage);
+void stopSpeech();
 bool musicOpen(const std::string& hostFile);
 void musicPlay(bool loop);
 void musicClose();

@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_dialogs.h"
 #include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_speech.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/host/single_instance.h"
 #include "platform/window_geometry.h"
@@ -57,10 +58,7 @@ void redraw() {
     if (!s.renderer) return;
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
-    const WindowRect p = pictureRect();
-    SDL_SetTextureScaleMode(s.picture, exactScale(p) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    const SDL_Rect target{p.x, p.y, p.w, p.h};
-    SDL_RenderCopy(s.renderer, s.picture, nullptr, &target);
+    drawPicture(pictureRect());
     if (s.barShown) {
         int w = 0, h = 0;
         SDL_GetWindowSize(s.window, &w, &h);
@@ -246,6 +244,12 @@ public:
         return bits == 15 ? 16 : bits;
     }
 
+    int displayHeight() override {
+        SDL_DisplayMode desktop{};
+        if (!startVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 0;
+        return desktop.h;
+    }
+
     bool raiseRunningInstance() override {
         return single_instance::claimOrSignal(ss().instance, single_instance::runtimeFolder());
     }
@@ -281,6 +285,7 @@ public:
         unloadGameFont();
         menu_bar::close();
         if (s.overlay) SDL_DestroyTexture(s.overlay);
+        if (s.sharp) SDL_DestroyTexture(s.sharp);
         if (s.picture) SDL_DestroyTexture(s.picture);
         if (s.renderer) SDL_DestroyRenderer(s.renderer);
         if (s.window) SDL_DestroyWindow(s.window);
@@ -300,6 +305,16 @@ public:
         if (menu::setCheck(menu_bar::model(), commandId, checked) && menu_bar::model().open >= 0)
             redraw();
     }
+
+    void setMenuEnabled(int commandId, bool enabled) override {
+        if (menu::setEnabled(menu_bar::model(), commandId, enabled) && menu_bar::model().open >= 0)
+            redraw();
+    }
+
+    bool speechAvailable() override { return sdl_speech::available(); }
+    void speak(std::string_view textUtf8) override { sdl_speech::speak(textUtf8); }
+    void stopSpeaking() override { sdl_speech::stop(); }
+    void setSpeechRate(int wordsPerMinute) override { sdl_speech::setRate(wordsPerMinute); }
 
     void setMenuBarShown(bool shown) override {
         auto& s = ss();

@@ -16,6 +16,9 @@ struct SdlState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* picture = nullptr;
+    // The picture enlarged pixel for pixel to sharpScale, for a size between whole scales.
+    SDL_Texture* sharp = nullptr;
+    int sharpScale = 0;
     int scale = 1;
     // The software renderer draws into the window's own pixels, which stay between presents.
     bool softwareRenderer = false;
@@ -42,6 +45,10 @@ WindowRect pictureRect();
 // Whether the picture stands at a whole-number scale, each of its pixels a square of window
 // pixels.
 bool exactScale(const WindowRect& picture);
+// Draws the last uploaded picture into its place in the window: pixel for pixel at a whole
+// scale, otherwise enlarged pixel for pixel to the next whole scale and then filtered down,
+// which keeps its edges sharp where filtering it up straight would blur them.
+void drawPicture(const WindowRect& picture);
 // Draws the whole window from the last uploaded picture: the picture, the bar, the popup.
 void redraw();
 // Uploads the whole bitmap and draws the whole window.

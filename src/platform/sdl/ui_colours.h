@@ -14,5 +14,6 @@ constexpr SDL_Color kInnerLight{223, 223, 223, 255};
 constexpr SDL_Color kShadow{128, 128, 128, 255};
 constexpr SDL_Color kDark{0, 0, 0, 255};
 constexpr SDL_Color kHot{0, 0, 128, 255};
+constexpr SDL_Color kGreyVeil{192, 192, 192, 160};
 
 }  // namespace platform::ui_colours

@@ -28,7 +28,37 @@ void redrawArea(const InvalidArea& area) {
         redraw();
 }
 
+// The intermediate texture at the scale asked for, made anew when the scale changed; null
+// when the renderer cannot draw into a texture.
+SDL_Texture* sharpTexture(int scale) {
+    auto& s = ss();
+    if (s.sharp && s.sharpScale == scale) return s.sharp;
+    if (s.sharp) SDL_DestroyTexture(s.sharp);
+    s.sharp = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB555, SDL_TEXTUREACCESS_TARGET,
+                                kScreenWidth * scale, kScreenHeight * scale);
+    s.sharpScale = s.sharp ? scale : 0;
+    if (!s.sharp) trace("sharp scale: %s; the picture is filtered straight", SDL_GetError());
+    return s.sharp;
+}
+
 }  // namespace
+
+void drawPicture(const WindowRect& p) {
+    auto& s = ss();
+    const SDL_Rect target{p.x, p.y, p.w, p.h};
+    const int between = geometry::sharpScale(p);
+    SDL_Texture* sharp = between > 0 ? sharpTexture(between) : nullptr;
+    if (sharp && SDL_SetRenderTarget(s.renderer, sharp) == 0) {
+        SDL_SetTextureScaleMode(s.picture, SDL_ScaleModeNearest);
+        SDL_RenderCopy(s.renderer, s.picture, nullptr, nullptr);
+        SDL_SetRenderTarget(s.renderer, nullptr);
+        SDL_SetTextureScaleMode(sharp, SDL_ScaleModeLinear);
+        SDL_RenderCopy(s.renderer, sharp, nullptr, &target);
+        return;
+    }
+    SDL_SetTextureScaleMode(s.picture, exactScale(p) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(s.renderer, s.picture, nullptr, &target);
+}
 
 void showBits(const uint16_t* bits) {
     auto& s = ss();

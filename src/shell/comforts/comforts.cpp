@@ -17,7 +17,7 @@
 namespace shell::comforts {
 namespace {
 
-constexpr int kVkA = 'A', kVkH = 'H', kVkL = 'L';
+constexpr int kVkA = 'A', kVkH = 'H', kVkL = 'L', kVkV = 'V';
 constexpr int kPointerRow = 32;  // a wheel step moves a menu as far as Up or Down
 
 bool stillDown(int vk) { return platform::keyStillDown(vk); }
@@ -35,6 +35,7 @@ void showChecks() {
     platform::setMenuCheck(kCmdHideSwitch, on.hideWindow);
     platform::setMenuCheck(kCmdEndReturnSwitch, on.endReturn);
     platform::setMenuCheck(kCmdRollbackSwitch, on.rollback);
+    platform::setMenuCheck(kCmdVoiceSwitch, on.voice);
     platform::setMenuCheck(kCmdSkipRun, skipRunning());
     platform::setMenuCheck(kCmdAutoRun, autoRunning());
 }
@@ -79,12 +80,31 @@ bool rollbackKey(int vk) {
 // Any other input at a past point is the game's: it goes on from that point.
 void inputForTheGame() { resumeFromPoint(); }
 
+void keepSwitch(bool Switches::*which) {
+    auto& on = comfortsState().on;
+    on.*which = !(on.*which);
+    if (!on.skipRead) setSkipRunning(false);
+    if (!on.autoMode) setAutoRunning(false);
+    if (!on.rollback) {
+        returnToPresent();
+        forgetPoints();
+    }
+    voiceSwitched();
+    showChecks();
+    keepSettings();
+}
+
 // A comfort's key: true when it was taken.
 bool comfortKey(int vk) {
     const Switches& on = comfortsState().on;
     if (rollbackKey(vk)) return true;
     if (vk == kVkL && on.backlog && !unlockKeysTaken() && (dayMessageWaiting() || menuShown())) {
         openBacklog();
+        return true;
+    }
+    // The voice is the player's, not the game's: a past point stays where it is.
+    if (vk == kVkV && !unlockKeysTaken()) {
+        if (voiceAvailable()) keepSwitch(&Switches::voice);
         return true;
     }
     inputForTheGame();
@@ -113,19 +133,12 @@ void onPageDrawn(int first, int shown, int total) {
     noteStepRead(first, shown);
     if (scenarioPageShown()) notePageDrawn(first, shown, total);
     if (first == 0) notePointDue();
+    voicePageDrawn(first, shown, total);
 }
 
-void keepSwitch(bool Switches::*which) {
-    auto& on = comfortsState().on;
-    on.*which = !(on.*which);
-    if (!on.skipRead) setSkipRunning(false);
-    if (!on.autoMode) setAutoRunning(false);
-    if (!on.rollback) {
-        returnToPresent();
-        forgetPoints();
-    }
-    showChecks();
-    keepSettings();
+void onVoicePlayed(int group, int number) {
+    noteVoicePlayed(group, number);
+    voiceLinePlayed();
 }
 
 }  // namespace
@@ -136,6 +149,7 @@ void onKeyDown(int vk) {
         requestScreenshot();
         return;
     }
+    if (vk != kVkV) voiceMovedOn();
     if (openView() == View::Backlog) {
         if (stillDown(vk)) backlogKey(vk);
         return;
@@ -155,6 +169,7 @@ void onKeyUp(int vk) {
 }
 
 void onLeftButtonDown(int x, int y) {
+    voiceMovedOn();
     if (openView() == View::Backlog) {
         if (stillDown(platform::kVkLButton)) backlogClick(x, y);
         return;
@@ -170,6 +185,7 @@ void onLeftButtonDown(int x, int y) {
 }
 
 void onRightButtonDown(int x, int y) {
+    voiceMovedOn();
     if (openView() != View::None) {
         endView();
         return;
@@ -214,6 +230,7 @@ void onIdle() {
         rollbackAfterFrame();
     }
     screenshotAfterFrame();
+    voiceAfterFrame();
 }
 
 void onCommand(int id) {
@@ -233,6 +250,9 @@ void onCommand(int id) {
             return keepSwitch(&Switches::hideWindow);
         case kCmdEndReturnSwitch:
             return keepSwitch(&Switches::endReturn);
+        case kCmdVoiceSwitch:
+            if (voiceAvailable()) keepSwitch(&Switches::voice);
+            return;
         case kCmdSkipRun:
             inputForTheGame();
             setSkipRunning(on.skipRead && !skipRunning());
@@ -277,9 +297,10 @@ void install() {
     auto& hooks = msgwin::messageHooks();
     hooks.messageShown = noteMessageShown;
     hooks.pageDrawn = onPageDrawn;
-    hooks.voicePlayed = noteVoicePlayed;
+    hooks.voicePlayed = onVoicePlayed;
     hooks.menuOpened = notePointDue;
     save::loadHooks().gameLoaded = forgetGame;
+    platform::setMenuEnabled(kCmdVoiceSwitch, voiceAvailable());
     showChecks();
 }
 
@@ -287,6 +308,8 @@ const Switches& switches() { return comfortsState().on; }
 
 void setSwitches(const Switches& on) {
     comfortsState().on = on;
+    if (!voiceAvailable()) comfortsState().on.voice = false;
+    voiceSwitched();
     showChecks();
 }
 
@@ -308,6 +331,8 @@ void resetComforts() {
     resetHide();
     resetEndScreen();
     resetRollback();
+    resetVoice();
+    platform::setMessageBoxesSpoken(false);
     msgwin::resetMessageHooks();
     save::loadHooks() = save::LoadHooks{};
 }

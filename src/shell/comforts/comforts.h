@@ -20,6 +20,7 @@ enum Command : int {
     kCmdEndReturnSwitch = 33020,
     kCmdRollbackSwitch = 33009,
     kCmdBacklogOpen = 33010,
+    kCmdVoiceSwitch = 33030,
 };
 
 // Each comfort's switch, offered in the Options menu and kept with the settings: each on at
@@ -36,6 +37,8 @@ struct Switches {
     bool endReturn = true;
     // Wheel up and Page Up step back through the pages and menus, and the backlog moves to L.
     bool rollback = true;
+    // The text read aloud (V): off at first, for the players who need it turn it on.
+    bool voice = false;
 };
 
 // Installs the comforts' listeners on the message window and the load screen, and shows

@@ -85,6 +85,21 @@ void hideWindow();
 void hideKeyReleased();
 void resetHide();
 
+// ---- self-voicing ----
+// Whether a voice can speak; the first time it cannot, the trace says so.
+bool voiceAvailable();
+// A switch changed: with the voice's, message boxes are spoken with it, and the voice stops
+// without it.
+void voiceSwitched();
+void voicePageDrawn(int first, int shown, int total);
+// A voice marker played: the page it begins speaks for itself.
+void voiceLinePlayed();
+// After the frame: the list item the highlight moved to is read out.
+void voiceAfterFrame();
+// A click or key: what is being read stops.
+void voiceMovedOn();
+void resetVoice();
+
 // ---- the end screens' way back ----
 // Before the game's frame: the wait icon over the end picture or the closing screen.
 void endScreenBeforeFrame();

@@ -49,6 +49,7 @@ void applyKeptSettings() {
     s.soundFlag = k.settings.sound ? 1 : 0;
     platform::setMenuCheck(core::kCmdMusic, k.settings.music);
     platform::setMenuCheck(core::kCmdSound, k.settings.sound);
+    platform::setSpeechRate(k.settings.speechRate);
     comforts::setSwitches(k.settings.comforts);
     if (k.settings.fullScreen && inputState().fullScreen == 0) toggleFullScreen();
 }

@@ -30,14 +30,34 @@ int scaleEntry() {
     return 0;
 }
 
+int speechRateEntry() {
+    const std::string value = platform::profileString(kSection, "SpeechRate", "");
+    if (const auto rate = speechRateValue(value)) return *rate;
+    if (!value.empty())
+        platform::trace("settings: SpeechRate=%s is no speaking rate; using %d", value.c_str(),
+                        kDefaultSpeechRate);
+    return kDefaultSpeechRate;
+}
+
 }  // namespace
+
+std::optional<int> speechRateValue(std::string_view value) {
+    if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != value.npos)
+        return std::nullopt;
+    int rate = 0;
+    for (char c : value) rate = rate * 10 + (c - '0');
+    if (rate < kSlowestSpeech || rate > kFastestSpeech) return std::nullopt;
+    return rate;
+}
 
 Settings loadSettings() {
     Settings s;
     s.music = switchEntry("Music", s.music);
     s.sound = switchEntry("Sound", s.sound);
-    s.fullScreen = switchEntry("FullScreen", s.fullScreen);
+    const int height = platform::displayHeight();
+    s.fullScreen = switchEntry("FullScreen", height > 0 && height <= kSmallScreenHeight);
     s.scale = scaleEntry();
+    s.speechRate = speechRateEntry();
     auto& c = s.comforts;
     c.screenshot = switchEntry("Screenshot", c.screenshot);
     c.spaceAndWheel = switchEntry("SpaceAndWheel", c.spaceAndWheel);
@@ -47,6 +67,7 @@ Settings loadSettings() {
     c.hideWindow = switchEntry("HideWindow", c.hideWindow);
     c.endReturn = switchEntry("EndReturn", c.endReturn);
     c.rollback = switchEntry("Rollback", c.rollback);
+    c.voice = switchEntry("Voice", c.voice);
     return s;
 }
 
@@ -54,6 +75,7 @@ bool saveSettings(const Settings& s, std::string* problem) {
     const auto& c = s.comforts;
     const auto flag = [](bool on) { return on ? "1" : "0"; };
     const std::string scale = std::to_string(s.scale);
+    const std::string speechRate = std::to_string(s.speechRate);
     const platform::ProfileEntry entries[] = {{"Music", flag(s.music)},
                                               {"Sound", flag(s.sound)},
                                               {"FullScreen", flag(s.fullScreen)},
@@ -65,7 +87,9 @@ bool saveSettings(const Settings& s, std::string* problem) {
                                               {"HideWindow", flag(c.hideWindow)},
                                               {"EndReturn", flag(c.endReturn)},
                                               {"Rollback", flag(c.rollback)},
-                                              {"Scale", scale}};
+                                              {"Voice", flag(c.voice)},
+                                              {"Scale", scale},
+                                              {"SpeechRate", speechRate}};
     return platform::writeProfileStrings(kSection, entries, problem);
 }
 

@@ -6,13 +6,14 @@ e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Outside the virtual server: re-runs the calling script ($1) under xvfb-run, or skips the
 # test (status 0) when xvfb-run is missing; $2 names the test in that message.
+# VM_E2E_SCREEN, when set, is the virtual screen's WIDTHxHEIGHTxDEPTH.
 rerun_under_xvfb() {
   if ! command -v xvfb-run >/dev/null; then
     echo "xvfb-run is not installed: the $2 test is skipped"
     exit 0
   fi
   export VM_E2E_INSIDE_X=1 SDL_AUDIODRIVER=dummy
-  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${VM_E2E_SCREEN:-1280x1024x24}" \
     bash "$1" "$game" "$vmtool" "$work"
 }
 
