@@ -26,6 +26,8 @@ const Subcommand kSubcommands[] = {
      runList},
     {"picture", "picture import IN.png OUT.bmp [--kind K] | export IN.bmp OUT.png: pictures",
      runPicture},
+    {"graph", "graph SCENARIO -o FILE.svg|.dot: the story's map of schedules, scenes and endings",
+     runGraph},
 };
 
 void usage(FILE* out) {
