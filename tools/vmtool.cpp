@@ -28,6 +28,8 @@ const Subcommand kSubcommands[] = {
      runPicture},
     {"graph", "graph SCENARIO -o FILE.svg|.dot: the story's map of schedules, scenes and endings",
      runGraph},
+    {"sheet", "sheet SCENE|SCENARIO --medium M -o DIR: every page of the scenes, tiled in a PNG",
+     runSheet},
 };
 
 void usage(FILE* out) {
