@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "diagnostics.h"
@@ -64,6 +65,11 @@ struct StoryExplored {
     std::set<std::string> reached;                        // scene base names
     std::set<std::pair<std::string, std::string>> taken;  // (from scene, to scene)
 };
+
+// Reads an explorer's JSON result: an object whose member "scenes_loaded" is an array of
+// scene base names and "loads_taken" an array of ["FROM", "TO"] pairs; other members are
+// skipped, and either may be missing. False with problem (naming the byte) when it is not so.
+bool parseExplored(std::string_view json, StoryExplored& out, std::string& problem);
 
 // The map in Graphviz's DOT language; explored, when given, sets apart the scenes never
 // reached and marks the loads taken.

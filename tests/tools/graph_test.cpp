@@ -148,6 +148,72 @@ TEST_F(GraphTest, TheExplorersResultSetsApartWhatWasNeverReachedAndMarksWhatWasT
     EXPECT_NE(text.find("\"SM000\" -> \"SM001\" [label=\"LOADSC\"];"), std::string::npos);
 }
 
+TEST(GraphExploredTest, TheResultsScenesAndLoadsAreReadAndTheRestSkipped) {
+    vmtool::StoryExplored explored;
+    std::string problem;
+    ASSERT_TRUE(vmtool::parseExplored(
+        R"({"endings": [{"exit": -3, "w47": 2, "input": "a \"b\".txt"}], "states": 1.5e3,
+            "ok": true, "none": null, "scenes_loaded": ["SM000", "S\u0048001", "\ud83d\ude00"],
+            "loads_taken": [["SM000", "SH001"], [ "SH001" , "SM000" ]], "more": {"a": [[]]}})",
+        explored, problem))
+        << problem;
+    EXPECT_EQ(explored.reached, (std::set<std::string>{"SM000", "SH001", "\xF0\x9F\x98\x80"}));
+    EXPECT_EQ(explored.taken, (std::set<std::pair<std::string, std::string>>{{"SM000", "SH001"},
+                                                                             {"SH001", "SM000"}}));
+}
+
+TEST(GraphExploredTest, AMalformedResultIsRefusedWithTheByte) {
+    const struct {
+        const char* json;
+        const char* problem;
+    } cases[] = {
+        {"", "byte 1: the result is not a JSON object"},
+        {"[]", "byte 1: the result is not a JSON object"},
+        {R"({"scenes_loaded": "SM000"})", "byte 19: an array expected"},
+        {R"({"loads_taken": [["SM000"]]})", "byte 26: a load is [\"FROM\", \"TO\"]"},
+        {R"({"scenes_loaded": ["SM0)", "byte 24: the text ends inside a string"},
+        {R"({"a": "\ud800"})", "byte 14: a high surrogate without its low one"},
+        {R"({"a": 1} x)", "byte 10: text after the result's object"},
+        {R"({"a": -})", "byte 7: a value expected"},
+        {"{\"a\": \"\x01\"}", "byte 9: a control character in a string"},
+    };
+    for (const auto& c : cases) {
+        vmtool::StoryExplored explored;
+        std::string problem;
+        EXPECT_FALSE(vmtool::parseExplored(c.json, explored, problem)) << c.json;
+        EXPECT_EQ(problem, c.problem) << c.json;
+        EXPECT_TRUE(explored.reached.empty() && explored.taken.empty()) << c.json;
+    }
+    std::string deep = "{\"a\": ";
+    for (int i = 0; i < 100; ++i) deep += "[";
+    vmtool::StoryExplored explored;
+    std::string problem;
+    EXPECT_FALSE(vmtool::parseExplored(deep, explored, problem));
+    EXPECT_NE(problem.find("nested too deep"), std::string::npos) << problem;
+}
+
+TEST_F(GraphTest, TheCommandDrawsTheExplorersResultGiven) {
+    std::ofstream(root_ / "explored.json")
+        << R"({"scenes_loaded": ["SM000", "SH000", "SH001", "SL000"],
+              "loads_taken": [["SH000", "SH001"]]})";
+    const fs::path out = root_ / "story.dot";
+    ASSERT_EQ(vmtool::runGraph({root_.string(), "--explored", (root_ / "explored.json").string(),
+                                "-o", out.string()}),
+              0);
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    vmtool::StoryExplored explored;
+    explored.reached = {"SM000", "SH000", "SH001", "SL000"};
+    explored.taken = {{"SH000", "SH001"}};
+    EXPECT_EQ(text.str(), dot(&explored));
+    std::ofstream(root_ / "bad.json") << "{";
+    EXPECT_EQ(vmtool::runGraph({root_.string(), "--explored", (root_ / "bad.json").string(), "-o",
+                                (root_ / "bad.dot").string()}),
+              1);
+    EXPECT_FALSE(fs::exists(root_ / "bad.dot"));
+}
+
 TEST_F(GraphTest, TheSvgIsDrawnByGraphviz) {
     const fs::path svg = root_ / "story.svg";
     ASSERT_EQ(vmtool::runGraph({root_.string(), "-o", svg.string()}), 0);
