@@ -83,9 +83,7 @@ int runGraph(const Args& args) {
     StoryMap map;
     readStoryMap(folder, map, problems);
     // The map is drawn from what could be read; the problems are the check's to explain.
-    for (const auto& p : problems)
-        if (p.severity == Severity::Error)
-            std::fprintf(stderr, "vmtool: %s:%zu: %s\n", p.file.c_str(), p.line, p.what.c_str());
+    report(problems);
     const std::string dot = storyDot(map, explorer.empty() ? nullptr : &explored);
     if (out.extension() == ".svg") return writeSvg(dot, out);
     std::string problem;

@@ -30,15 +30,15 @@ struct SceneToSheet {
     fs::path script, messages;  // messages empty: found beside the script
 };
 
-// The scenes of a scenario folder, built into the scratch folder.
+// The scenes of a scenario folder that build, written into the scratch folder; built says
+// whether every scene did. False when they cannot be written.
 bool buildScenes(const fs::path& source, const fs::path& scratch,
-                 std::vector<SceneToSheet>& scenes) {
+                 std::vector<SceneToSheet>& scenes, bool& built) {
     CompiledScenario scenario;
     ScenarioProblems problems;
     checkScenarioFolder(source, scenario, problems);
-    for (const auto& p : problems)
-        if (p.severity == Severity::Error)
-            std::fprintf(stderr, "vmtool: %s:%zu: %s\n", p.file.c_str(), p.line, p.what.c_str());
+    // The scenes that built are sheeted all the same; the problems fail the run.
+    built = report(problems) == 0;
     const fs::path folder = scratch / "scenes";
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -80,14 +80,15 @@ int sheet(const fs::path& target, const fs::path& medium, const fs::path& out) {
     SheetRun run{medium, fs::temp_directory_path() /
                              ("vmtool_sheet_" + std::to_string(std::random_device{}()))};
     std::vector<SceneToSheet> scenes;
+    bool built = true;
     if (fs::is_directory(target)) {
-        if (!buildScenes(target, run.scratch, scenes)) return 1;
+        if (!buildScenes(target, run.scratch, scenes, built)) return 1;
     } else {
         scenes.push_back({target.stem().string(), target, {}});
     }
     std::string index = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Pages of " +
                         htmlText(target.filename().string()) + "</title></head><body>\n";
-    int status = 0;
+    int status = built ? 0 : 1;
     for (const auto& scene : scenes) {
         std::vector<SheetPage> pages;
         std::string problem;
