@@ -11,15 +11,16 @@ namespace vmtool {
 
 namespace {
 
-// A DOT string's inside: quotes and backslashes escaped.
-std::string dotString(const std::string& text) {
+// A DOT string: quotes escaped, line ends as \n, and backslashes doubled unless the text is
+// a record label, whose own escapes (recordField) must reach Graphviz as they stand.
+std::string dotString(const std::string& text, bool record = false) {
     std::string out = "\"";
     for (char c : text) {
         if (c == '\n') {
             out += "\\n";
             continue;
         }
-        if (c == '"' || c == '\\') out += '\\';
+        if (c == '"' || (c == '\\' && !record)) out += '\\';
         out += c;
     }
     return out + "\"";
@@ -29,7 +30,7 @@ std::string dotString(const std::string& text) {
 std::string recordField(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (std::string_view("{}|<> ").find(c) != std::string_view::npos) out += '\\';
+        if (std::string_view("{}|<>\\").find(c) != std::string_view::npos) out += '\\';
         out += c;
     }
     return out;
@@ -87,6 +88,7 @@ private:
     void sceneNode(const std::string& name, const StoryScene& scene);
     void schedules();
     void flagLinks();
+    void variants();
 };
 
 void DotWriter::leads(const std::string& from, const std::string& scene, const StoryLeads& l,
@@ -121,7 +123,7 @@ void DotWriter::sceneNode(const std::string& name, const StoryScene& scene) {
         for (size_t i = 0; i < menu.items.size(); ++i)
             record += "|<i" + std::to_string(i) + ">" + recordField(menu.items[i].label);
         out_ << "  " << dotString(menuId(name, menu.position))
-             << " [shape=record, label=" << dotString(record + "}") << "];\n";
+             << " [shape=record, label=" << dotString(record + "}", true) << "];\n";
     }
 }
 
@@ -150,6 +152,19 @@ void DotWriter::schedules() {
         out_ << "  "
              << dotString("day " + std::to_string(s.day) + " place " + std::to_string(s.place))
              << " -> " << dotString(s.scene) << " [label=" << dotString(hours(s)) << "];\n";
+    }
+}
+
+// A character's scene names its variant A; the level picks C or D where the scenario has them.
+void DotWriter::variants() {
+    for (const auto& [name, scene] : map_.scenes) {
+        const char variant = name.size() == 6 ? name.back() : 0;
+        if (name[0] != 'S' || (variant != 'C' && variant != 'D')) continue;
+        const std::string a = name.substr(0, 5) + "A";
+        if (map_.scenes.count(a))
+            out_ << "  " << dotString(a) << " -> " << dotString(name)
+                 << " [style=dashed, label=" << dotString(variant == 'C' ? "level 6+" : "level 11+")
+                 << "];\n";
     }
 }
 
@@ -186,6 +201,7 @@ std::string DotWriter::write() {
                 leads(dotString(menuId(name, menu.position)) + ":i" + std::to_string(i), name,
                       menu.items[i].leads, true);
     }
+    variants();
     flagLinks();
     for (const auto& name : missing_)
         out_ << "  " << dotString(name)

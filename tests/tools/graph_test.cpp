@@ -20,17 +20,21 @@ namespace fs = std::filesystem;
 // Every cycle opens with SM000, which from day 7 loads the week's end SM001 (ending 4). Place
 // 15 at 08:00-09:59 runs SH000: its menu either sets flag 5 and loads SH001, which ends the
 // game with W47 = 3 when the flag is set, or goes back to the day. The event places run SL000.
+// Character A's scene 3 has a variant for level 6 and above.
 const std::map<std::string, std::string> kScenario = {
     {"scenes/SM000.vms", "        IFDAY >= 7 over\n        EXIT 0\nover:   LOADSC 0x0C01\n"},
     {"scenes/SM001.vms", "        WORK 47 = 4\n        EXIT -2\n"},
     {"scenes/SH000.vms",
      "        MSG 0\n        CMDENT ask\n        MENU\n"
-     "ask:    .menu\n        .item 1 go   \"\xE8\xB5\xB0\"\n        .item 1 stay \"\xE7\x95\x99\"\n"
+     "ask:    .menu\n        .item 1 go   \"\xE8\xB5\xB0 a|b\"\n        .item 1 stay "
+     "\"\xE7\x95\x99\"\n"
      "go:     FLAG 5 1\n        LOADSC 0x0701\nstay:   EXIT 0\n"},
     {"scenes/SH000.txt", "@@ 0\n\xE5\x8E\xBB\xE5\x93\xAA\xE9\x87\x8C\n"},
     {"scenes/SH001.vms",
      "        IFF 5 1 end\n        EXIT 0\nend:    WORK 47 = 3\n        EXIT -3\n"},
     {"scenes/SL000.vms", "        WORK 36 = 50\n        EXIT 0\n"},
+    {"scenes/SA003A.vms", "        EXIT 0\n"},
+    {"scenes/SA003C.vms", "        EXIT 0\n"},
     {"schedules/DAY05.txt", "15 8-9 H 0\n46 0-23 L 0\n47 0-23 L 0\n48 0-23 L 0\n49 0-23 L 0\n"},
 };
 
@@ -42,7 +46,7 @@ protected:
             fs::create_directories((root_ / path).parent_path());
             std::ofstream(root_ / path, std::ios::binary) << text;
         }
-        for (const char* scene : {"SM000", "SM001", "SH001", "SL000"})
+        for (const char* scene : {"SM000", "SM001", "SH001", "SL000", "SA003A", "SA003C"})
             std::ofstream(root_ / "scenes" / (std::string(scene) + ".txt"));
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -97,6 +101,8 @@ TEST_F(GraphTest, TheMapHasExactlyTheScenarioNodesAndEdges) {
         "\"EXIT -2, W47 = 4\"",
         "\"EXIT -3, W47 = 3\"",
         "\"back to the day\"",
+        "\"SA003A\"",
+        "\"SA003C\"",
     };
     const std::set<std::string> edges = {
         "\"day 5 place 15\" -> \"SH000\"",
@@ -110,7 +116,8 @@ TEST_F(GraphTest, TheMapHasExactlyTheScenarioNodesAndEdges) {
         "\"SH000#menu7\":i0 -> \"SH001\"",
         "\"SH000#menu7\":i1 -> \"back to the day\"",
         "\"SH001\" -> \"EXIT -3, W47 = 3\"",
-        "\"SH000\" -> \"SH001\"",  // flag 5, set in one and tested in the other
+        "\"SH000\" -> \"SH001\"",    // flag 5, set in one and tested in the other
+        "\"SA003A\" -> \"SA003C\"",  // the variant the level picks
     };
     EXPECT_EQ(shape.nodes, nodes);
     EXPECT_EQ(shape.edges, edges);
@@ -120,8 +127,10 @@ TEST_F(GraphTest, LabelsSayHoursItemsAndFlags) {
     const std::string text = dot(nullptr);
     EXPECT_NE(text.find("\"day 5 place 15\" -> \"SH000\" [label=\"08-09\"]"), std::string::npos);
     EXPECT_NE(text.find("\"day 5 place 46\" -> \"SL000\" [label=\"00-23\"]"), std::string::npos);
-    // The menu's items in the shown order, 走 then 留.
-    EXPECT_NE(text.find("|<i0>\xE8\xB5\xB0|<i1>\xE7\x95\x99}"), std::string::npos);
+    // The menu's items in the shown order, 走 a|b then 留, the bar escaped for the record.
+    EXPECT_NE(text.find("|<i0>\xE8\xB5\xB0 a\\|b|<i1>\xE7\x95\x99}"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"SA003A\" -> \"SA003C\" [style=dashed, label=\"level 6+\"]"),
+              std::string::npos);
     EXPECT_NE(text.find("\"SH000\" [shape=box, label=\"SH000\\nsets F 5\"]"), std::string::npos)
         << text;
     EXPECT_NE(text.find("\"SH001\" [shape=box, label=\"SH001\\ntests F 5\\nsets W 47\"]"),
@@ -222,7 +231,7 @@ TEST_F(GraphTest, TheSvgIsDrawnByGraphviz) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find("<svg"), std::string::npos);
     // Each box carries its name as a text of the drawing (Graphviz writes a minus as &#45;).
-    for (const char* scene : {">SM000<", ">SH001<", ">EXIT &#45;3, W47 = 3<"})
+    for (const char* scene : {">SM000<", ">SH001<", ">EXIT &#45;3, W47 = 3<", ">menu of SH000<"})
         EXPECT_NE(text.str().find(scene), std::string::npos) << scene;
     EXPECT_FALSE(fs::exists(root_ / "story.dot.tmp"));
 }
