@@ -1,11 +1,14 @@
 // Writes the story's map in Graphviz's DOT language: a cluster of schedule rows per day, a box
 // per scene with the flags and words it sets and tests, a record per menu, an octagon per
 // ending; with an explorer's result, the scenes never reached apart and the loads taken bold.
+#include <cctype>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
 #include "graph_story.h"
 #include "script/places.h"
+#include "script/scenario_names.h"
 
 namespace vmtool {
 
@@ -146,6 +149,11 @@ void DotWriter::schedules() {
         }
     }
     if (day >= 0) out_ << "  }\n";
+    // The opening scene starts every cycle of the day, before the schedule's scene.
+    const std::string opening = sceneOfWord(script::kOpeningLetter << 8 | script::kOpeningNumber);
+    if (map_.scenes.count(opening))
+        out_ << "  \"every cycle\" [shape=plaintext];\n  \"every cycle\" -> " << dotString(opening)
+             << ";\n";
     for (const auto& s : map_.slots) {
         if (s.scene.empty()) continue;
         note(s.scene);
@@ -155,16 +163,25 @@ void DotWriter::schedules() {
     }
 }
 
-// A character's scene names its variant A; the level picks C or D where the scenario has them.
+// A character's scene names its variant A; the level picks C or D where the scenario has them,
+// and at level 0 the character's scene 000 plays instead (docs/scenario-folder.md).
 void DotWriter::variants() {
+    const auto edge = [&](const std::string& from, const std::string& to, const char* level) {
+        if (map_.scenes.count(from) && map_.scenes.count(to))
+            out_ << "  " << dotString(from) << " -> " << dotString(to)
+                 << " [style=dashed, label=" << dotString(level) << "];\n";
+    };
     for (const auto& [name, scene] : map_.scenes) {
-        const char variant = name.size() == 6 ? name.back() : 0;
-        if (name[0] != 'S' || (variant != 'C' && variant != 'D')) continue;
+        const bool character = name.size() == 6 && name[0] == 'S' && name[1] >= 'A' &&
+                               name[1] < char('A' + script::kCharacterLetters) &&
+                               std::isdigit(static_cast<unsigned char>(name[2]));
+        if (!character) continue;
         const std::string a = name.substr(0, 5) + "A";
-        if (map_.scenes.count(a))
-            out_ << "  " << dotString(a) << " -> " << dotString(name)
-                 << " [style=dashed, label=" << dotString(variant == 'C' ? "level 6+" : "level 11+")
-                 << "];\n";
+        if (name.back() == 'C') edge(a, name, "level 6+");
+        if (name.back() == 'D') edge(a, name, "level 11+");
+        const int number = std::atoi(name.substr(2, 3).c_str());
+        if (name.back() == 'A' && number != 0 && script::levelZeroFallback(0, number))
+            edge(name, name.substr(0, 2) + "000A", "level 0");
     }
 }
 

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // Every cycle opens with SM000, which from day 7 loads the week's end SM001 (ending 4). Place
 // 15 at 08:00-09:59 runs SH000: its menu either sets flag 5 and loads SH001, which ends the
 // game with W47 = 3 when the flag is set, or goes back to the day. The event places run SL000.
-// Character A's scene 3 has a variant for level 6 and above.
+// Character A's scene 3 has a variant for level 6 and above, and her scene 0 plays at level 0.
 const std::map<std::string, std::string> kScenario = {
     {"scenes/SM000.vms", "        IFDAY >= 7 over\n        EXIT 0\nover:   LOADSC 0x0C01\n"},
     {"scenes/SM001.vms", "        WORK 47 = 4\n        EXIT -2\n"},
@@ -35,6 +35,7 @@ const std::map<std::string, std::string> kScenario = {
     {"scenes/SL000.vms", "        WORK 36 = 50\n        EXIT 0\n"},
     {"scenes/SA003A.vms", "        EXIT 0\n"},
     {"scenes/SA003C.vms", "        EXIT 0\n"},
+    {"scenes/SA000A.vms", "        EXIT 0\n"},
     {"schedules/DAY05.txt", "15 8-9 H 0\n46 0-23 L 0\n47 0-23 L 0\n48 0-23 L 0\n49 0-23 L 0\n"},
 };
 
@@ -46,7 +47,7 @@ protected:
             fs::create_directories((root_ / path).parent_path());
             std::ofstream(root_ / path, std::ios::binary) << text;
         }
-        for (const char* scene : {"SM000", "SM001", "SH001", "SL000", "SA003A", "SA003C"})
+        for (const char* scene : {"SM000", "SM001", "SH001", "SL000", "SA003A", "SA003C", "SA000A"})
             std::ofstream(root_ / "scenes" / (std::string(scene) + ".txt"));
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -103,6 +104,8 @@ TEST_F(GraphTest, TheMapHasExactlyTheScenarioNodesAndEdges) {
         "\"back to the day\"",
         "\"SA003A\"",
         "\"SA003C\"",
+        "\"SA000A\"",
+        "\"every cycle\"",
     };
     const std::set<std::string> edges = {
         "\"day 5 place 15\" -> \"SH000\"",
@@ -117,7 +120,9 @@ TEST_F(GraphTest, TheMapHasExactlyTheScenarioNodesAndEdges) {
         "\"SH000#menu7\":i1 -> \"back to the day\"",
         "\"SH001\" -> \"EXIT -3, W47 = 3\"",
         "\"SH000\" -> \"SH001\"",    // flag 5, set in one and tested in the other
-        "\"SA003A\" -> \"SA003C\"",  // the variant the level picks
+        "\"SA003A\" -> \"SA003C\"",  // the variants the level picks
+        "\"SA003A\" -> \"SA000A\"",
+        "\"every cycle\" -> \"SM000\"",
     };
     EXPECT_EQ(shape.nodes, nodes);
     EXPECT_EQ(shape.edges, edges);
