@@ -32,8 +32,8 @@ struct SceneToSheet {
 
 // The scenes of a scenario folder that build, written into the scratch folder; built says
 // whether every scene did. False when they cannot be written.
-bool buildScenes(const fs::path& source, const fs::path& scratch,
-                 std::vector<SceneToSheet>& scenes, bool& built) {
+bool buildScenes(const fs::path& source, const fs::path& scratch, std::vector<SceneToSheet>& scenes,
+                 bool& built) {
     CompiledScenario scenario;
     ScenarioProblems problems;
     checkScenarioFolder(source, scenario, problems);
@@ -73,12 +73,22 @@ std::string pageList(const std::vector<SheetPage>& pages) {
     return list;
 }
 
+// The runs' scratch folder, removed however the sheet ends.
+struct Scratch {
+    fs::path path;
+    ~Scratch() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
 int sheet(const fs::path& target, const fs::path& medium, const fs::path& out) {
     std::error_code ec;
     fs::create_directories(out, ec);
     if (ec) return fail(out.string() + ": cannot create the folder: " + ec.message());
     SheetRun run{medium, fs::temp_directory_path() /
                              ("vmtool_sheet_" + std::to_string(std::random_device{}()))};
+    const Scratch scratch{run.scratch};
     std::vector<SceneToSheet> scenes;
     bool built = true;
     if (fs::is_directory(target)) {
@@ -107,7 +117,6 @@ int sheet(const fs::path& target, const fs::path& medium, const fs::path& out) {
                  " pages</p><img src=\"" + htmlText(png) + "\" alt=\"" + htmlText(scene.name) +
                  "\">\n<ol>" + pageList(pages) + "</ol>\n";
     }
-    fs::remove_all(run.scratch, ec);
     std::ofstream html(out / "index.html");
     html << index << "</body></html>\n";
     if (!html) return fail((out / "index.html").string() + ": cannot write the index");
