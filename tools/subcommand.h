@@ -29,5 +29,7 @@ int runScenario(const Args& args);
 int runCheck(const Args& args);
 int runList(const Args& args);
 int runPicture(const Args& args);
+int runGraph(const Args& args);
+int runSheet(const Args& args);
 
 }  // namespace vmtool

@@ -26,6 +26,10 @@ const Subcommand kSubcommands[] = {
      runList},
     {"picture", "picture import IN.png OUT.bmp [--kind K] | export IN.bmp OUT.png: pictures",
      runPicture},
+    {"graph", "graph SCENARIO -o FILE.svg|.dot: the story's map of schedules, scenes and endings",
+     runGraph},
+    {"sheet", "sheet SCENE|SCENARIO --medium M -o DIR: every page of the scenes, tiled in a PNG",
+     runSheet},
 };
 
 void usage(FILE* out) {
