@@ -28,7 +28,8 @@ TEST(WindowResources, MainMenuHasTheCommandsAndInitialChecks) {
         {1, 5, kCmdBacklogSwitch, true, 'B'}, {1, 6, kCmdSkipSwitch, true, 'C'},
         {1, 7, kCmdAutoSwitch, true, 'U'}, {1, 8, kCmdHideSwitch, true, 'I'},
         {1, 9, kCmdSkipRun, false, 'K'}, {1, 10, kCmdAutoRun, false, 'Y'},
-        {1, 11, kCmdEndReturnSwitch, true, 'T'},
+        {1, 11, kCmdEndReturnSwitch, true, 'T'}, {1, 12, kCmdControllerSwitch, true, 'J'},
+        {1, 13, kCmdTouchSwitch, true, 'N'},
     };
     for (const auto& c : cases) {
         const platform::menu::Item& item = bar.popups[c.popup].items[c.item];
@@ -37,7 +38,7 @@ TEST(WindowResources, MainMenuHasTheCommandsAndInitialChecks) {
         EXPECT_EQ(item.label.key, c.key) << c.id;
     }
     EXPECT_EQ(bar.popups[0].items.size() + bar.popups[1].items.size() + bar.popups[2].items.size(),
-              15u);
+              17u);
     const char* titleKeys = "FOH";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(bar.popups[i].title.key, titleKeys[i]);
 }

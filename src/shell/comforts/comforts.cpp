@@ -33,6 +33,9 @@ void showChecks() {
     platform::setMenuCheck(kCmdAutoSwitch, on.autoMode);
     platform::setMenuCheck(kCmdHideSwitch, on.hideWindow);
     platform::setMenuCheck(kCmdEndReturnSwitch, on.endReturn);
+    platform::setMenuCheck(kCmdControllerSwitch, on.controller);
+    platform::setMenuCheck(kCmdTouchSwitch, on.touch);
+    platform::setInputSwitches(on.controller, on.touch);
     platform::setMenuCheck(kCmdSkipRun, skipRunning());
     platform::setMenuCheck(kCmdAutoRun, autoRunning());
 }
@@ -179,6 +182,10 @@ void onCommand(int id) {
             return keepSwitch(&Switches::hideWindow);
         case kCmdEndReturnSwitch:
             return keepSwitch(&Switches::endReturn);
+        case kCmdControllerSwitch:
+            return keepSwitch(&Switches::controller);
+        case kCmdTouchSwitch:
+            return keepSwitch(&Switches::touch);
         case kCmdSkipRun:
             setSkipRunning(on.skipRead && !skipRunning());
             return;

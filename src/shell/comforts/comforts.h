@@ -18,6 +18,8 @@ enum Command : int {
     kCmdSkipRun = 33007,
     kCmdAutoRun = 33008,
     kCmdEndReturnSwitch = 33020,
+    kCmdControllerSwitch = 33030,
+    kCmdTouchSwitch = 33031,
 };
 
 // Each comfort's switch, offered in the Options menu and kept with the settings: each on at
@@ -32,6 +34,10 @@ struct Switches {
     // The end picture and the closing screen show the wait icon, and a click leads back to
     // the title menu.
     bool endReturn = true;
+    // A game controller's buttons, and taps and swipes on a touch screen, give the game's
+    // actions; the player's [Keys] bind keys and buttons to them.
+    bool controller = true;
+    bool touch = true;
 };
 
 // Installs the comforts' listeners on the message window and the load screen, and shows

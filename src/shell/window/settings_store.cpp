@@ -46,6 +46,8 @@ Settings loadSettings() {
     c.autoMode = switchEntry("AutoMode", c.autoMode);
     c.hideWindow = switchEntry("HideWindow", c.hideWindow);
     c.endReturn = switchEntry("EndReturn", c.endReturn);
+    c.controller = switchEntry("Controller", c.controller);
+    c.touch = switchEntry("Touch", c.touch);
     return s;
 }
 
@@ -63,6 +65,8 @@ bool saveSettings(const Settings& s, std::string* problem) {
                                               {"AutoMode", flag(c.autoMode)},
                                               {"HideWindow", flag(c.hideWindow)},
                                               {"EndReturn", flag(c.endReturn)},
+                                              {"Controller", flag(c.controller)},
+                                              {"Touch", flag(c.touch)},
                                               {"Scale", scale}};
     return platform::writeProfileStrings(kSection, entries, problem);
 }

@@ -37,7 +37,9 @@ platform::WindowResources windowResources() {
                {"H 键隐藏窗口(&I)", kCmdHideSwitch, true},
                {"跳过已读文字(&K)", kCmdSkipRun, false},
                {"自动前进(&Y)", kCmdAutoRun, false},
-               {"结局画面点击回到标题(&T)", kCmdEndReturnSwitch, true}}},
+               {"结局画面点击回到标题(&T)", kCmdEndReturnSwitch, true},
+               {"游戏手柄(&J)", kCmdControllerSwitch, true},
+               {"触摸屏手势(&N)", kCmdTouchSwitch, true}}},
              {"帮助[&H]",
               {{"在线帮助(&H)...", core::kCmdHelp, false},
                {"关于本游戏(&A)...", core::kCmdAbout, false}}}}};
