@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 namespace platform::action_input {
 namespace {
@@ -99,6 +100,13 @@ bool end(int source, const WindowHandlers& h, int x, int y) {
             break;
     }
     return true;
+}
+
+void endPadSources(const WindowHandlers& h, int x, int y) {
+    std::vector<int> pad;
+    for (const auto& [source, action] : state().pressed)
+        if (source >= padSource(PadButton::A) && source < kTouchSource) pad.push_back(source);
+    for (int source : pad) end(source, h, x, y);
 }
 
 void pressAndRelease(int source, Action action, const WindowHandlers& h, int x, int y) {

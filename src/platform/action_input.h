@@ -25,6 +25,9 @@ void setSwitches(bool controller, bool touch);
 bool begin(int source, Action action, const WindowHandlers& h, int x, int y);
 // Releases what the source's press began; false when it began nothing.
 bool end(int source, const WindowHandlers& h, int x, int y);
+// Releases what every controller button and stick direction holds: a controller unplugged
+// lets go of nothing on its own.
+void endPadSources(const WindowHandlers& h, int x, int y);
 // Presses and releases at once: a tap or a gesture.
 void pressAndRelease(int source, Action action, const WindowHandlers& h, int x, int y);
 // What a gesture asks: a tap confirms, two fingers cancel, a swipe down steps back, a swipe

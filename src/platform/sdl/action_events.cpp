@@ -112,7 +112,14 @@ void openMenuBar(const WindowHandlers& h) {
 }
 
 bool handleEvent(const SDL_Event& e, const WindowHandlers& h) {
-    if (game_pad::plugEvent(e)) return true;
+    if (game_pad::plugEvent(e)) {
+        if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+            int x = 0, y = 0;
+            pointerOnPicture(x, y);
+            action_input::endPadSources(h, x, y);
+        }
+        return true;
+    }
     game_pad::PadPress presses[2];
     if (e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP ||
         e.type == SDL_CONTROLLERAXISMOTION) {

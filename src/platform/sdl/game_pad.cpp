@@ -138,6 +138,7 @@ bool plugEvent(const SDL_Event& e) {
         if (found != p.open.end()) {
             SDL_GameControllerClose(found->second);
             p.open.erase(found);
+            std::erase_if(p.axisSide, [&](const auto& side) { return side.first / 8 == e.cdevice.which; });
             trace("controller unplugged");
         }
         return true;
