@@ -14,6 +14,8 @@ struct ActionInputState {
     InputBindings bindings;
     std::map<int, Action> pressed;  // source -> the action its press began
     std::array<int, 256> held{};    // virtual key -> presses holding it down
+    int tapPasses = 0;              // passes until a tap's click; 0: no tap waits
+    int tapX = 0, tapY = 0;
 };
 
 ActionInputState& state() {
@@ -114,6 +116,20 @@ void pressAndRelease(int source, Action action, const WindowHandlers& h, int x, 
     end(source, h, x, y);
 }
 
+void tap(const WindowHandlers& h, int x, int y) {
+    auto& s = state();
+    if (h.mouseMove) h.mouseMove(x, y);
+    s.tapPasses = 2;
+    s.tapX = x;
+    s.tapY = y;
+}
+
+void afterInput(const WindowHandlers& h) {
+    auto& s = state();
+    if (s.tapPasses == 0 || --s.tapPasses > 0) return;
+    pressAndRelease(kTouchSource, Action::Confirm, h, s.tapX, s.tapY);
+}
+
 Action gestureAction(touch::Gesture::Kind kind) {
     switch (kind) {
         case touch::Gesture::Tap: return Action::Confirm;
@@ -143,6 +159,7 @@ void reset() {
     auto& s = state();
     s.pressed.clear();
     s.held.fill(0);
+    s.tapPasses = 0;
 }
 
 }  // namespace platform::action_input

@@ -30,6 +30,11 @@ bool end(int source, const WindowHandlers& h, int x, int y);
 void endPadSources(const WindowHandlers& h, int x, int y);
 // Presses and releases at once: a tap or a gesture.
 void pressAndRelease(int source, Action action, const WindowHandlers& h, int x, int y);
+// A tap at picture position (x, y): the pointer goes there at once, and the click follows on
+// the next pass of the loop, once a frame has seen the pointer over the item it chooses.
+void tap(const WindowHandlers& h, int x, int y);
+// After each pass's input: the click of a tap from the pass before.
+void afterInput(const WindowHandlers& h);
 // What a gesture asks: a tap confirms, two fingers cancel, a swipe down steps back, a swipe
 // up opens the backlog, a long press hides the window.
 Action gestureAction(touch::Gesture::Kind kind);

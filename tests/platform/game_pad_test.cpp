@@ -116,6 +116,11 @@ protected:
         SDL_JoystickUpdate();
         drain();
     }
+    // One pass of the message loop's input.
+    void pass() {
+        drain();
+        action_events::tick(handlers);
+    }
     Lines take() {
         Lines lines = seen();
         seen().clear();
@@ -288,10 +293,16 @@ SDL_Event pointerOfAFinger() {
 }
 
 TEST_F(SdlInputTest, GesturesAreTheInputOfTheirActions) {
+    // A tap moves the pointer at once and clicks on the next pass, once a frame has seen
+    // the pointer over what it chooses.
     push({finger(SDL_FINGERDOWN, 1, 100 / kWidth, 220 / kHeight),
           finger(SDL_FINGERUP, 1, 100 / kWidth, 220 / kHeight)});
-    drain();
-    EXPECT_EQ(take(), (Lines{"move 100,200", "left down", "left release up"}));
+    pass();
+    EXPECT_EQ(take(), (Lines{"move 100,200"}));
+    pass();
+    EXPECT_EQ(take(), (Lines{"left down", "left release up"}));
+    pass();
+    EXPECT_EQ(take(), Lines{});
     push({finger(SDL_FINGERDOWN, 1, .4f, .5f), finger(SDL_FINGERDOWN, 2, .6f, .5f),
           finger(SDL_FINGERUP, 2, .6f, .5f), finger(SDL_FINGERUP, 1, .4f, .5f)});
     drain();
@@ -340,7 +351,8 @@ TEST_F(SdlInputTest, FingersAreThePointerWithTheTouchSwitchOff) {
     setInputSwitches(true, false);
     push({finger(SDL_FINGERDOWN, 1, .5f, .5f), finger(SDL_FINGERUP, 1, .5f, .5f),
           pointerOfAFinger()});
-    drain();
+    pass();
+    pass();
     EXPECT_EQ(take(), (Lines{"left down"}));
 }
 

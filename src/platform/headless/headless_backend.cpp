@@ -122,7 +122,8 @@ void touchGesture(const InputEvent& e, const WindowHandlers& h) {
     if (kind == touch::Gesture::Tap) {
         s.pointerX = e.x;
         s.pointerY = e.y;
-        if (h.mouseMove) h.mouseMove(e.x, e.y);
+        action_input::tap(h, e.x, e.y);
+        return;
     }
     action_input::pressAndRelease(action_input::kTouchSource, action_input::gestureAction(kind), h,
                                   s.pointerX, s.pointerY);
@@ -206,6 +207,7 @@ void deliverInput(long frame, const WindowHandlers& h) {
                 break;
         }
     }
+    action_input::afterInput(h);
 }
 
 // The box as the real window shows it at scale 1 (under a bar of the same height), written

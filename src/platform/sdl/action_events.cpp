@@ -67,7 +67,10 @@ void gesture(const touch::Gesture& g, const WindowHandlers& h) {
     }
     int x = 0, y = 0;
     geometry::toPicture(pictureRect(), wx, wy, x, y);
-    if (g.kind == touch::Gesture::Tap && h.mouseMove) h.mouseMove(x, y);
+    if (g.kind == touch::Gesture::Tap) {
+        action_input::tap(h, x, y);
+        return;
+    }
     action_input::pressAndRelease(action_input::kTouchSource, action_input::gestureAction(g.kind), h,
                                   x, y);
 }
@@ -135,6 +138,7 @@ bool handleEvent(const SDL_Event& e, const WindowHandlers& h) {
 
 void tick(const WindowHandlers& h) {
     if (action_input::bindings().touch) gesture(touch::heldLong(gestures(), SDL_GetTicks()), h);
+    action_input::afterInput(h);
 }
 
 bool boxEvent(dialog::Box& box, const SDL_Event& e) {

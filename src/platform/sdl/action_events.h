@@ -12,7 +12,8 @@ namespace platform::action_events {
 // A controller button, stick or trigger, a controller plugged in or out, or a finger; true
 // when the event was one of them.
 bool handleEvent(const SDL_Event& e, const WindowHandlers& h);
-// Each loop pass: a finger held still long enough hides the window.
+// Each loop pass after its events: a finger held still long enough hides the window, and a
+// tap of the pass before clicks.
 void tick(const WindowHandlers& h);
 // A controller event inside an open box: true when it answered or changed the box.
 bool boxEvent(dialog::Box& box, const SDL_Event& e);
