@@ -99,5 +99,32 @@ TEST_F(ActionInputTest, EachButtonAndGestureIsTheInputOfItsAction) {
     }
 }
 
+TEST_F(ActionInputTest, AKeyThePlayerBoundIsTheInputOfItsActionInsteadOfItsOwn) {
+    InputBindings bound;
+    bind(bound, Action::Confirm, {{false, 'Z'}});
+    bind(bound, Action::Skip, {{false, kVkSpace}});
+    bind(bound, Action::Cancel, {{true, static_cast<int>(PadButton::A)}});
+    const struct {
+        const char* given;
+        const char* same;
+    } cases[] = {
+        {"3 key Z\n", "3 click\n"},
+        {"3 hold SPACE\n9 release SPACE\n", "3 hold CONTROL\n9 release CONTROL\n"},
+        {"3 pad A\n", "3 rclick\n"},
+        {"3 key X\n", "3 key X\n"},  // a key the player left alone
+    };
+    for (const auto& c : cases) {
+        setInputBindings(InputBindings{});
+        const std::vector<std::string> same = run(c.same);
+        setInputBindings(bound);
+        EXPECT_EQ(run(c.given), same) << c.given;
+    }
+}
+
+TEST_F(ActionInputTest, ControllerAndTouchAreReadOnlyWithTheirSwitchesOn) {
+    setInputSwitches(false, false);
+    EXPECT_EQ(run("3 pad A\n4 tap 5 5\n5 swipe up\n6 padhold LT\n"), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace platform
