@@ -26,16 +26,26 @@ ActionInputState& state() {
 // The key an action presses; 0 for the ones that click, turn the wheel or open the bar.
 int keyFor(Action action) {
     switch (action) {
-        case Action::Up: return kVkUp;
-        case Action::Down: return kVkDown;
-        case Action::Left: return kVkLeft;
-        case Action::Right: return kVkRight;
-        case Action::Hide: return kVkHide;
-        case Action::Auto: return kVkAuto;
-        case Action::Skip: return kVkControl;
-        case Action::Backlog: return kVkPrior;
-        case Action::Screenshot: return kVkF12;
-        default: return 0;
+        case Action::Up:
+            return kVkUp;
+        case Action::Down:
+            return kVkDown;
+        case Action::Left:
+            return kVkLeft;
+        case Action::Right:
+            return kVkRight;
+        case Action::Hide:
+            return kVkHide;
+        case Action::Auto:
+            return kVkAuto;
+        case Action::Skip:
+            return kVkControl;
+        case Action::Backlog:
+            return kVkPrior;
+        case Action::Screenshot:
+            return kVkF12;
+        default:
+            return 0;
     }
 }
 
@@ -56,7 +66,8 @@ void setSwitches(bool controller, bool touch) {
 
 bool begin(int source, Action action, const WindowHandlers& h, int x, int y) {
     auto& s = state();
-    if (action == Action::None || action == Action::MenuBar || s.pressed.count(source)) return false;
+    if (action == Action::None || action == Action::MenuBar || s.pressed.count(source))
+        return false;
     s.pressed[source] = action;
     switch (action) {
         case Action::Confirm:
@@ -132,12 +143,18 @@ void afterInput(const WindowHandlers& h) {
 
 Action gestureAction(touch::Gesture::Kind kind) {
     switch (kind) {
-        case touch::Gesture::Tap: return Action::Confirm;
-        case touch::Gesture::TwoFingerTap: return Action::Cancel;
-        case touch::Gesture::SwipeDown: return Action::StepBack;
-        case touch::Gesture::SwipeUp: return Action::Backlog;
-        case touch::Gesture::LongPress: return Action::Hide;
-        default: return Action::None;
+        case touch::Gesture::Tap:
+            return Action::Confirm;
+        case touch::Gesture::TwoFingerTap:
+            return Action::Cancel;
+        case touch::Gesture::SwipeDown:
+            return Action::StepBack;
+        case touch::Gesture::SwipeUp:
+            return Action::Backlog;
+        case touch::Gesture::LongPress:
+            return Action::Hide;
+        default:
+            return Action::None;
     }
 }
 
@@ -145,13 +162,20 @@ bool held(int vk) { return vk > 0 && vk < 256 && state().held[static_cast<size_t
 
 int menuKeyFor(Action action) {
     switch (action) {
-        case Action::Confirm: return kVkReturn;
-        case Action::Cancel: return kVkEscape;
-        case Action::Up: return kVkUp;
-        case Action::Down: return kVkDown;
-        case Action::Left: return kVkLeft;
-        case Action::Right: return kVkRight;
-        default: return 0;
+        case Action::Confirm:
+            return kVkReturn;
+        case Action::Cancel:
+            return kVkEscape;
+        case Action::Up:
+            return kVkUp;
+        case Action::Down:
+            return kVkDown;
+        case Action::Left:
+            return kVkLeft;
+        case Action::Right:
+            return kVkRight;
+        default:
+            return 0;
     }
 }
 

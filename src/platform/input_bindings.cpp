@@ -10,12 +10,12 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kActionNames[kActionCount] = {
-    "None", "Confirm", "Cancel", "Up",       "Down",     "Left",        "Right",     "Menu",
+    "None", "Confirm", "Cancel", "Up",       "Down",        "Left",    "Right",     "Menu",
     "Hide", "Auto",    "Skip",   "StepBack", "StepForward", "Backlog", "Screenshot"};
 
 constexpr std::string_view kPadButtonNames[kPadButtonCount] = {
-    "PAD_A",      "PAD_B",  "PAD_X",  "PAD_Y",    "PAD_BACK", "PAD_START", "PAD_LSTICK", "PAD_RSTICK",
-    "PAD_LB",     "PAD_RB", "PAD_UP", "PAD_DOWN", "PAD_LEFT", "PAD_RIGHT", "PAD_LT",     "PAD_RT"};
+    "PAD_A",  "PAD_B",  "PAD_X",  "PAD_Y",    "PAD_BACK", "PAD_START", "PAD_LSTICK", "PAD_RSTICK",
+    "PAD_LB", "PAD_RB", "PAD_UP", "PAD_DOWN", "PAD_LEFT", "PAD_RIGHT", "PAD_LT",     "PAD_RT"};
 
 // Longer than any name: a value is never copied whole into a name.
 constexpr size_t kLongestName = 16;
@@ -70,15 +70,15 @@ bool parseBoundInputs(std::string_view text, std::vector<BoundInput>& inputs,
         const std::string_view word = text.substr(at, end - at);
         at = end;
         const std::optional<PadButton> button = padButtonByName(word);
-        const int vk = button || word.size() > kLongestName ? 0 : virtualKeyByName(std::string(word));
+        const int vk =
+            button || word.size() > kLongestName ? 0 : virtualKeyByName(std::string(word));
         if (!button && vk == 0) {
-            problem = "no key or button is called '" +
-                      std::string(word.substr(0, kLongestName)) +
+            problem = "no key or button is called '" + std::string(word.substr(0, kLongestName)) +
                       (word.size() > kLongestName ? "...'" : "'");
             return false;
         }
-        const BoundInput input = button ? BoundInput{true, static_cast<int>(*button)}
-                                        : BoundInput{false, vk};
+        const BoundInput input =
+            button ? BoundInput{true, static_cast<int>(*button)} : BoundInput{false, vk};
         if (std::find(inputs.begin(), inputs.end(), input) == inputs.end()) inputs.push_back(input);
     }
     return true;

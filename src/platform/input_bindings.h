@@ -80,8 +80,7 @@ std::optional<PadButton> padButtonByName(std::string_view name);
 
 // One [Keys] entry's value: key names (as input scripts spell them) and button names, apart
 // by commas or spaces. On a name it does not know it returns false with problem saying which.
-bool parseBoundInputs(std::string_view text, std::vector<BoundInput>& inputs,
-                      std::string& problem);
+bool parseBoundInputs(std::string_view text, std::vector<BoundInput>& inputs, std::string& problem);
 // Gives the action to each input, taking it from whatever it did before.
 void bind(InputBindings& bindings, Action action, const std::vector<BoundInput>& inputs);
 // The action the player gave a key, or None.

@@ -35,7 +35,9 @@ WindowHandlers recordingHandlers() {
     h.rightButtonDown = [](int, int) { note("right", kVkRButton); };
     h.keyDown = [](int vk) { note("key " + std::to_string(vk), vk); };
     h.keyUp = [](int vk) { note("key release " + std::to_string(vk), vk); };
-    h.mouseMove = [](int x, int y) { calls().push_back("move " + std::to_string(x) + "," + std::to_string(y)); };
+    h.mouseMove = [](int x, int y) {
+        calls().push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    };
     h.mouseWheel = [](int steps) { calls().push_back("wheel " + std::to_string(steps)); };
     return h;
 }

@@ -1,5 +1,7 @@
 // A virtual controller and fingers pushed through SDL drive the real window as its clicks,
 // keys and wheel steps, its menu bar and its boxes; controllers come and go while it runs.
+#include "platform/sdl/game_pad.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/action_events.h"
-#include "platform/sdl/game_pad.h"
 #include "platform/sdl/menu_bar.h"
 #include "platform/sdl/sdl_dialogs.h"
 #include "platform/sdl/sdl_events.h"
@@ -62,7 +63,9 @@ protected:
         // The dummy driver's window never has the focus SDL wants before it reports buttons.
         setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
         selectBackend(false);
-        setWindowResources({"pad", "pad", "about",
+        setWindowResources({"pad",
+                            "pad",
+                            "about",
                             {{"&File", {{"&Open", kOpen, false}, {"&Quit", kQuit, false}}},
                              {"&Help", {{"&About", kAbout, false}}}}});
         setInputBindings(InputBindings{});
@@ -142,13 +145,15 @@ TEST_F(SdlInputTest, TheControllersButtonsAreTheClickKeysAndWheelOfTheirActions)
     EXPECT_EQ(take(), (Lines{"right down"}));
     press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     press(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    EXPECT_EQ(take(), (Lines{"key 40 down", "key release 40 up", "key 38 down", "key release 38 up"}));
+    EXPECT_EQ(take(),
+              (Lines{"key 40 down", "key release 40 up", "key 38 down", "key release 38 up"}));
     press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
     press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     EXPECT_EQ(take(), (Lines{"wheel 1", "wheel -1"}));
     press(SDL_CONTROLLER_BUTTON_Y);
     press(SDL_CONTROLLER_BUTTON_BACK);
-    EXPECT_EQ(take(), (Lines{"key 65 down", "key release 65 up", "key 72 down", "key release 72 up"}));
+    EXPECT_EQ(take(),
+              (Lines{"key 65 down", "key release 65 up", "key 72 down", "key release 72 up"}));
     // A trigger skips while it is held past half its travel; the stick is the D-pad. (The
     // controller layer maps a trigger's whole joystick range to its own 0 to 32767.)
     tilt(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
@@ -253,8 +258,7 @@ TEST_F(SdlInputTest, ThePlayersMappingFileIsAdded) {
     shutdown();
     const std::string guid = "03000000de2800000112000001000000";  // no such controller
     std::filesystem::create_directories(folder + "/velmoranth");
-    std::ofstream(game_pad::mappingFile())
-        << guid << ",Kept Pad,a:b1,b:b0,platform:Linux,\n";
+    std::ofstream(game_pad::mappingFile()) << guid << ",Kept Pad,a:b1,b:b0,platform:Linux,\n";
     Options options;
     options.scale = 1;
     ASSERT_EQ(startup(options), "");

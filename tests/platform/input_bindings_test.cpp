@@ -22,7 +22,8 @@ TEST(InputBindings, ValuesNameKeysAndButtonsOrSayWhichNameIsUnknown) {
         {"Z", {key('Z')}},
         {"z", {key('Z')}},
         {"RETURN,PAD_X", {key(kVkReturn), button(PadButton::X)}},
-        {"  F5 \t PAD_LT,,PAD_RB ", {key(0x74), button(PadButton::LeftTrigger), button(PadButton::RightShoulder)}},
+        {"  F5 \t PAD_LT,,PAD_RB ",
+         {key(0x74), button(PadButton::LeftTrigger), button(PadButton::RightShoulder)}},
         {"Z Z PAD_A PAD_A", {key('Z'), button(PadButton::A)}},  // each input once
     };
     for (const auto& c : good) {

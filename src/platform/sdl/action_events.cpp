@@ -71,8 +71,8 @@ void gesture(const touch::Gesture& g, const WindowHandlers& h) {
         action_input::tap(h, x, y);
         return;
     }
-    action_input::pressAndRelease(action_input::kTouchSource, action_input::gestureAction(g.kind), h,
-                                  x, y);
+    action_input::pressAndRelease(action_input::kTouchSource, action_input::gestureAction(g.kind),
+                                  h, x, y);
 }
 
 bool fingerEvent(const SDL_Event& e, const WindowHandlers& h) {

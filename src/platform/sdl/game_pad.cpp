@@ -88,7 +88,8 @@ bool sideButton(int axis, int side, PadButton& button, int& source) {
 
 std::string mappingFile() {
     const std::string config = userFolder(UserFolder::Config);
-    return config.empty() ? config : joinPath(joinPath(config, "velmoranth"), "gamecontrollerdb.txt");
+    return config.empty() ? config
+                          : joinPath(joinPath(config, "velmoranth"), "gamecontrollerdb.txt");
 }
 
 bool start() {
@@ -122,7 +123,8 @@ bool plugEvent(const SDL_Event& e) {
     auto& p = pad();
     if (e.type == SDL_CONTROLLERDEVICEADDED) {
         if (SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which)) {
-            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+            const SDL_JoystickID id =
+                SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
             if (p.open.count(id)) {
                 SDL_GameControllerClose(controller);  // SDL counts opens; one is ours already
             } else {
@@ -138,7 +140,8 @@ bool plugEvent(const SDL_Event& e) {
         if (found != p.open.end()) {
             SDL_GameControllerClose(found->second);
             p.open.erase(found);
-            std::erase_if(p.axisSide, [&](const auto& side) { return side.first / 8 == e.cdevice.which; });
+            std::erase_if(p.axisSide,
+                          [&](const auto& side) { return side.first / 8 == e.cdevice.which; });
             trace("controller unplugged");
         }
         return true;

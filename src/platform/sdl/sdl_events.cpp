@@ -44,7 +44,9 @@ void keyUp(const SDL_KeyboardEvent& key, const WindowHandlers& h) {
 }
 
 // With the touch comfort on, fingers speak through their gestures, not as a pointer too.
-bool fromTouch(Uint32 which) { return which == SDL_TOUCH_MOUSEID && action_input::bindings().touch; }
+bool fromTouch(Uint32 which) {
+    return which == SDL_TOUCH_MOUSEID && action_input::bindings().touch;
+}
 
 void mouseButton(const SDL_MouseButtonEvent& b, bool down, const WindowHandlers& h) {
     if (fromTouch(b.which)) return;

@@ -29,9 +29,8 @@ platform::InputBindings keyBindingsFrom(
 }
 
 platform::InputBindings loadKeyBindings() {
-    return keyBindingsFrom([](std::string_view action) {
-        return platform::profileString(kKeysSection, action, "");
-    });
+    return keyBindingsFrom(
+        [](std::string_view action) { return platform::profileString(kKeysSection, action, ""); });
 }
 
 }  // namespace shell
