@@ -256,7 +256,7 @@ TEST_F(SdlInputTest, ControllerButtonsAreReadOnlyWithTheirSwitchOn) {
 
 TEST_F(SdlInputTest, ThePlayersMappingFileIsAdded) {
     shutdown();
-    const std::string guid = "03000000de2800000112000001000000";  // no such controller
+    const std::string guid = "03000000a1b200000c0d000001000000";  // no such controller
     std::filesystem::create_directories(folder + "/velmoranth");
     std::ofstream(game_pad::mappingFile()) << guid << ",Kept Pad,a:b1,b:b0,platform:Linux,\n";
     Options options;

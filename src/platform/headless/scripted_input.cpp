@@ -83,7 +83,8 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& events,
                                          : InputEvent::PadRelease;
             const auto button = padButtonByName("PAD_" + name);
             if (!button) {
-                error = "line " + std::to_string(number) + ": unknown controller button '" + name + "'";
+                error = "line " + std::to_string(number) + ": unknown controller button '" +
+                        name + "'";
                 return false;
             }
             e.key = static_cast<int>(*button);
