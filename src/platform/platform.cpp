@@ -5,6 +5,7 @@
 #include <deque>
 #include <utility>
 
+#include "platform/action_input.h"
 #include "platform/backend.h"
 
 namespace platform {
@@ -84,6 +85,9 @@ InvalidArea takeInvalidArea() { return std::exchange(state().invalid, kNothingIn
 uint32_t clockMs() { return backend().clockMs(); }
 void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
 bool keyStillDown(int vk) { return backend().keyStillDown(vk); }
+
+void setInputBindings(const InputBindings& bindings) { action_input::setBindings(bindings); }
+void setInputSwitches(bool controller, bool touch) { action_input::setSwitches(controller, touch); }
 
 void setMenuCheck(int commandId, bool checked) { backend().setMenuCheck(commandId, checked); }
 void setMenuEnabled(int commandId, bool enabled) { backend().setMenuEnabled(commandId, enabled); }

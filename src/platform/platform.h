@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input_bindings.h"
+
 namespace platform {
 
 constexpr int kScreenWidth = 640;
@@ -144,6 +146,15 @@ void sleepMs(uint32_t ms);
 
 // True if the key or button (kVkLButton, kVkRButton) is down at the moment of the call.
 bool keyStillDown(int vk);
+
+// ---- game controllers, touch and the player's own keys (none of them in the original) ----
+
+// What each controller button and each key the player bound stands for (input_bindings.h);
+// each reaches the game as the click, key or wheel step of its action.
+void setInputBindings(const InputBindings& bindings);
+// The controller's and the touch screen's switches: off, their input is not read (a finger
+// is then the pointer, as the system makes it).
+void setInputSwitches(bool controller, bool touch);
 
 // ---- menu bar, display mode, dialogs ----
 

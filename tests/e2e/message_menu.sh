@@ -7,31 +7,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 game=$1 vmtool=$2 work=$3
 . "$here/lib/scene_medium.sh"
+. "$here/lib/menu_scene.sh"
 fresh_medium
 add_voice_line
 cd "$work"
-cat > texts.txt <<'TXT'
-@@ 0
-@P(A,001)「早上好，你醒了吗？」
-今天去哪里？
-TXT
-cat > scene.vms <<'VMS'
-        MSG 0
-        CMDENT plans
-        MENU
-plans:  .menu
-        .item 1 school "学校"
-        .item 1 town   "去街上看看"
-        .item 1 home   "回家"
-school: WORK 20 = 1
-        EXIT 1
-town:   WORK 20 = 2
-        EXIT 2
-home:   WORK 20 = 3
-        EXIT 3
-VMS
-"$vmtool" msg build texts.txt scene.msg
-"$vmtool" script asm scene.vms scene.scr
+build_menu_scene
 # A click for each page; the menu opens once the text has ended; the pointer moves 40 pixels
 # down (one item), then a click chooses.
 printf '20 click\n40 click\n60 move 300 40\n80 click\n' > input.txt

@@ -28,6 +28,8 @@ void expectSettings(const Settings& got, const Settings& want) {
     EXPECT_EQ(g.endReturn, w.endReturn);
     EXPECT_EQ(g.rollback, w.rollback);
     EXPECT_EQ(g.voice, w.voice);
+    EXPECT_EQ(g.controller, w.controller);
+    EXPECT_EQ(g.touch, w.touch);
     EXPECT_EQ(got.speechRate, want.speechRate);
 }
 
@@ -35,8 +37,8 @@ TEST(Settings, WrittenSettingsReadBackAndLeaveTheInstallerValuesAlone) {
     ScratchHome home;
     expectSettings(loadSettings(), Settings{});
     ASSERT_TRUE(platform::writeProfileString("Install Directory", "Directory", "C:\\GAME"));
-    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false, true, false, true}},
-                              {true, false, false, 0, {false, true, false, true, false, true, false, true, false}},
+    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false, true, false, true, false, true}},
+                              {true, false, false, 0, {false, true, false, true, false, true, false, true, false, true, false}},
                               {false, false, true, 1, {}}};
     for (const Settings& s : cases) {
         ASSERT_TRUE(saveSettings(s));

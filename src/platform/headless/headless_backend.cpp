@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/action_input.h"
 #include "platform/backend.h"
 #include "platform/sdl/dialog_draw.h"
 #include "platform/gdi_text.h"
@@ -63,6 +64,7 @@ struct HeadlessState {
     int volume = 127;
     std::vector<InputEvent> input;
     std::vector<int> releaseNextFrame;
+    std::vector<int> sourcesReleasedNextFrame;  // keys the player bound, controller buttons
     void (*frameObserver)(long frame) = nullptr;
     struct ReplayPoint {
         long frame = 0;
@@ -99,9 +101,43 @@ void backToMark() {
     s.replayPending = false;
 }
 
+// A key the player bound or a controller button, through the action it stands for; true
+// when it pressed anything. The headless window has no menu bar to open.
+bool beginBound(int source, Action action, const WindowHandlers& h) {
+    auto& s = hs();
+    if (action == Action::MenuBar) trace("input: no menu bar to open in a headless run");
+    return action_input::begin(source, action, h, s.pointerX, s.pointerY);
+}
+
+int padSourceOf(const InputEvent& e) {
+    return action_input::padSource(static_cast<PadButton>(e.key));
+}
+
+Action padAction(int button) {
+    const auto& b = action_input::bindings();
+    return b.controller ? b.pad[static_cast<size_t>(button)] : Action::None;
+}
+
+void touchGesture(const InputEvent& e, const WindowHandlers& h) {
+    auto& s = hs();
+    if (!action_input::bindings().touch) return;
+    const auto kind = static_cast<touch::Gesture::Kind>(e.key);
+    if (kind == touch::Gesture::Tap) {
+        s.pointerX = e.x;
+        s.pointerY = e.y;
+        action_input::tap(h, e.x, e.y);
+        return;
+    }
+    action_input::pressAndRelease(action_input::kTouchSource, action_input::gestureAction(kind), h,
+                                  s.pointerX, s.pointerY);
+}
+
 // Releases what the previous frame pressed, then presses what this frame scripts.
 void deliverInput(long frame, const WindowHandlers& h) {
     auto& s = hs();
+    for (int source : s.sourcesReleasedNextFrame)
+        action_input::end(source, h, s.pointerX, s.pointerY);
+    s.sourcesReleasedNextFrame.clear();
     for (int vk : s.releaseNextFrame) {
         s.keysDown.erase(vk);
         if (vk == kVkLButton) {
@@ -125,6 +161,11 @@ void deliverInput(long frame, const WindowHandlers& h) {
                 if (h.rightButtonDown) h.rightButtonDown(s.pointerX, s.pointerY);
                 break;
             case InputEvent::Key:
+                if (const Action bound = keyAction(action_input::bindings(), e.key);
+                    bound != Action::None) {
+                    if (beginBound(e.key, bound, h)) s.sourcesReleasedNextFrame.push_back(e.key);
+                    break;
+                }
                 s.keysDown.insert(e.key);
                 s.releaseNextFrame.push_back(e.key);
                 if (h.keyDown) h.keyDown(e.key);
@@ -133,15 +174,34 @@ void deliverInput(long frame, const WindowHandlers& h) {
                 postMessage({PostedMessage::Command, e.key});
                 break;
             case InputEvent::Hold:
+                if (const Action bound = keyAction(action_input::bindings(), e.key);
+                    bound != Action::None) {
+                    beginBound(e.key, bound, h);
+                    break;
+                }
                 s.keysDown.insert(e.key);
                 if (h.keyDown) h.keyDown(e.key);
                 break;
             case InputEvent::Release:
+                if (action_input::end(e.key, h, s.pointerX, s.pointerY)) break;
                 s.keysDown.erase(e.key);
                 if (h.keyUp) h.keyUp(e.key);
                 break;
             case InputEvent::Wheel:
                 if (h.mouseWheel) h.mouseWheel(e.key);
+                break;
+            case InputEvent::Pad:
+                if (beginBound(padSourceOf(e), padAction(e.key), h))
+                    s.sourcesReleasedNextFrame.push_back(padSourceOf(e));
+                break;
+            case InputEvent::PadHold:
+                beginBound(padSourceOf(e), padAction(e.key), h);
+                break;
+            case InputEvent::PadRelease:
+                action_input::end(padSourceOf(e), h, s.pointerX, s.pointerY);
+                break;
+            case InputEvent::Touch:
+                touchGesture(e, h);
                 break;
             case InputEvent::Move:
                 s.pointerX = e.x;
@@ -150,6 +210,7 @@ void deliverInput(long frame, const WindowHandlers& h) {
                 break;
         }
     }
+    action_input::afterInput(h);
 }
 
 // The box as the real window shows it at scale 1 (under a bar of the same height), written
@@ -233,7 +294,9 @@ public:
     void paint(const uint16_t*) override { ++hs().paints; }
     uint32_t clockMs() override { return hs().clock; }
     void sleepMs(uint32_t ms) override { hs().clock += ms; }
-    bool keyStillDown(int vk) override { return hs().keysDown.count(vk) != 0; }
+    bool keyStillDown(int vk) override {
+        return hs().keysDown.count(vk) != 0 || action_input::held(vk);
+    }
 
     void setMenuCheck(int commandId, bool checked) override { hs().checks[commandId] = checked; }
     void setMenuEnabled(int commandId, bool enabled) override {
@@ -359,6 +422,7 @@ void reset() {
     s = HeadlessState{};
     s.options = keep;
     resetMessageQueue();
+    action_input::reset();
 }
 
 }  // namespace headless

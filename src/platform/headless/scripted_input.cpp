@@ -1,7 +1,9 @@
 // Reads the scripted input of headless runs.
 #include "platform/headless/scripted_input.h"
 
+#include "platform/input_bindings.h"
 #include "platform/platform.h"
+#include "platform/touch_gestures.h"
 
 #include <cctype>
 #include <sstream>
@@ -19,6 +21,9 @@ int virtualKeyByName(const std::string& name) {
                  {"F12", kVkF12}};
     for (const auto& n : named)
         if (name == n.name) return n.vk;
+    // F1 to F12.
+    for (int n = 1; n <= 12; ++n)
+        if (name == "F" + std::to_string(n)) return kVkF12 - 12 + n;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return std::toupper(static_cast<unsigned char>(name[0]));
     return 0;
@@ -70,6 +75,37 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& events,
                 error = "line " + std::to_string(number) + ": wheel needs a non-zero step count";
                 return false;
             }
+        } else if (kind == "pad" || kind == "padhold" || kind == "padrelease") {
+            std::string name;
+            words >> name;
+            e.kind = kind == "pad" ? InputEvent::Pad
+                     : kind == "padhold" ? InputEvent::PadHold
+                                         : InputEvent::PadRelease;
+            const auto button = padButtonByName("PAD_" + name);
+            if (!button) {
+                error = "line " + std::to_string(number) + ": unknown controller button '" +
+                        name + "'";
+                return false;
+            }
+            e.key = static_cast<int>(*button);
+        } else if (kind == "tap" || kind == "tap2" || kind == "longpress") {
+            e.kind = InputEvent::Touch;
+            e.key = kind == "tap"    ? touch::Gesture::Tap
+                    : kind == "tap2" ? touch::Gesture::TwoFingerTap
+                                     : touch::Gesture::LongPress;
+            if (!(words >> e.x >> e.y)) {
+                error = "line " + std::to_string(number) + ": " + kind + " needs X Y";
+                return false;
+            }
+        } else if (kind == "swipe") {
+            e.kind = InputEvent::Touch;
+            std::string way;
+            words >> way;
+            if (way != "up" && way != "down") {
+                error = "line " + std::to_string(number) + ": swipe goes up or down";
+                return false;
+            }
+            e.key = way == "up" ? touch::Gesture::SwipeUp : touch::Gesture::SwipeDown;
         } else if (kind == "move") {
             e.kind = InputEvent::Move;
             if (!(words >> e.x >> e.y)) {

@@ -8,10 +8,26 @@ namespace platform {
 
 struct InputEvent {
     // Key is pressed and released on the next frame; Hold presses a key until its Release.
-    enum Kind { Click, RightClick, Key, Move, Command, Wheel, Hold, Release } kind;
+    // Pad presses a controller button and releases it on the next frame, PadHold and
+    // PadRelease as Hold and Release; Touch is a whole gesture at once.
+    enum Kind {
+        Click,
+        RightClick,
+        Key,
+        Move,
+        Command,
+        Wheel,
+        Hold,
+        Release,
+        Pad,
+        PadHold,
+        PadRelease,
+        Touch
+    } kind;
     long frame;
     int key = 0;  // virtual-key code for Key, Hold and Release; command identifier for Command;
-                  // wheel steps (up > 0) for Wheel
+                  // wheel steps (up > 0) for Wheel; the button (PadButton) for the Pad kinds;
+                  // the gesture (touch::Gesture::Kind) for Touch
     int x = 0, y = 0;
 };
 

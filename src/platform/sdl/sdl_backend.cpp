@@ -7,6 +7,8 @@
 
 #include "platform/backend.h"
 #include "platform/gdi_text.h"
+#include "platform/sdl/action_events.h"
+#include "platform/sdl/game_pad.h"
 #include "platform/sdl/menu_bar.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_dialogs.h"
@@ -230,6 +232,7 @@ public:
             return failure;
         }
         SDL_StopTextInput();
+        game_pad::start();
         // The first paint shows the still-empty bitmap.
         showBits(screenBits());
         return {};
@@ -267,6 +270,7 @@ public:
             }
             if (const std::string failure = sdl_dialogs::reapHelpViewers(); !failure.empty())
                 sdl_dialogs::messageBox(failure, windowResources().boxCaption);
+            action_events::tick(h);
             if (!dispatchPostedMessages(h)) break;
             if (menu_bar::model().open >= 0) {
                 SDL_WaitEventTimeout(nullptr, kMenuWaitMs);
@@ -281,6 +285,7 @@ public:
     void shutdown() override {
         auto& s = ss();
         if (s.audioStarted) sdl_audio::close();
+        game_pad::stop();
         // The game's font before the menu's: the last one out stops SDL_ttf.
         unloadGameFont();
         menu_bar::close();

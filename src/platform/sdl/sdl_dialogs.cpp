@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/host/host_folders.h"
+#include "platform/sdl/action_events.h"
 #include "platform/sdl/dialog_draw.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/menu_bar.h"
@@ -92,9 +93,17 @@ bool answerEvent(dialog::Box& box, const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             return e.button.button == SDL_BUTTON_LEFT &&
                    dialog::mouseUp(box, e.button.x, e.button.y);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            return action_events::boxEvent(box, e);
         case SDL_KEYUP:
         case SDL_MOUSEMOTION:
         case SDL_TEXTINPUT:
+        // A finger in a box is the pointer SDL makes of it: a tap on OK presses OK.
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
             return false;
         default:
             sdl_events::handleEvent(e, WindowHandlers{});

@@ -2,6 +2,9 @@
 // and drives the menu bar with the keys and the mouse.
 #include "platform/sdl/sdl_events.h"
 
+#include "platform/action_input.h"
+#include "platform/sdl/action_events.h"
+#include "platform/sdl/game_pad.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/menu_bar.h"
 #include "platform/sdl/sdl_audio.h"
@@ -13,21 +16,12 @@ namespace {
 
 using namespace sdl_window;
 
-void applyMenu(const menu::Outcome& outcome) {
-    if (!outcome.changed) return;
-    redraw();
-    if (menu_bar::model().open < 0) invalidate();
-    if (outcome.command != 0) {
-        trace("menu command %d", outcome.command);
-        postMessage({PostedMessage::Command, outcome.command});
-    }
-}
-
 void keyDown(const SDL_KeyboardEvent& key, const WindowHandlers& h) {
     auto& bar = menu_bar::model();
     const int vk = virtualKeyFor(key.keysym.sym);
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+    if (!alt && action_events::boundKey(vk, true, key.repeat != 0, h)) return;
     if (bar.open >= 0) {
         applyMenu(alt && letter ? menu::altKey(bar, static_cast<char>(vk))
                                 : menu::popupKey(bar, vk));
@@ -44,10 +38,18 @@ void keyDown(const SDL_KeyboardEvent& key, const WindowHandlers& h) {
 
 void keyUp(const SDL_KeyboardEvent& key, const WindowHandlers& h) {
     const int vk = virtualKeyFor(key.keysym.sym);
-    if (vk != 0 && (key.keysym.mod & KMOD_ALT) == 0 && h.keyUp) h.keyUp(vk);
+    if (vk == 0 || (key.keysym.mod & KMOD_ALT) != 0 || action_events::boundKey(vk, false, false, h))
+        return;
+    if (h.keyUp) h.keyUp(vk);
+}
+
+// With the touch comfort on, fingers speak through their gestures, not as a pointer too.
+bool fromTouch(Uint32 which) {
+    return which == SDL_TOUCH_MOUSEID && action_input::bindings().touch;
 }
 
 void mouseButton(const SDL_MouseButtonEvent& b, bool down, const WindowHandlers& h) {
+    if (fromTouch(b.which)) return;
     auto& bar = menu_bar::model();
     if (bar.open >= 0 || (ss().barShown && b.y < barTop())) {
         if (b.button != SDL_BUTTON_LEFT) {
@@ -71,6 +73,8 @@ void mouseButton(const SDL_MouseButtonEvent& b, bool down, const WindowHandlers&
 }
 
 void mouseMotion(const SDL_MouseMotionEvent& m, const WindowHandlers& h) {
+    if (fromTouch(m.which)) return;
+    game_pad::showPointer();
     auto& bar = menu_bar::model();
     if (bar.open >= 0) {
         applyMenu(menu::mouseMove(bar, m.x, m.y));
@@ -83,12 +87,23 @@ void mouseMotion(const SDL_MouseMotionEvent& m, const WindowHandlers& h) {
 }
 
 void mouseWheel(const SDL_MouseWheelEvent& w, const WindowHandlers& h) {
+    if (fromTouch(w.which)) return;
     if (menu_bar::model().open >= 0 || !h.mouseWheel) return;
     const int steps = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y;
     if (steps != 0) h.mouseWheel(steps);
 }
 
 }  // namespace
+
+void applyMenu(const menu::Outcome& outcome) {
+    if (!outcome.changed) return;
+    redraw();
+    if (menu_bar::model().open < 0) invalidate();
+    if (outcome.command != 0) {
+        trace("menu command %d", outcome.command);
+        postMessage({PostedMessage::Command, outcome.command});
+    }
+}
 
 void trackState(const SDL_Event& e) {
     auto& s = ss();
@@ -101,6 +116,7 @@ void trackState(const SDL_Event& e) {
 
 bool downAsOfEvent(int vk) {
     const auto& s = ss();
+    if (action_input::held(vk)) return true;
     if (vk == kVkLButton) return (s.buttonsDown & SDL_BUTTON_LMASK) != 0;
     if (vk == kVkRButton) return (s.buttonsDown & SDL_BUTTON_RMASK) != 0;
     return virtualKeyDown(vk, s.keysDown.data(), static_cast<int>(s.keysDown.size()));
@@ -136,6 +152,7 @@ void handleEvent(const SDL_Event& e, const WindowHandlers& h) {
             mouseWheel(e.wheel, h);
             return;
         default:
+            if (action_events::handleEvent(e, h)) return;
             break;
     }
     const uint32_t musicEnd = sdl_audio::musicEndEventType();

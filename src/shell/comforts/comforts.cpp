@@ -36,6 +36,9 @@ void showChecks() {
     platform::setMenuCheck(kCmdEndReturnSwitch, on.endReturn);
     platform::setMenuCheck(kCmdRollbackSwitch, on.rollback);
     platform::setMenuCheck(kCmdVoiceSwitch, on.voice);
+    platform::setMenuCheck(kCmdControllerSwitch, on.controller);
+    platform::setMenuCheck(kCmdTouchSwitch, on.touch);
+    platform::setInputSwitches(on.controller, on.touch);
     platform::setMenuCheck(kCmdSkipRun, skipRunning());
     platform::setMenuCheck(kCmdAutoRun, autoRunning());
 }
@@ -253,6 +256,10 @@ void onCommand(int id) {
         case kCmdVoiceSwitch:
             if (voiceAvailable()) keepSwitch(&Switches::voice);
             return;
+        case kCmdControllerSwitch:
+            return keepSwitch(&Switches::controller);
+        case kCmdTouchSwitch:
+            return keepSwitch(&Switches::touch);
         case kCmdSkipRun:
             inputForTheGame();
             setSkipRunning(on.skipRead && !skipRunning());

@@ -21,6 +21,8 @@ enum Command : int {
     kCmdRollbackSwitch = 33009,
     kCmdBacklogOpen = 33010,
     kCmdVoiceSwitch = 33030,
+    kCmdControllerSwitch = 33031,
+    kCmdTouchSwitch = 33032,
 };
 
 // Each comfort's switch, offered in the Options menu and kept with the settings: each on at
@@ -39,6 +41,10 @@ struct Switches {
     bool rollback = true;
     // The text read aloud (V): off at first, for the players who need it turn it on.
     bool voice = false;
+    // A game controller's buttons, and taps and swipes on a touch screen, give the game's
+    // actions; the player's [Keys] bind keys and buttons to them.
+    bool controller = true;
+    bool touch = true;
 };
 
 // Installs the comforts' listeners on the message window and the load screen, and shows

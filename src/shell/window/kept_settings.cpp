@@ -9,6 +9,7 @@
 #include "core/window_commands.h"
 #include "shell/comforts/comforts.h"
 #include "shell/window/input.h"
+#include "shell/window/key_settings.h"
 #include "shell/window/settings_store.h"
 #include "sound/sound.h"
 
@@ -18,6 +19,7 @@ namespace {
 struct KeptSettingsState {
     bool kept = false;
     Settings settings;
+    platform::InputBindings keys;  // the [Keys] section, read with the rest
     bool failureSaid = false;  // the player was told once that the store cannot be written
 };
 
@@ -34,6 +36,7 @@ platform::Options withKeptSettings(const platform::Options& options) {
     if (!platform::settingsKept()) return result;
     k.kept = true;
     k.settings = loadSettings();
+    k.keys = loadKeyBindings();
     if (options.scale > 0)
         k.settings.scale = options.scale;
     else
@@ -50,6 +53,7 @@ void applyKeptSettings() {
     platform::setMenuCheck(core::kCmdMusic, k.settings.music);
     platform::setMenuCheck(core::kCmdSound, k.settings.sound);
     platform::setSpeechRate(k.settings.speechRate);
+    platform::setInputBindings(k.keys);
     comforts::setSwitches(k.settings.comforts);
     if (k.settings.fullScreen && inputState().fullScreen == 0) toggleFullScreen();
 }

@@ -68,6 +68,8 @@ Settings loadSettings() {
     c.endReturn = switchEntry("EndReturn", c.endReturn);
     c.rollback = switchEntry("Rollback", c.rollback);
     c.voice = switchEntry("Voice", c.voice);
+    c.controller = switchEntry("Controller", c.controller);
+    c.touch = switchEntry("Touch", c.touch);
     return s;
 }
 
@@ -88,6 +90,8 @@ bool saveSettings(const Settings& s, std::string* problem) {
                                               {"EndReturn", flag(c.endReturn)},
                                               {"Rollback", flag(c.rollback)},
                                               {"Voice", flag(c.voice)},
+                                              {"Controller", flag(c.controller)},
+                                              {"Touch", flag(c.touch)},
                                               {"Scale", scale},
                                               {"SpeechRate", speechRate}};
     return platform::writeProfileStrings(kSection, entries, problem);

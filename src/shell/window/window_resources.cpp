@@ -40,7 +40,9 @@ platform::WindowResources windowResources() {
                {"结局画面点击回到标题(&T)", kCmdEndReturnSwitch, true},
                {"滚轮与 PageUp 回退(&R)", kCmdRollbackSwitch, true},
                {"L 键文字回顾(&L)", kCmdBacklogOpen, false},
-               {"V 键朗读文字(&V)", kCmdVoiceSwitch, false}}},
+               {"V 键朗读文字(&V)", kCmdVoiceSwitch, false},
+               {"游戏手柄(&J)", kCmdControllerSwitch, true},
+               {"触摸屏手势(&N)", kCmdTouchSwitch, true}}},
              {"帮助[&H]",
               {{"在线帮助(&H)...", core::kCmdHelp, false},
                {"关于本游戏(&A)...", core::kCmdAbout, false}}}}};
