@@ -85,7 +85,7 @@ TEST_F(ActionInputTest, EachButtonAndGestureIsTheInputOfItsAction) {
         {"3 pad LB\n4 pad RB\n", "3 wheel 1\n4 wheel -1\n"},
         {"3 pad Y\n", "3 key A\n"},
         {"3 pad BACK\n", "3 key H\n"},
-        {"3 pad X\n", "3 key PRIOR\n"},
+        {"3 pad X\n", "3 key L\n"},
         {"3 padhold LT\n8 padrelease LT\n", "3 hold CONTROL\n8 release CONTROL\n"},
         {"3 padhold A\n4 pad A\n8 padrelease A\n", "3 click\n"},  // one press while held
         {"3 tap 100 200\n", "3 move 100 200\n3 click\n"},

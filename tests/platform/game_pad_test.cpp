@@ -315,7 +315,7 @@ TEST_F(SdlInputTest, GesturesAreTheInputOfTheirActions) {
           finger(SDL_FINGERUP, 1, .5f, .7f)});
     push({finger(SDL_FINGERDOWN, 1, .5f, .7f), finger(SDL_FINGERUP, 1, .5f, .3f)});
     drain();
-    EXPECT_EQ(take(), (Lines{"wheel 1", "key 33 down", "key release 33 up"}));
+    EXPECT_EQ(take(), (Lines{"wheel 1", "key 76 down", "key release 76 up"}));
     // The pointer SDL makes of a finger is not a second click.
     push({pointerOfAFinger()});
     drain();
