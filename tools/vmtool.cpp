@@ -26,6 +26,8 @@ const Subcommand kSubcommands[] = {
      runList},
     {"picture", "picture import IN.png OUT.bmp [--kind K] | export IN.bmp OUT.png: pictures",
      runPicture},
+    {"text", "text pot SRCDIR [-o OUT.pot]: the template of a scenario's texts for translators",
+     runText},
 };
 
 void usage(FILE* out) {
