@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev libsdl2-ttf-dev libgtk-3-dev
   libfontconfig-dev libpng-dev zlib1g-dev liblz4-dev fonts-arphic-uming timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps clang openbox
-  desktop-file-utils lintian dpkg-dev file python3 espeak-ng xdg-utils x11-utils)
+  desktop-file-utils lintian dpkg-dev file python3 espeak-ng xdg-utils x11-utils gettext)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,6 +12,10 @@ constexpr const char* kHeader =
     "msgid \"\"\n"
     "msgstr \"\"\n"
     "\"Project-Id-Version: story\\n\"\n"
+    "\"PO-Revision-Date: YEAR-MO-DA HO:MI+ZONE\\n\"\n"
+    "\"Last-Translator: FULL NAME <EMAIL@ADDRESS>\\n\"\n"
+    "\"Language-Team: LANGUAGE <LL@li.org>\\n\"\n"
+    "\"Language: \\n\"\n"
     "\"MIME-Version: 1.0\\n\"\n"
     "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
     "\"Content-Transfer-Encoding: 8bit\\n\"\n";
@@ -60,6 +64,7 @@ std::string escaped(std::string_view text) {
         if (c == '"' || c == '\\') out += '\\';
         if (c == '\n') out += "\\n";
         else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
         else out += c;
     }
     return out;

@@ -132,6 +132,11 @@ const CompiledSource& Checker::compile(const SceneFiles& original) {
     fillTexts(files, files.script, scriptText, files.messages, messageText);
     checkSceneTexts(files.script.string(), scriptText, files.messages.string(), &messageText,
                     true, c.scene, problems_);
+    // A Latin translation's pages wrap where its layout has them wrap.
+    if (translation_ && translation_->latin)
+        std::erase_if(problems_, [&](const Diagnostic& d) {
+            return d.severity == Severity::Warning && d.what.rfind(kWrapWarning, 0) == 0;
+        });
     std::vector<resources::SourceProblem> voiceProblems;
     c.voices = voiceLinesOf(messageText, voiceProblems);
     c.messageFile = files.messages;

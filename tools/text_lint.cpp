@@ -223,8 +223,7 @@ void checkPage(const std::string& file, size_t line, std::string_view gbk, bool 
                    "pages");
     else if (longest > 1)
         add(0,
-            "the text is wider than the message window's 32 columns (16 Chinese characters; "
-            "markers and blanks take none) and wraps onto " +
+            std::string(kWrapWarning) + " and wraps onto " +
                 std::to_string(longest) + " lines: break it into pages",
             Severity::Warning);
 }

@@ -237,7 +237,8 @@ bool readCheckedTranslation(const std::filesystem::path& source, const std::file
     if (!readTranslation(po, translation, problems) || !collectTexts(source, units, problems))
         return false;
     const TranslationCounts counts = checkTranslation(translation, units, problems);
-    std::printf("%s: %zu texts translated; %zu untranslated and %zu fuzzy keep their source text\n",
+    std::printf("%s: translated %zu, untranslated %zu, fuzzy %zu (untranslated and fuzzy texts "
+                "keep their source text)\n",
                 translation.file.c_str(), counts.translated, counts.untranslated, counts.fuzzy);
     return !hasError(problems);
 }
