@@ -26,7 +26,7 @@ const Subcommand kSubcommands[] = {
      runList},
     {"picture", "picture import IN.png OUT.bmp [--kind K] | export IN.bmp OUT.png: pictures",
      runPicture},
-    {"text", "text pot SRCDIR [-o OUT.pot]: the template of a scenario's texts for translators",
+    {"text", "text pot SRCDIR [-o OUT.pot] | apply SCENE.vms xx.po OUTDIR: texts to translate",
      runText},
 };
 
