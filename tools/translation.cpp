@@ -41,6 +41,24 @@ std::vector<std::string> pageLines(const Translation& t, const std::string& text
     return lines;
 }
 
+// An inline text's translation as its quotes hold it: laid out by words when Latin, with its
+// page ends written "\n" and its quotes "\"" (either may be written as they are).
+std::string inlineSource(const Translation& t, std::string_view text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "\\n" || text.substr(i, 2) == "\\\"") {
+            plain += text[++i] == 'n' ? '\n' : '"';
+        } else {
+            if (text.substr(i, 2) == "\\\\") plain += text[i++];
+            plain += text[i];
+        }
+    }
+    std::string quoted;
+    for (char c : t.latin ? layOutLatin(plain) : plain)
+        quoted += c == '\n' ? "\\n" : c == '"' ? "\\\"" : std::string(1, c);
+    return quoted;
+}
+
 // The GBK pages of a text in its source form, read by the source's own reader.
 std::optional<std::vector<std::string>> gbkPages(TextKind kind, const std::vector<std::string>& lines) {
     std::vector<std::string> pages;
@@ -113,6 +131,7 @@ private:
     }
     std::vector<std::string> lines() const {
         if (unit_.kind == TextKind::Page) return pageLines(t_, entry_.translation);
+        if (unit_.kind == TextKind::Inline) return {inlineSource(t_, entry_.translation)};
         return {entry_.translation};
     }
     void item() {
@@ -141,7 +160,7 @@ private:
                 }
         }
         const size_t limit =
-            t_.latin && unit_.kind == TextKind::Page ? size_t(msgwin::kWindowLines)
+            t_.latin ? size_t(msgwin::kWindowLines)
                                                      : std::max<size_t>(1, mostLines(*source));
         const size_t taken = mostLines(*translated);
         if (taken > limit)
@@ -183,10 +202,7 @@ std::string translatedSource(const Translation& t, const TextUnit& unit) {
     std::string text = e->translation;
     switch (unit.kind) {
         case TextKind::Page: return joined(pageLines(t, text));
-        case TextKind::Inline:
-            for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
-                text.replace(at, 1, "\\n");
-            return text;
+        case TextKind::Inline: return inlineSource(t, text);
         default: std::replace(text.begin(), text.end(), '\n', ' '); return text;
     }
 }

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "po_file.h"
+#include "resources/text_lines.h"
+#include "scene_lint.h"
+#include "script/script_assembler.h"
 #include "script/scenario_names.h"
 #include "subcommand.h"
 #include "support/scratch_folder.h"
@@ -209,6 +212,52 @@ TEST(TranslatedBuild, EachCheckNamesThePoLineOfTheTranslation) {
         EXPECT_EQ(built.err, c.expected + "\n");
         EXPECT_FALSE(fs::exists(s.path("out"))) << c.expected;
     }
+}
+
+TEST(TranslatedBuild, ALatinInlineTextIsLaidOutByWordsIntoPagesOfThreeLines) {
+    Scratch s;
+    s.writeFolder("src", kFolder);
+    const std::string note =
+        "This note was left on the desk by someone who did not sign it, and it says to meet "
+        "at the \\\"old bridge\\\" tonight.";  // the quotes escaped as the script has them
+    s.write("en.po", entry("SM000 text 1", "便条", note));
+    ASSERT_EQ(s.buildTranslated("en.po").status, 0);
+    const std::string scr = s.path("SM000.SCR").string(), vms = s.path("SM000.vms").string();
+    ASSERT_EQ(vmtool::runPack({"extract", s.path("out/SYSTEM/SC_M.DAT").string(), "SM000.SCR",
+                               "-o", scr}),
+              0);
+    ASSERT_EQ(vmtool::runScript({"disasm", scr, "-o", vms}), 0);
+    const std::string source = s.read("SM000.vms");
+    const size_t text = source.find(".text \"");
+    ASSERT_NE(text, std::string::npos) << source;
+    const script::Assembly built =
+        script::assembleScript(source.substr(text, source.find('\n', text) - text));
+    ASSERT_TRUE(built.errors.empty()) << built.errors[0].message;
+    const std::string gbk(reinterpret_cast<const char*>(built.bytes.data()));
+    std::string words;
+    size_t pages = 0;
+    for (std::string_view page : resources::splitOn(gbk, '\n')) {
+        ++pages;
+        EXPECT_LE(vmtool::windowLines(page), 3u) << page;
+        vmtool::Diagnostics problems;
+        vmtool::checkPage("SM000.vms", 1, page, false, problems);
+        for (const auto& p : problems)
+            if (p.severity == vmtool::Severity::Error) ADD_FAILURE() << p.text();
+        for (char c : page) words += c;
+        words += ' ';
+    }
+    EXPECT_EQ(pages, 2u);
+    // Without the padding (GBK A1 A1) and the blanks, the words are those of the translation.
+    auto letters = [](std::string t) {
+        std::string kept;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t.compare(i, 2, "\xA1\xA1") == 0) ++i;
+            else if (t[i] != ' ') kept += t[i];
+        }
+        return kept;
+    };
+    EXPECT_EQ(letters(words), letters("This note was left on the desk by someone who did not sign "
+                                      "it, and it says to meet at the \"old bridge\" tonight."));
 }
 
 TEST(TranslatedBuild, MsgmergeOfANewerTemplateKeepsTheTranslations) {
