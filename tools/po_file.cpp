@@ -110,6 +110,7 @@ public:
     bool finish() {
         if (field_ != Field::None && !seen_[int(Field::Str)])
             return bad("the entry ends without its msgstr");
+        if (entry_.column == 0) entry_.column = strColumn_;  // an empty translation
         if (seen_[int(Field::Id)] && !entry_.id.empty()) entries_.push_back(std::move(entry_));
         entry_ = PoEntry{};
         field_ = Field::None;
@@ -125,6 +126,7 @@ private:
     Field field_ = Field::None;
     std::array<bool, 5> seen_{};
     size_t number_ = 0;
+    size_t strColumn_ = 0;  // where the msgstr's own text starts
 
     bool bad(std::string what, size_t column = 1) {
         problem_ = {number_, std::move(what), column};
@@ -173,10 +175,9 @@ private:
         if (field == Field::Str) {
             entry_.line = number_;
             entry_.column = 0;
+            strColumn_ = column + 1;
         }
-        const bool ok = append(rest, column);
-        if (field == Field::Str && entry_.column == 0) entry_.column = column + 1;
-        return ok;
+        return append(rest, column);
     }
     bool more(std::string_view text) {
         if (field_ == Field::None) return bad("a text continued outside an entry");

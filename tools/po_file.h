@@ -15,8 +15,8 @@ struct PoEntry {
     std::vector<std::string> references;  // "#:" lines: "FILE:LINE"
     bool fuzzy = false;                   // "#, fuzzy": a guess nobody has confirmed
     std::string context, id, translation;
-    size_t line = 0;         // where the entry's msgstr starts
-    size_t column = 0;       // the column of its first character of text
+    size_t line = 0;    // the line of the translation's first text (of its msgstr when empty)
+    size_t column = 0;  // the column of that text's first character
 };
 
 // Reads a PO (or POT) file. The header (the entry whose msgid is empty) and obsolete "#~"

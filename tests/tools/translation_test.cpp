@@ -202,6 +202,8 @@ TEST(TranslatedBuild, EachCheckNamesThePoLineOfTheTranslation) {
          "fit: a line has 32 columns (16 Chinese characters, 32 Latin letters)"},
         {entry("SM000 message 1 page 1", "再见。", "再见\xF0\x9F\x98\x80"),
          "zh.po:3:11: error: the translation: '\xF0\x9F\x98\x80' (U+1F600) has no GBK form"},
+        {"msgctxt \"SM000 message 1 page 1\"\nmsgid \"再见。\"\nmsgstr \"\"\n\"再见\xF0\x9F\x98\x80\"\n",
+         "zh.po:4:4: error: the translation: '\xF0\x9F\x98\x80' (U+1F600) has no GBK form"},
     };
     for (const auto& c : cases) {
         Scratch s;
