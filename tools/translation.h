@@ -24,9 +24,9 @@ struct Translation {
 // Reads the PO file; false with its problem.
 bool readTranslation(const std::filesystem::path& po, Translation& out, Diagnostics& problems);
 
-// What the unit's text becomes in the source: its translation (a page laid out by words when
-// the translation is Latin, each page a text line of its own), or the text as it stands when
-// the entry is missing, empty or fuzzy.
+// What the unit's text becomes in the source: its translation (laid out by words when the
+// translation is Latin, each page of a message a text line of its own); empty when the entry
+// is missing, empty or fuzzy, and the source text stands.
 std::string translatedSource(const Translation& t, const TextUnit& unit);
 // A source file's text with every unit translated.
 std::string translatedText(const Translation& t, std::string_view text,
