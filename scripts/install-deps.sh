@@ -6,7 +6,7 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libfluidsynth-
   libgtk-3-dev libfontconfig-dev libpng-dev zlib1g-dev liblz4-dev fonts-arphic-uming timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps clang openbox
   desktop-file-utils lintian dpkg-dev file python3 espeak-ng xdg-utils x11-utils graphviz
-  libespeak-ng1 espeak-ng-data)
+  libespeak-ng1 espeak-ng-data gettext)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -119,4 +119,32 @@ open(os.path.join(out, "seed-install"), "wb").write(install)
 open(os.path.join(out, "seed-remove"), "wb").write(
     f"[CreateGroup({group})]\n[DeleteItem(UnInstall)]\n[DeleteGroup({group})]".encode())
 PY
+# Translations: the town's template, the welcome scene's English sample, and entries that are
+# fuzzy, obsolete, plural, continued over lines, malformed, or full of markers.
+"$vmtool" text pot "$root/content/town" | seed po town.pot
+seed po welcome.en.po < "$root/content/demo/welcome.en.po"
+seed po entries.po <<'PO'
+#, fuzzy
+msgctxt "SM000 message 0 page 2"
+msgid ""
+"@E(3)今天的天气"
+"很好。"
+msgstr ""
+"@E(3)The weather is fine today, and the \"sun\" is out.\n"
+"New page ~"
+
+#~ msgid "old"
+#~ msgstr "alt"
+
+msgctxt "x"
+msgid "a\tb\\c"
+msgstr[0] "one"
+msgid_plural "as"
+msgstr[1] "two"
+
+msgctxt "places * look"
+msgid "{look} @P(A,12) abcdefghijklmnopqrstuvwxyz0123456789 @@ \\x41"
+msgstr "{look} @P(A,12) abcdefghijklmnopqrstuvwxyz0123456789abc a b c d e f g h i j k l m @E(1"
+PO
+printf 'msgid "unterminated\nmsgstr "\n' | seed po unterminated.po
 for dir in "$corpus"/*/; do printf '%-18s %s files\n' "$(basename "$dir")" "$(ls "$dir" | wc -l)"; done

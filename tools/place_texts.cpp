@@ -31,6 +31,20 @@ std::string_view textAfterTwoWords(std::string_view line) {
 
 }  // namespace
 
+bool isPlaceKey(std::string_view word) { return isKey(word); }
+
+std::vector<PlaceTextLine> placeTextLines(std::string_view source) {
+    std::vector<PlaceTextLine> lines;
+    size_t lineNumber = 0;
+    for (std::string_view line : resources::sourceLines(source)) {
+        ++lineNumber;
+        const auto w = resources::splitWords(line);
+        if (w.size() < 3 || w[0][0] == '#' || !isKey(w[1])) continue;
+        lines.push_back({lineNumber, w[0], w[1], textAfterTwoWords(line)});
+    }
+    return lines;
+}
+
 bool parsePlaceTexts(std::string_view source, int places, std::vector<PlaceTexts>& table,
                      std::vector<resources::SourceProblem>& problems) {
     const size_t before = problems.size();

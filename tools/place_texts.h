@@ -20,6 +20,16 @@ using PlaceTexts = std::map<std::string, std::string>;
 bool parsePlaceTexts(std::string_view source, int places, std::vector<PlaceTexts>& table,
                      std::vector<resources::SourceProblem>& problems);
 
+// A line of places.txt that gives a text: its key and where its text stands in the source.
+struct PlaceTextLine {
+    size_t line = 0;
+    std::string_view place, key, text;  // views into the source
+};
+// The text lines of places.txt as parsePlaceTexts reads them, malformed ones left out.
+std::vector<PlaceTextLine> placeTextLines(std::string_view source);
+// True for each "{key}" of a text, the keys the places give.
+bool isPlaceKey(std::string_view word);
+
 // Replaces each {key} (a lower-case letter, then lower-case letters, digits or '_') with its
 // text. A key the place lacks is a problem on its line, and stays as written.
 std::string fillPlaceTexts(std::string_view source, const PlaceTexts& texts,

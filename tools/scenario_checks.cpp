@@ -42,8 +42,9 @@ struct CompiledSource {
 
 class Checker {
 public:
-    Checker(const ScenarioFolder& folder, CompiledScenario& out, ScenarioProblems& problems)
-        : folder_(folder), out_(out), problems_(problems) {
+    Checker(const ScenarioFolder& folder, CompiledScenario& out, ScenarioProblems& problems,
+            const Translation* translation)
+        : folder_(folder), out_(out), problems_(problems), translation_(translation) {
         for (const auto& [base, files] : folder.scenes) provided_.insert(base);
     }
     void run();
@@ -52,6 +53,7 @@ private:
     const ScenarioFolder& folder_;
     CompiledScenario& out_;
     ScenarioProblems& problems_;
+    const Translation* translation_;
     std::set<std::string> provided_;            // base names of every scene
     // By script and message file, and for template copies by their place texts.
     std::map<std::tuple<fs::path, fs::path, PlaceTexts>, CompiledSource> sources_;
@@ -65,6 +67,7 @@ private:
     void fillTexts(const SceneFiles& files, fs::path& script, std::string& scriptText,
                    fs::path& messages, std::string& messageText);
     const CompiledSource& compile(const SceneFiles& original);
+    void translate(SceneFiles& files, std::string& scriptText, std::string& messageText) const;
     void checkLoads(const fs::path& script, const CheckedScene& source);
     std::string sceneGap(int letter, int number) const;
     void checkSchedule(int day, const fs::path& file);
@@ -125,9 +128,15 @@ const CompiledSource& Checker::compile(const SceneFiles& original) {
         return c;
     const size_t before = problems_.size();
     SceneFiles files = original;
-    fillTexts(original, files.script, scriptText, files.messages, messageText);
+    if (translation_) translate(files, scriptText, messageText);
+    fillTexts(files, files.script, scriptText, files.messages, messageText);
     checkSceneTexts(files.script.string(), scriptText, files.messages.string(), &messageText,
                     true, c.scene, problems_);
+    // A Latin translation's pages wrap where its layout has them wrap.
+    if (translation_ && translation_->latin)
+        std::erase_if(problems_, [&](const Diagnostic& d) {
+            return d.severity == Severity::Warning && d.what.rfind(kWrapWarning, 0) == 0;
+        });
     std::vector<resources::SourceProblem> voiceProblems;
     c.voices = voiceLinesOf(messageText, voiceProblems);
     c.messageFile = files.messages;
@@ -139,6 +148,16 @@ const CompiledSource& Checker::compile(const SceneFiles& original) {
     Diagnostics added(problems_.begin() + std::ptrdiff_t(before), problems_.end());
     c.scene.ok = c.scene.ok && !hasError(added);
     return c;
+}
+
+// The sources as the translation has them, before a template copy's texts are filled in.
+void Checker::translate(SceneFiles& files, std::string& scriptText,
+                        std::string& messageText) const {
+    scriptText = translatedText(*translation_, scriptText,
+                                scriptUnits(files.script.stem().string(), scriptText));
+    messageText = translatedText(*translation_, messageText,
+                                 messageUnits(files.messages.stem().string(), messageText));
+    files.texts = translatedPlaceTexts(*translation_, std::move(files.texts));
 }
 
 // LOADSC naming a scene that no source provides.
@@ -236,16 +255,16 @@ void Checker::run() {
 }  // namespace
 
 void compileScenario(const ScenarioFolder& folder, CompiledScenario& out,
-                     ScenarioProblems& problems) {
+                     ScenarioProblems& problems, const Translation* translation) {
     out = CompiledScenario{};
-    Checker(folder, out, problems).run();
+    Checker(folder, out, problems, translation).run();
 }
 
 void checkScenarioFolder(const std::filesystem::path& root, CompiledScenario& out,
-                         ScenarioProblems& problems) {
+                         ScenarioProblems& problems, const Translation* translation) {
     ScenarioFolder folder;
     readScenarioFolder(root, folder, problems);
-    compileScenario(folder, out, problems);
+    compileScenario(folder, out, problems, translation);
 }
 
 }  // namespace vmtool

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scenario_folder.h"
+#include "translation.h"
 #include "script/script_assembler.h"
 #include "voice_lines.h"
 
@@ -33,8 +34,10 @@ struct CompiledScenario {
 // item over 31 bytes, a character outside GBK, the opening scene SM000 missing, a malformed
 // voice marker, one voice file given two different texts, and every check of a scene's own
 // (scene_lint.h).
+// With a translation, every text it translates is replaced in the sources before they are
+// read.
 void compileScenario(const ScenarioFolder& folder, CompiledScenario& out,
-                     ScenarioProblems& problems);
+                     ScenarioProblems& problems, const Translation* translation = nullptr);
 // SETDAY and WORK 33 = n naming a day that has no schedule among the scenario's.
 void checkScheduledDays(const std::string& scriptFile, const script::Assembly& assembly,
                         const std::map<int, std::filesystem::path>& schedules, Diagnostics& out);
@@ -43,6 +46,6 @@ void checkScheduledDays(const std::string& scriptFile, const script::Assembly& a
 void checkScheduleScenes(const std::filesystem::path& schedule, Diagnostics& out);
 // Reads a scenario source folder and compiles it, with every problem found on the way.
 void checkScenarioFolder(const std::filesystem::path& root, CompiledScenario& out,
-                         ScenarioProblems& problems);
+                         ScenarioProblems& problems, const Translation* translation = nullptr);
 
 }  // namespace vmtool

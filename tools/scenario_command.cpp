@@ -19,13 +19,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vmtool scenario build SRCDIR OUTDIR\n"
-    "       vmtool scenario check SRCDIR\n"
+    "Usage: vmtool scenario build SRCDIR OUTDIR [--translation xx.po]\n"
+    "       vmtool scenario check SRCDIR [--translation xx.po]\n"
     "build writes the scenario packs SYSTEM/SCHEDULE.DAT, SCDEF.DAT, SC_A.DAT to SC_G.DAT,\n"
     "SC_HIJKL.DAT and SC_M.DAT below OUTDIR from SRCDIR's scenes/, templates/ and\n"
     "schedules/ (docs/scenario-folder.md), and the voice files of their @P markers below\n"
     "OUTDIR/WAVE; check only runs the checks. Every problem is printed as\n"
-    "FILE:LINE:COLUMN: error|warning: what; after an error nothing is written.\n";
+    "FILE:LINE:COLUMN: error|warning: what; after an error nothing is written.\n"
+    "--translation builds the texts a PO file translates (vmtool text pot makes its\n"
+    "template); untranslated and fuzzy texts keep their source text.\n";
 
 // Every pack the game reads scenes and schedules from, each written even when empty.
 std::vector<const char*> packNames() {
@@ -72,10 +74,16 @@ bool buildPacks(const CompiledScenario& scenario, std::map<std::string, std::vec
     return problems.empty();
 }
 
-// Reads and compiles the folder; prints every problem. True when there were none.
-bool compile(const std::string& source, CompiledScenario& scenario) {
+// Reads and compiles the folder, translated when po names a PO file; prints every problem.
+// True when there were none.
+bool compile(const std::string& source, const std::string& po, CompiledScenario& scenario) {
     ScenarioProblems problems;
-    checkScenarioFolder(source, scenario, problems);
+    Translation translation;
+    if (!po.empty() && !readCheckedTranslation(source, po, translation, problems)) {
+        report(problems);
+        return false;
+    }
+    checkScenarioFolder(source, scenario, problems, po.empty() ? nullptr : &translation);
     return report(problems) == 0;
 }
 
@@ -93,9 +101,9 @@ int speakVoices(const fs::path& folder, const std::map<std::string, VoiceLine>& 
     return 0;
 }
 
-int build(const std::string& source, const fs::path& medium) {
+int build(const std::string& source, const fs::path& medium, const std::string& po) {
     CompiledScenario scenario;
-    if (!compile(source, scenario)) return 1;
+    if (!compile(source, po, scenario)) return 1;
     std::map<std::string, std::vector<uint8_t>> packs;
     ScenarioProblems problems;
     if (!buildPacks(scenario, packs, problems)) return report(problems);
@@ -110,9 +118,9 @@ int build(const std::string& source, const fs::path& medium) {
     return speakVoices(medium / "WAVE", scenario.voices);
 }
 
-int check(const std::string& source) {
+int check(const std::string& source, const std::string& po) {
     CompiledScenario scenario;
-    if (!compile(source, scenario)) return 1;
+    if (!compile(source, po, scenario)) return 1;
     std::printf("%s: %zu scenes, %zu schedules, no errors\n", source.c_str(),
                 scenario.scenes.size(), scenario.schedules.size());
     return 0;
@@ -125,8 +133,15 @@ int runScenario(const Args& args) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (args.size() == 3 && args[0] == "build") return build(args[1], args[2]);
-    if (args.size() == 2 && args[0] == "check") return check(args[1]);
+    Args plain = args;
+    std::string po;
+    const auto option = std::find(plain.begin(), plain.end(), "--translation");
+    if (option != plain.end() && option + 1 != plain.end()) {
+        po = *(option + 1);
+        plain.erase(option, option + 2);
+    }
+    if (plain.size() == 3 && plain[0] == "build") return build(plain[1], plain[2], po);
+    if (plain.size() == 2 && plain[0] == "check") return check(plain[1], po);
     std::fputs(kUsage, stderr);
     return 2;
 }

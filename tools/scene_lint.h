@@ -64,6 +64,12 @@ void checkOperands(const ScriptView& script, const resources::MessageSources* me
 // is its source line as written.
 void checkPage(const std::string& file, size_t line, std::string_view gbk, bool columnsKnown,
                Diagnostics& out);
+// How the warning about a page that wraps onto further lines begins.
+constexpr const char* kWrapWarning =
+    "the text is wider than the message window's 32 columns (16 Chinese characters; markers "
+    "and blanks take none)";
+// The window lines the longest stretch of a page between two markers takes.
+size_t windowLines(std::string_view gbk);
 // Inline texts and menu items of the script.
 void checkScriptTexts(const ScriptView& script, Diagnostics& out);
 // Operands the engine gives a meaning before play: operator codes, times of day, places,

@@ -31,5 +31,6 @@ int runList(const Args& args);
 int runPicture(const Args& args);
 int runGraph(const Args& args);
 int runSheet(const Args& args);
+int runText(const Args& args);
 
 }  // namespace vmtool

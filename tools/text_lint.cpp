@@ -141,7 +141,25 @@ size_t count(std::string_view text, std::string_view what) {
     return n;
 }
 
+// Lines of the longest stretch of text between two markers, as the window splits them.
+size_t longestStretch(std::string_view laid, const std::vector<size_t>& starts) {
+    size_t from = 0, longest = 0;
+    for (size_t k = 0; k <= starts.size(); ++k) {
+        const size_t to = k < starts.size() ? starts[k] : laid.size();
+        longest = std::max(longest, count(laid.substr(from, to - from), "\n\n") + 1);
+        if (k < starts.size()) from = laid.find(')', starts[k]) + 1;
+    }
+    return longest;
+}
+
 }  // namespace
+
+size_t windowLines(std::string_view gbk) {
+    static msgwin::TextBuffer laidOut;
+    msgwin::layOutText(std::string(gbk).c_str(), laidOut);
+    const std::string_view laid(laidOut.data(), strnlen(laidOut.data(), laidOut.size()));
+    return longestStretch(laid, laidOutMarkers(laid));
+}
 
 void checkPage(const std::string& file, size_t line, std::string_view gbk, bool columnsKnown,
                Diagnostics& out) {
@@ -197,13 +215,7 @@ void checkPage(const std::string& file, size_t line, std::string_view gbk, bool 
                     "at the start of the line",
                 Severity::Warning);
     }
-    // Lines of each stretch of text between two markers, as the window splits them.
-    size_t from = 0, longest = 0;
-    for (size_t k = 0; k <= starts.size(); ++k) {
-        const size_t to = k < starts.size() ? starts[k] : laid.size();
-        longest = std::max(longest, count(laid.substr(from, to - from), "\n\n") + 1);
-        if (k < starts.size()) from = laid.find(')', starts[k]) + 1;
-    }
+    const size_t longest = longestStretch(laid, starts);
     if (longest > size_t(msgwin::kPageLines))
         add(0, "the page takes " + std::to_string(longest) + " lines of the window, more than " +
                    "the " + std::to_string(msgwin::kPageLines) +
@@ -211,8 +223,7 @@ void checkPage(const std::string& file, size_t line, std::string_view gbk, bool 
                    "pages");
     else if (longest > 1)
         add(0,
-            "the text is wider than the message window's 32 columns (16 Chinese characters; "
-            "markers and blanks take none) and wraps onto " +
+            std::string(kWrapWarning) + " and wraps onto " +
                 std::to_string(longest) + " lines: break it into pages",
             Severity::Warning);
 }

@@ -30,6 +30,8 @@ const Subcommand kSubcommands[] = {
      runGraph},
     {"sheet", "sheet SCENE|SCENARIO --medium M -o DIR: every page of the scenes, tiled in a PNG",
      runSheet},
+    {"text", "text pot SRCDIR [-o OUT.pot] | apply SCENE.vms xx.po OUTDIR: texts to translate",
+     runText},
 };
 
 void usage(FILE* out) {

@@ -94,6 +94,16 @@ std::optional<std::string> gbkToLine(std::string_view gbk) {
 
 }  // namespace
 
+std::string_view unescapedTextLine(std::string_view line) {
+    const bool escaped = !line.empty() && line[0] == '\\' && !escapeAt(line, 0);
+    return line.substr(escaped ? 1 : 0);
+}
+
+std::string textLineSource(std::string_view text) {
+    const bool escape = looksLikeHeader(text) || (!text.empty() && text[0] == '\\');
+    return (escape ? "\\" : "") + std::string(text);
+}
+
 bool parseMessages(std::string_view source, MessageSources& messages, SourceProblem& problem) {
     messages.clear();
     MessageSource* current = nullptr;  // the message whose lines are being read
@@ -128,8 +138,7 @@ bool parseMessages(std::string_view source, MessageSources& messages, SourceProb
                        "or start a text line with '\\')");
         // A leading backslash (not one of an escape) lets a text line begin like a header or
         // with a backslash.
-        const bool escaped = !line.empty() && line[0] == '\\' && !escapeAt(line, 0);
-        const std::string_view text = line.substr(escaped ? 1 : 0);
+        const std::string_view text = unescapedTextLine(line);
         const std::string message = "message " + std::to_string(currentNumber) + ": ";
         if (text.find('\0') != std::string_view::npos) return bad(message + "contains a NUL byte");
         const auto gbk = lineToGbk(text);
@@ -206,8 +215,7 @@ bool dumpMessageBlock(std::span<const uint8_t> block, std::string& source, std::
                 problem = "message " + std::to_string(n) + ": the text is not GBK";
                 return false;
             }
-            if (looksLikeHeader(*line) || (!line->empty() && (*line)[0] == '\\')) source += '\\';
-            source += *line;
+            source += textLineSource(*line);
             source += '\n';
         }
     }

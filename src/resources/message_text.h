@@ -19,6 +19,12 @@ struct MessageSource {
 };
 using MessageSources = std::map<long, MessageSource>;  // by message number
 
+// A text line of the form without its leading backslash (one that starts no "\xHH"), and
+// the line that writes a text back: a backslash in front when it would read as a header or
+// begins with a backslash.
+std::string_view unescapedTextLine(std::string_view line);
+std::string textLineSource(std::string_view text);
+
 // Reads the text form. False with problem on a malformed source or a text line without a
 // GBK form (the problem names that line).
 bool parseMessages(std::string_view source, MessageSources& messages, SourceProblem& problem);
