@@ -29,5 +29,6 @@ int runScenario(const Args& args);
 int runCheck(const Args& args);
 int runList(const Args& args);
 int runPicture(const Args& args);
+int runExplore(const Args& args);
 
 }  // namespace vmtool

@@ -26,6 +26,8 @@ const Subcommand kSubcommands[] = {
      runList},
     {"picture", "picture import IN.png OUT.bmp [--kind K] | export IN.bmp OUT.png: pictures",
      runPicture},
+    {"explore", "explore MEDIUM [--guide G] [--days N]: every path of a story's new games",
+     runExplore},
 };
 
 void usage(FILE* out) {
