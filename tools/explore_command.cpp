@@ -1,11 +1,11 @@
 // vmtool explore: every path of a story's new games walked headless, and what they reached.
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "explore_options.h"
 #include "explore_report.h"
 #include "explore_walk.h"
 #include "subcommand.h"
@@ -17,70 +17,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: vmtool explore MEDIUM [--guide G] [--days N] [--seconds S] [--scenario DIR]\n"
-    "                     [--out DIR] [--json FILE]\n"
+    "usage: vmtool explore MEDIUM [--guide G] [--days N] [--seconds S] [--states N]\n"
+    "                     [--scenario DIR] [--out DIR] [--json FILE]\n"
     "  Plays the medium's new game for guide G (0 to 6; without it every guide) headless, tries\n"
     "  every item of every menu from a copy of the state, and reports the endings reached, the\n"
     "  errors, fatal exits and hangs, the scenes loaded (with --scenario, those of the source\n"
     "  folder never loaded) and the counts. Each ending and problem gets an --input file in\n"
     "  DIR (default: explore) that replays it with Velmoranth --headless --new-game G.\n"
     "  --days N: paths end N days after the start (default 8); --seconds S: the walk of each\n"
-    "  guide stops after S seconds. Nothing is written into the medium or the player's saves.\n";
-
-struct Request {
-    std::string medium, scenario, out = "explore", json;
-    int guide = -1;
-    explore::WalkLimits limits;
-};
-
-template <class T>
-bool number(const std::string& text, T low, T high, T& out) {
-    T v{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < low || v > high) return false;
-    out = v;
-    return true;
-}
-
-bool parse(const Args& args, Request& r, std::string& problem) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        const std::string value = hasValue ? args[i + 1] : "";
-        bool ok = hasValue;
-        if (a == "--guide") {
-            ok = ok && number(value, 0, 6, r.guide);
-        } else if (a == "--days") {
-            ok = ok && number(value, 1, 60, r.limits.days);
-        } else if (a == "--seconds") {
-            int s = 0;
-            ok = ok && number(value, 1, 86400, s);
-            r.limits.seconds = s;
-        } else if (a == "--scenario") {
-            r.scenario = value;
-        } else if (a == "--out") {
-            r.out = value;
-        } else if (a == "--json") {
-            r.json = value;
-        } else if (a.rfind("--", 0) == 0) {
-            problem = a + ": no such option";
-            return false;
-        } else if (r.medium.empty()) {
-            r.medium = a;
-            continue;
-        } else {
-            problem = a + ": one medium only";
-            return false;
-        }
-        if (!ok) {
-            problem = a + ": " + (hasValue ? value + " is out of range" : "a value is missing");
-            return false;
-        }
-        ++i;
-    }
-    if (r.medium.empty()) problem = "no medium given";
-    return problem.empty();
-}
+    "  guide stops after S seconds; --states N: after N distinct states. Nothing is written\n"
+    "  into the medium or the player's saves.\n";
 
 std::set<std::string> scenarioScenes(const std::string& folder) {
     std::set<std::string> names;
@@ -97,9 +43,9 @@ int runExplore(const Args& args) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    Request r;
+    explore::Request r;
     std::string problem;
-    if (!parse(args, r, problem)) return fail(problem);
+    if (!explore::parseArgs(args, r, problem)) return fail(problem);
     std::error_code ec;
     if (!fs::is_directory(r.medium, ec)) return fail(r.medium + ": no such medium folder");
     if (!r.scenario.empty() && !fs::is_directory(fs::path(r.scenario) / "scenes", ec))

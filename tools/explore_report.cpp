@@ -108,7 +108,7 @@ void writeSummary(std::ostream& out, const std::vector<GuideWalk>& walks,
         out << "guide " << w.guide << ": " << sceneNames(r.scenes).size() << " scenes, "
             << r.states << " states, " << r.distinct << " distinct, " << r.loops << " loops; cut: "
             << r.cutByDays << " by the days, " << r.cutAtSystem << " at the system screens, "
-            << r.cutByTime << " by the time; " << r.frames << " frames\n";
+            << r.cutByTime << " by the time or states; " << r.frames << " frames\n";
     }
 }
 

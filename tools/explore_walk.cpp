@@ -168,6 +168,7 @@ private:
     }
 
     bool outOfTime() const {
+        if (limits_.states > 0 && result.distinct >= limits_.states) return true;
         if (limits_.seconds <= 0) return false;
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began_;
         return spent.count() > limits_.seconds;

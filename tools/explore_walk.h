@@ -16,6 +16,7 @@ struct WalkLimits {
     int days = 8;             // days of play from the start day; a path beyond them is cut
     long framesPerStep = 20000;  // frames without a menu or an ending: the path hangs
     double seconds = 0;      // 0: no limit of time; else the walk stops when it has run so long
+    long states = 0;         // 0: no limit; else the walk stops after so many distinct states
 };
 
 struct WalkStart {
@@ -50,7 +51,7 @@ struct WalkResult {
     long loops = 0;           // menus that came back, on their path, to a state it had passed
     long cutByDays = 0;       // paths that went beyond the days allowed
     long cutAtSystem = 0;     // paths that opened the save, load or options screens
-    long cutByTime = 0;       // paths left when the time ran out
+    long cutByTime = 0;       // paths left when the time or the states allowed ran out
     long frames = 0;          // frames played, all paths together
     double seconds = 0;
 };

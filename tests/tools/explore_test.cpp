@@ -81,7 +81,7 @@ TEST_F(ExploreTest, TheStoryOfKnownShapeGivesItsExactReport) {
               "scenes never loaded: SA000A SJ000\n"
               "guide 0: EXIT -2, W47 = 4 at frame 21: " + inputs[0] + "\n"
               "guide 0: 2 scenes, 21 states, 5 distinct, 10 loops; cut: 0 by the days, 0 at the "
-              "system screens, 0 by the time; " + std::to_string(r.frames) + " frames\n");
+              "system screens, 0 by the time or states; " + std::to_string(r.frames) + " frames\n");
 }
 
 TEST_F(ExploreTest, EveryInputItWritesReplaysToWhatItReported) {
