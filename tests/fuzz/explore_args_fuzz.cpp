@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "argument_lines.h"
 #include "explore_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> args;
-    for (size_t from = 0; from <= text.size();) {
-        const size_t end = std::min(text.find('\n', from), text.size());
-        args.push_back(text.substr(from, end - from));
-        from = end + 1;
-    }
+    const std::vector<std::string> args = fuzz_support::argumentLines(data, size);
     vmtool::explore::Request r;
     std::string problem;
     if (vmtool::explore::parseArgs(args, r, problem)) {

@@ -118,4 +118,26 @@ TEST_F(ExploreTest, EveryInputItWritesReplaysToWhatItReported) {
     EXPECT_FALSE(replay(medium, install, 0, cut, 2000));
 }
 
+// The demo story's first day for every guide, as far as a bound on its states that fits the
+// test run: no path ends in an error, and the day's own scenes (the morning, the opening of
+// every cycle, bedtime) are reached.
+class ExploreStoryTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ExploreStoryTest, TheFirstDayOfTheGuidesWalksWithoutAnError) {
+    ASSERT_TRUE(fs::is_directory(VM_STORY_MEDIUM)) << "built by the shared_media test";
+    const fs::path work = testing_support::makeScratchFolder("vm_explore_story");
+    WalkLimits limits;
+    limits.days = 1;
+    limits.states = 300;
+    const WalkResult r = walk({VM_STORY_MEDIUM, (work / "walk").string(), GetParam()}, limits);
+    fs::remove_all(work);
+    for (const Problem& p : r.problems)
+        ADD_FAILURE() << "guide " << GetParam() << ": " << p.message << "\n" << inputScript(p.input);
+    EXPECT_EQ(r.distinct, 300);
+    const std::set<std::string> scenes = sceneNames(r.scenes);
+    for (const char* scene : {"SH000", "SK000", "SM000"}) EXPECT_TRUE(scenes.count(scene)) << scene;
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, ExploreStoryTest, ::testing::Range(0, 7));
+
 }  // namespace
