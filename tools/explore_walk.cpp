@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "core/run_report.h"
 #include "core/scene_buffers.h"
@@ -78,7 +78,7 @@ public:
         if (waiting == Waiting::SystemScreen) return cut(result.cutAtSystem);
         if (frame < nextInput_) return;
         if (wanted_ >= 0) return moveTowardsWanted(waiting, frame);
-        if (waiting == Waiting::Menu) return branch(frame);
+        if (waiting == Waiting::Menu) return branch();
         if (waiting == Waiting::Click) {
             send({InputEvent::Click, 0}, frame);
             progress_ = frame;
@@ -111,7 +111,7 @@ private:
     }
 
     // A menu: explored once by its story state; a state met again on its own path is a loop.
-    void branch(long frame) {
+    void branch() {
         ++result.states;
         const uint64_t key = storyKey();
         for (const Chain<uint64_t>* p = passed_.get(); p; p = p->before.get())
@@ -119,12 +119,10 @@ private:
                 ++result.loops;
                 return nextPath();
             }
-        // A state met again later than before is left; met sooner, it is walked again, so
-        // that the input reported for what lies beyond it is the shortest.
-        const auto [at, first] = seen_.try_emplace(key, frame);
-        if (!first && at->second <= frame) return nextPath();
-        at->second = frame;
-        if (first) ++result.distinct;
+        // A state met again is left, even where this path is the shorter: walking it again
+        // each time a shorter way turns up multiplies the walk beyond use on a real story.
+        if (!seen_.insert(key).second) return nextPath();
+        ++result.distinct;
         auto b = std::make_shared<Branch>();
         b->game = core::snapshotGame();
         b->point = platform::headless::takeLoopPoint();
@@ -199,7 +197,7 @@ private:
     bool first_ = true;
     int startDay_ = 0;
     std::vector<Pending> pending_;
-    std::unordered_map<uint64_t, long> seen_;  // the earliest frame each state was met
+    std::unordered_set<uint64_t> seen_;
     ChainPtr<InputEvent> input_;
     ChainPtr<uint64_t> passed_;
     int wanted_ = -1;

@@ -31,7 +31,7 @@ using Input = std::vector<platform::InputEvent>;
 struct Ending {
     int code = 0;      // the scene's EXIT code
     int w47 = 0;       // the ending's number
-    Input input;       // the shortest way there
+    Input input;       // the shortest of the ways the walk took there
     long frame = 0;    // the frame it starts at on that way
 };
 
@@ -47,7 +47,7 @@ struct WalkResult {
     std::vector<Problem> problems;                  // the first of each message
     std::set<std::string> scenes;                   // script members loaded on any path
     long states = 0;          // menus met
-    long distinct = 0;        // of those, states met for the first time
+    long distinct = 0;        // of those, states met for the first time (walked once each)
     long loops = 0;           // menus that came back, on their path, to a state it had passed
     long cutByDays = 0;       // paths that went beyond the days allowed
     long cutAtSystem = 0;     // paths that opened the save, load or options screens

@@ -20,10 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The interpreter's record comes apart from these: see storyKey().
-constexpr std::array<std::string_view, 8> kStoryRecords = {
-    "core.scenario",    "core.scene_buffers", "msgwin.scene_record",  "script.day_loop",
-    "script.scene_run", "script.places",      "script.place_chooser", "script.scene_loader"};
+// The scenario's and the interpreter's records come apart from these: see storyKey().
+constexpr std::array<std::string_view, 7> kStoryRecords = {
+    "core.scene_buffers", "msgwin.scene_record",  "script.day_loop",    "script.scene_run",
+    "script.places",      "script.place_chooser", "script.scene_loader"};
 
 }  // namespace
 
@@ -72,6 +72,11 @@ uint64_t storyKey() {
     for (const core::StateRecord* r : core::stateRecords())
         for (std::string_view name : kStoryRecords)
             if (r->name == name) r->hashLive(h);
+    // The background last drawn is drawn again after an event picture: a picture, which the
+    // story's course does not depend on, and which every place a path came from sets apart.
+    core::ScenarioState scenario = core::scenario();
+    scenario.work[core::kWorkLastBackground] = 0;
+    h.value(scenario);
     // Where each menu's highlight stands when it opens again changes how many key presses
     // reach an item, not where the item leads.
     script::InterpreterState interpreter = script::interpreter();

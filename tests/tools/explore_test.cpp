@@ -56,20 +56,24 @@ TEST_F(ExploreTest, TheStoryOfKnownShapeGivesItsExactReport) {
     const Ending& e = r.endings.begin()->second;
     EXPECT_EQ(e.code, -2);
     EXPECT_EQ(e.w47, 4);
-    // The shortest way: the key (the second item), then the door (the third).
+    // The walk's first way there, items tried in their order: the look (the first item),
+    // the key (one down from the look), then the door (one further down).
     EXPECT_EQ(inputScript(e.input),
-              "1 click\n5 key DOWN\n8 key RETURN\n11 click\n15 key DOWN\n18 key RETURN\n");
+              "1 click\n5 key RETURN\n8 click\n12 key DOWN\n15 key RETURN\n18 click\n"
+              "22 key DOWN\n25 key RETURN\n");
+    EXPECT_EQ(e.frame, 28);
     ASSERT_EQ(r.problems.size(), 1u);
     EXPECT_EQ(r.problems[0].kind, Problem::Fatal);
     EXPECT_EQ(r.problems[0].message, "File Not Found SA000A.MSG");
     EXPECT_EQ(inputScript(r.problems[0].input),
               "1 click\n5 key DOWN\n8 key DOWN\n11 key DOWN\n14 key RETURN\n");
     EXPECT_EQ(sceneNames(r.scenes), (std::set<std::string>{"SH000", "SM000"}));
-    // The room's menu in its states: without and with the key, each after every item that
-    // comes back to it; the look and the locked door come back to a state their path passed.
-    EXPECT_EQ(r.states, 21);
+    // The room's menu in its states: without and with the key, as the items that come back
+    // to it leave its script; the look and the locked door come back to a state their path
+    // passed, and the key found again to one another path passed.
+    EXPECT_EQ(r.states, 14);
     EXPECT_EQ(r.distinct, 5);
-    EXPECT_EQ(r.loops, 10);
+    EXPECT_EQ(r.loops, 6);
     EXPECT_EQ(r.cutByDays + r.cutAtSystem + r.cutByTime, 0);
 
     const std::vector<GuideWalk> walks{{0, r}};
@@ -79,8 +83,8 @@ TEST_F(ExploreTest, TheStoryOfKnownShapeGivesItsExactReport) {
     EXPECT_EQ(summary.str(),
               "guide 0: fatal exit: File Not Found SA000A.MSG (frame 16): " + inputs[1] + "\n"
               "scenes never loaded: SA000A SJ000\n"
-              "guide 0: EXIT -2, W47 = 4 at frame 21: " + inputs[0] + "\n"
-              "guide 0: 2 scenes, 21 states, 5 distinct, 10 loops; cut: 0 by the days, 0 at the "
+              "guide 0: EXIT -2, W47 = 4 at frame 28: " + inputs[0] + "\n"
+              "guide 0: 2 scenes, 14 states, 5 distinct, 6 loops; cut: 0 by the days, 0 at the "
               "system screens, 0 by the time or states; " + std::to_string(r.frames) + " frames\n");
 }
 
