@@ -55,7 +55,7 @@ struct Pending {
 
 class Walker {
 public:
-    Walker(const WalkLimits& limits) : limits_(limits) {}
+    explicit Walker(const WalkLimits& limits) : limits_(limits) {}
 
     WalkResult result;
 
