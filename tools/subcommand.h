@@ -32,5 +32,6 @@ int runPicture(const Args& args);
 int runGraph(const Args& args);
 int runSheet(const Args& args);
 int runText(const Args& args);
+int runExplore(const Args& args);
 
 }  // namespace vmtool

@@ -32,6 +32,8 @@ const Subcommand kSubcommands[] = {
      runSheet},
     {"text", "text pot SRCDIR [-o OUT.pot] | apply SCENE.vms xx.po OUTDIR: texts to translate",
      runText},
+    {"explore", "explore MEDIUM [--guide G] [--days N]: every path of a story's new games",
+     runExplore},
 };
 
 void usage(FILE* out) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/menu_items.h"
+#include "core/state_registry.h"
 #include "script/command_table.h"
 
 namespace script {
@@ -46,6 +47,8 @@ struct InterpreterState {
 
 InterpreterState& interpreter();
 void resetInterpreter();
+// Its fields, for the registry and for a hash of a copy with some of them put aside.
+void hashState(core::StateHasher& h, const InterpreterState& s);
 
 // Runs one command. script (the script buffer, as long as the loaded script) is taken only
 // when a new script starts. Returns -1 while the script runs or waits, 1 after LOADSC, and

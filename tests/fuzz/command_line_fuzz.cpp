@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/scenario_state.h"
+#include "argument_lines.h"
 #include "shell/run/command_line.h"
 
 namespace {
@@ -29,13 +30,7 @@ void checkStartPoint(const shell::StartPoint& p) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> args;
-    for (size_t from = 0; from <= text.size();) {
-        const size_t end = std::min(text.find('\n', from), text.size());
-        args.push_back(text.substr(from, end - from));
-        from = end + 1;
-    }
+    const std::vector<std::string> args = fuzz_support::argumentLines(data, size);
     shell::CommandLine cl;
     std::string error;
     if (shell::parseCommandLine(args, cl, error)) {

@@ -4,8 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/headless/scripted_input.h"
 
 namespace platform::headless {
 
@@ -48,12 +51,28 @@ int musicVolume();
 std::vector<std::array<int, 4>>& invalidations();
 // Called at the end of every pass of the message loop, with the frame's number.
 void setFrameObserver(void (*observer)(long frame));
+// Called once as the message loop starts, after the game's start-up, before its first pass.
+void setLoopStartObserver(void (*observer)());
 // From a frame observer: the next pass becomes a replay point (its frame, the clock, the keys
 // held, the pointer, the sound devices). replayFromMark() sends the loop back there after the
 // current pass, so that a test can run the same frames, with the same scripted input, twice
 // over a game restored in between.
 void markReplayPoint();
 void replayFromMark();
+
+// Replay points of a caller's own, as many as it keeps, for a walk that branches from each:
+// taken from a frame observer like the mark, and resumed after the current pass. Resuming also
+// drops the input scheduled so far and any message posted since, since a branch point is taken
+// where the game waits for its player with nothing under way.
+struct LoopPoint;
+std::shared_ptr<const LoopPoint> takeLoopPoint();
+void resumeFromLoopPoint(const std::shared_ptr<const LoopPoint>& point);
+// The frame a loop point resumes at.
+long loopPointFrame(const LoopPoint& point);
+// Input for a later pass, delivered as a line of the input script would be.
+void scheduleInput(const InputEvent& event);
+// The message loop ends after the current pass.
+void endLoop();
 
 // Back to a fresh backend: clock 0, nothing recorded, no key down, checks as created.
 void reset();

@@ -66,6 +66,7 @@ struct HeadlessState {
     std::vector<int> releaseNextFrame;
     std::vector<int> sourcesReleasedNextFrame;  // keys the player bound, controller buttons
     void (*frameObserver)(long frame) = nullptr;
+    void (*loopStartObserver)() = nullptr;
     struct ReplayPoint {
         long frame = 0;
         uint32_t clock = 0, wavEnd = 0;
@@ -77,6 +78,8 @@ struct HeadlessState {
     };
     ReplayPoint mark;
     bool replayPending = false;
+    std::shared_ptr<const ReplayPoint> resumeAt;  // a caller's loop point, after this pass
+    bool endPending = false;
     long frame = 0;  // the pass of the message loop under way
 };
 
@@ -85,9 +88,8 @@ HeadlessState& hs() {
     return instance;
 }
 
-void backToMark() {
+void backTo(const HeadlessState::ReplayPoint& m) {
     auto& s = hs();
-    const auto& m = s.mark;
     s.frame = m.frame - 1;  // the loop's step takes it to the marked pass
     s.clock = m.clock;
     s.wavEnd = m.wavEnd;
@@ -267,6 +269,7 @@ public:
 
     int runMessageLoop(const WindowHandlers& h) override {
         auto& s = hs();
+        if (s.loopStartObserver) s.loopStartObserver();
         for (long& frame = s.frame = 0; frame < s.options.frames; ++frame) {
             deliverInput(frame, h);
             if (!dispatchPostedMessages(h)) break;
@@ -276,7 +279,14 @@ public:
                     trace("snapshot: cannot write %s", file.c_str());
             s.clock += s.options.msPerFrame;
             if (s.frameObserver) s.frameObserver(frame);
-            if (s.replayPending) backToMark();
+            if (s.replayPending) backTo(s.mark);
+            if (s.resumeAt) {
+                backTo(*s.resumeAt);
+                s.resumeAt.reset();
+                s.input.clear();
+                resetMessageQueue();
+            }
+            if (s.endPending) break;
         }
         dispatchPostedMessages(h);
         return 0;
@@ -407,14 +417,31 @@ void keepSettings(bool kept) { hs().settingsKept = kept; }
 int musicVolume() { return hs().volume; }
 std::vector<std::array<int, 4>>& invalidations() { return hs().invalidations; }
 void setFrameObserver(void (*observer)(long frame)) { hs().frameObserver = observer; }
+void setLoopStartObserver(void (*observer)()) { hs().loopStartObserver = observer; }
 
-void markReplayPoint() {
+HeadlessState::ReplayPoint pointNow() {
     auto& s = hs();
-    s.mark = {s.frame + 1, s.clock,    s.wavEnd,    s.keysDown,     s.releaseNextFrame,
-              s.pointerX,  s.pointerY, s.musicOpen, s.musicPlaying, s.volume};
+    return {s.frame + 1, s.clock,    s.wavEnd,    s.keysDown,     s.releaseNextFrame,
+            s.pointerX,  s.pointerY, s.musicOpen, s.musicPlaying, s.volume};
 }
 
+void markReplayPoint() { hs().mark = pointNow(); }
+
 void replayFromMark() { hs().replayPending = true; }
+
+struct LoopPoint : HeadlessState::ReplayPoint {};
+
+std::shared_ptr<const LoopPoint> takeLoopPoint() {
+    return std::make_shared<const LoopPoint>(LoopPoint{pointNow()});
+}
+
+void resumeFromLoopPoint(const std::shared_ptr<const LoopPoint>& point) { hs().resumeAt = point; }
+
+long loopPointFrame(const LoopPoint& point) { return point.frame; }
+
+void scheduleInput(const InputEvent& event) { hs().input.push_back(event); }
+
+void endLoop() { hs().endPending = true; }
 
 void reset() {
     auto& s = hs();
