@@ -145,8 +145,18 @@ void writeJson(std::ostream& out, const std::vector<GuideWalk>& walks,
             << ",\"cutAtSystem\":" << r.cutAtSystem << ",\"cutByTime\":" << r.cutByTime
             << ",\"frames\":" << r.frames << ",\"seconds\":" << r.seconds << "}";
     }
-    out << "],\"neverLoaded\":[";
+    // The scenes some guide's walk loaded, as the story's map reads them to mark what it reached.
+    std::set<std::string> loaded;
+    for (const GuideWalk& w : walks)
+        for (const std::string& s : sceneNames(w.result.scenes)) loaded.insert(s);
+    out << "],\"scenes_loaded\":[";
     bool first = true;
+    for (const std::string& s : loaded) {
+        out << (first ? "" : ",") << jsonText(s);
+        first = false;
+    }
+    out << "],\"neverLoaded\":[";
+    first = true;
     for (const std::string& s : neverLoaded(walks, scenarioScenes)) {
         out << (first ? "" : ",") << jsonText(s);
         first = false;

@@ -11,6 +11,7 @@
 #include "explore_replay.h"
 #include "explore_report.h"
 #include "explore_walk.h"
+#include "graph_story.h"
 #include "subcommand.h"
 #include "support/scratch_folder.h"
 
@@ -86,6 +87,19 @@ TEST_F(ExploreTest, TheStoryOfKnownShapeGivesItsExactReport) {
               "guide 0: EXIT -2, W47 = 4 at frame 28: " + inputs[0] + "\n"
               "guide 0: 2 scenes, 14 states, 5 distinct, 6 loops; cut: 0 by the days, 0 at the "
               "system screens, 0 by the time or states; " + std::to_string(r.frames) + " frames\n");
+}
+
+TEST_F(ExploreTest, TheJsonResultMarksTheStorysMapWithTheScenesTheWalkLoaded) {
+    const WalkResult r = walk(start(), WalkLimits{});
+    const std::vector<GuideWalk> walks{{0, r}};
+    const std::vector<std::string> inputs = writeInputs(walks, (work_ / "inputs").string());
+    std::ostringstream json;
+    writeJson(json, walks, {"SA000A", "SH000", "SJ000", "SM000"}, inputs);
+    vmtool::StoryExplored explored;
+    std::string problem;
+    ASSERT_TRUE(vmtool::parseExplored(json.str(), explored, problem)) << problem;
+    EXPECT_EQ(explored.reached, (std::set<std::string>{"SH000", "SM000"}));
+    EXPECT_TRUE(explored.taken.empty());
 }
 
 TEST_F(ExploreTest, EveryInputItWritesReplaysToWhatItReported) {
