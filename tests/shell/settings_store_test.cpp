@@ -27,14 +27,15 @@ void expectSettings(const Settings& got, const Settings& want) {
     EXPECT_EQ(g.hideWindow, w.hideWindow);
     EXPECT_EQ(g.endReturn, w.endReturn);
     EXPECT_EQ(g.rollback, w.rollback);
+    EXPECT_EQ(g.quickSave, w.quickSave);
 }
 
 TEST(Settings, WrittenSettingsReadBackAndLeaveTheInstallerValuesAlone) {
     ScratchHome home;
     expectSettings(loadSettings(), Settings{});
     ASSERT_TRUE(platform::writeProfileString("Install Directory", "Directory", "C:\\GAME"));
-    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false, true, false}},
-                              {true, false, false, 0, {false, true, false, true, false, true, false, true}},
+    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false, true, false, true}},
+                              {true, false, false, 0, {false, true, false, true, false, true, false, true, false}},
                               {false, false, true, 1, {}}};
     for (const Settings& s : cases) {
         ASSERT_TRUE(saveSettings(s));

@@ -29,7 +29,8 @@ TEST(WindowResources, MainMenuHasTheCommandsAndInitialChecks) {
         {1, 7, kCmdAutoSwitch, true, 'U'}, {1, 8, kCmdHideSwitch, true, 'I'},
         {1, 9, kCmdSkipRun, false, 'K'}, {1, 10, kCmdAutoRun, false, 'Y'},
         {1, 11, kCmdEndReturnSwitch, true, 'T'}, {1, 12, kCmdRollbackSwitch, true, 'R'},
-        {1, 13, kCmdBacklogOpen, false, 'L'},
+        {1, 13, kCmdBacklogOpen, false, 'L'}, {1, 14, kCmdQuickSaveSwitch, true, 'Q'},
+        {1, 15, kCmdQuickSave, false, 'V'}, {1, 16, kCmdQuickLoad, false, 'D'},
     };
     for (const auto& c : cases) {
         const platform::menu::Item& item = bar.popups[c.popup].items[c.item];
@@ -38,7 +39,7 @@ TEST(WindowResources, MainMenuHasTheCommandsAndInitialChecks) {
         EXPECT_EQ(item.label.key, c.key) << c.id;
     }
     EXPECT_EQ(bar.popups[0].items.size() + bar.popups[1].items.size() + bar.popups[2].items.size(),
-              17u);
+              20u);
     const char* titleKeys = "FOH";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(bar.popups[i].title.key, titleKeys[i]);
 }

@@ -1,5 +1,5 @@
 // Comforts around the game that its original never had: screenshots, Space and the wheel,
-// the backlog, skipping read text, auto mode, hiding the window and rollback. They sit between the
+// the backlog, skipping read text, auto mode, hiding the window, rollback and quick saves. They sit between the
 // window and the game's own handlers; unused, they change nothing the game does.
 #pragma once
 
@@ -20,6 +20,9 @@ enum Command : int {
     kCmdEndReturnSwitch = 33020,
     kCmdRollbackSwitch = 33009,
     kCmdBacklogOpen = 33010,
+    kCmdQuickSaveSwitch = 33030,
+    kCmdQuickSave = 33031,
+    kCmdQuickLoad = 33032,
 };
 
 // Each comfort's switch, offered in the Options menu and kept with the settings: each on at
@@ -36,6 +39,8 @@ struct Switches {
     bool endReturn = true;
     // Wheel up and Page Up step back through the pages and menus, and the backlog moves to L.
     bool rollback = true;
+    // F5 saves the game at the page or menu shown into the quick-save file, F9 loads it.
+    bool quickSave = true;
 };
 
 // Installs the comforts' listeners on the message window and the load screen, and shows

@@ -47,6 +47,7 @@ Settings loadSettings() {
     c.hideWindow = switchEntry("HideWindow", c.hideWindow);
     c.endReturn = switchEntry("EndReturn", c.endReturn);
     c.rollback = switchEntry("Rollback", c.rollback);
+    c.quickSave = switchEntry("QuickSave", c.quickSave);
     return s;
 }
 
@@ -65,6 +66,7 @@ bool saveSettings(const Settings& s, std::string* problem) {
                                               {"HideWindow", flag(c.hideWindow)},
                                               {"EndReturn", flag(c.endReturn)},
                                               {"Rollback", flag(c.rollback)},
+                                              {"QuickSave", flag(c.quickSave)},
                                               {"Scale", scale}};
     return platform::writeProfileStrings(kSection, entries, problem);
 }

@@ -39,7 +39,10 @@ platform::WindowResources windowResources() {
                {"自动前进(&Y)", kCmdAutoRun, false},
                {"结局画面点击回到标题(&T)", kCmdEndReturnSwitch, true},
                {"滚轮与 PageUp 回退(&R)", kCmdRollbackSwitch, true},
-               {"L 键文字回顾(&L)", kCmdBacklogOpen, false}}},
+               {"L 键文字回顾(&L)", kCmdBacklogOpen, false},
+               {"F5 快速存档与 F9 快速读档(&Q)", kCmdQuickSaveSwitch, true},
+               {"快速存档(&V)", kCmdQuickSave, false},
+               {"快速读档(&D)", kCmdQuickLoad, false}}},
              {"帮助[&H]",
               {{"在线帮助(&H)...", core::kCmdHelp, false},
                {"关于本游戏(&A)...", core::kCmdAbout, false}}}}};
