@@ -55,6 +55,7 @@ const void* StateReader::livePointer(size_t size) {
     text(name);
     uint64_t offset = 0;
     value(offset);
+    if (name.empty() && offset != 0) refuse("a null pointer with an offset");
     if (name.empty() || !refusal_.empty()) return nullptr;
     const StateRecord* r = recordNamed(name);
     if (!r || offset > r->liveSize || size > r->liveSize - offset) {

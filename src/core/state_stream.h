@@ -83,6 +83,13 @@ public:
     template <class T>
     requires std::is_trivially_copyable_v<T>
     void value(T& v) { bytes(&v, sizeof v); }
+    // A bool that a reader branches on is checked to be one.
+    void value(bool& b) {
+        uint8_t byte = 0;
+        value(byte);
+        if (byte > 1) refuse("a flag that is neither 0 nor 1");
+        b = byte == 1;
+    }
     template <class... T>
     void values(T&... v) {
         (value(v), ...);

@@ -157,6 +157,7 @@ void readState(core::StateReader& r, InterpreterState& s) {
     bool inBuffer = false;
     r.values(offset, size, inBuffer);
     s.script = {};
+    if (!inBuffer && (offset || size)) return r.refuse("a script without a buffer");
     if (!inBuffer) return;
     if (offset > core::kSceneBufferSize || size > core::kSceneBufferSize - offset)
         return r.refuse("a script outside the scene buffer");

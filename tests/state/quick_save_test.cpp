@@ -207,4 +207,72 @@ TEST_F(QuickSaveStoryTest, AQuickLoadOfAPageRunsOnAsTheRunThatWentOnFromIt) {
     }
 }
 
+// A file that is not this build's, this medium's or whole: F9 says which, in the title, and
+// the game goes on as if it had not been pressed.
+TEST_F(QuickSaveStoryTest, AFileOfAnotherVersionOrMediumOrDamagedIsRefusedAndChangesNothing) {
+    const Played plain = play(story(), kStoryFrames);
+    const std::vector<long> pages = standingPages(plain);
+    ASSERT_GE(pages.size(), 20u);
+    const long save = pages[pages.size() / 4], load = pages[pages.size() / 2];
+    const fs::path file = fs::path(home_.data()) / "velmoranth" / "quick.sav";
+    using Damage = std::function<void(std::string&)>;
+    const auto patch = [](size_t at) {
+        return [at](std::string& bytes) { bytes[at] = char(bytes[at] ^ 0x5A); };
+    };
+    const struct {
+        const char* what;
+        Damage damage;
+        const char* note;
+    } cases[] = {
+        {"another version", patch(4), "快速存档属于其他版本，未读取"},
+        {"records of another build", patch(8), "快速存档属于其他版本，未读取"},
+        {"another medium", patch(16), "快速存档属于其他光盘，未读取"},
+        {"a changed record", [](std::string& b) { b[b.size() / 2] ^= 1; }, "快速存档已损坏，未读取"},
+        {"cut short", [](std::string& b) { b.resize(b.size() - 9); }, "快速存档已损坏，未读取"},
+        {"not a quick save", [](std::string& b) { b = "[Velmoranth]\nMusic=1\n"; },
+         "快速存档已损坏，未读取"},
+        {"no file", [](std::string&) {}, "没有快速存档"},
+    };
+    std::string input;
+    for (const Line& l : story_) input += l.text + "\n";
+    const std::string saved = input + std::to_string(save) + " key F5\n";
+    const Played unloaded = play(saved, kStoryFrames);
+    for (const auto& c : cases) {
+        std::string refusalTrace;
+        const Played refused = play(saved + std::to_string(load) + " key F9\n", kStoryFrames,
+                                    [&](long frame) {
+                                        if (frame != load - 1) return;
+                                        std::string bytes = state_test::readText(file);
+                                        ASSERT_GT(bytes.size(), 64u);
+                                        c.damage(bytes);
+                                        std::ofstream(file, std::ios::binary) << bytes;
+                                        if (std::string(c.what) == "no file") fs::remove(file);
+                                    });
+        const std::vector<std::string>& notes = platform::headless::titleNotes();
+        EXPECT_NE(std::find(notes.begin(), notes.end(), c.note), notes.end()) << c.what;
+        const size_t line = refused.trace.find("\nquick load: ");
+        ASSERT_NE(line, std::string::npos) << c.what;
+        std::string rest = refused.trace;
+        rest.erase(line + 1, rest.find('\n', line + 1) - line);
+        EXPECT_EQ(rest, unloaded.trace) << c.what;
+        EXPECT_EQ(refused.dump, unloaded.dump) << c.what;
+        EXPECT_EQ(refused.lastHash, unloaded.lastHash) << c.what;
+    }
+}
+
+// Switched off, F5 and F9 write and read nothing, and the run is the run without them.
+TEST_F(QuickSaveStoryTest, SwitchedOffTheKeysDoNothing) {
+    const std::string off = "0 command " + std::to_string(comforts::kCmdQuickSaveSwitch) + "\n";
+    const Played plain = play(off + story(), kStoryFrames);
+    const std::vector<long> pages = standingPages(plain);
+    ASSERT_GE(pages.size(), 20u);
+    const Played pressed = play(off + story() + std::to_string(pages[3]) + " key F5\n" +
+                                    std::to_string(pages[10]) + " key F9\n",
+                                kStoryFrames);
+    EXPECT_FALSE(fs::exists(fs::path(home_.data()) / "velmoranth" / "quick.sav"));
+    EXPECT_EQ(pressed.trace, plain.trace);
+    EXPECT_EQ(pressed.dump, plain.dump);
+    EXPECT_EQ(pressed.lastHash, plain.lastHash);
+}
+
 }  // namespace

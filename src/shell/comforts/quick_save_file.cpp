@@ -20,6 +20,7 @@ struct Header {
     uint64_t payloadSize;
 };
 static_assert(std::has_unique_object_representations_v<Header>);
+static_assert(sizeof(Header) == kQuickSaveHeaderBytes);
 
 uint64_t hashOf(std::span<const uint8_t> bytes) {
     core::StateHasher h;

@@ -12,6 +12,8 @@
 namespace shell::comforts {
 
 constexpr uint32_t kQuickSaveVersion = 1;
+// The header before the snapshot's bytes.
+constexpr size_t kQuickSaveHeaderBytes = 56;
 
 enum class QuickSaveRefusal { None, Damaged, OtherVersion, OtherMedium };
 

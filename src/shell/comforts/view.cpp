@@ -49,8 +49,10 @@ void writeState(core::StateWriter& w, const ViewCopy& c) { persistView(w, c); }
 
 void readState(core::StateReader& r, ViewCopy& c) {
     persistView(r, c);
-    if (!c.picture.empty() && c.picture.size() != size_t(platform::kScreenPixels))
-        r.refuse("a kept picture of another size");
+    const size_t kept = c.open == View::None ? 0 : size_t(platform::kScreenPixels);
+    if (c.picture.size() != kept) r.refuse("a kept picture of another size");
+    if (c.open != View::None && c.open != View::Backlog && c.open != View::Hidden)
+        r.refuse("no such view");
 }
 
 size_t stateBytes(const ViewCopy& c) { return sizeof c + c.picture.size() * sizeof(uint16_t); }
