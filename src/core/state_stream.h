@@ -126,7 +126,11 @@ public:
     // Rebuilds a pointer written by StateWriter::pointer, into the record's live storage now.
     template <class T>
     void pointer(T*& p) {
-        p = static_cast<T*>(const_cast<void*>(livePointer(sizeof(T))));
+        constexpr size_t kSize = [] {
+            if constexpr (std::is_void_v<T>) return size_t(1);
+            else return sizeof(T);
+        }();
+        p = static_cast<T*>(const_cast<void*>(livePointer(kSize)));
     }
     template <class F>
     void function(F& f, std::span<const F> known) {
