@@ -16,13 +16,14 @@ namespace {
 
 constexpr const char* kQuickSaveFile = "quick.sav";
 constexpr size_t kMaxQuickSave = 64u << 20;
+constexpr size_t kMaxPack = 64u << 20;
 
 // The medium is told by its scenario packs, which hold every script and text of the story: a
 // file saved over other packs would run a scene whose bytes are not there.
 uint64_t mediumFingerprint() {
     core::StateHasher h;
     for (int letter = 0; letter < script::kLetterCount; ++letter) {
-        const auto pack = platform::readWholeFile(resources::packPath(script::scenarioPack(letter)), kMaxQuickSave);
+        const auto pack = platform::readWholeFile(resources::packPath(script::scenarioPack(letter)), kMaxPack);
         h.value(pack.has_value());
         if (pack) h.bytes(pack->data(), pack->size());
     }
@@ -81,7 +82,9 @@ void quickLoad() {
         path.empty() ? platform::ReadStatus::Missing
                      : platform::readHostFile(path, kMaxQuickSave, bytes);
     if (status != platform::ReadStatus::Ok) {
-        tell("load", path + ": " + platform::describe(status), "没有快速存档");
+        const bool none = status == platform::ReadStatus::Missing;
+        tell("load", path + ": " + platform::describe(status),
+             none ? "没有快速存档" : refusalNote(QuickSaveRefusal::Damaged));
         return;
     }
     QuickSaveRead read = readQuickSave(bytes, mediumFingerprint());
