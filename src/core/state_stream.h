@@ -74,6 +74,7 @@ class StateReader {
 public:
     explicit StateReader(std::span<const uint8_t> data) : data_(data) {}
     void bytes(void* to, size_t size) {
+        if (size == 0) return;  // an empty vector's data may be null
         if (!take(size)) {
             std::memset(to, 0, size);
             return;

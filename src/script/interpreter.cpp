@@ -144,7 +144,7 @@ void writeState(core::StateWriter& w, const InterpreterState& s) {
     w.bytes(&s, sizeof s);
     const auto& buffer = core::sceneBuffers().script;
     const bool inBuffer = s.script.data() >= buffer.data() &&
-                          s.script.data() + s.script.size() <= buffer.data() + buffer.size();
+                          s.script.data() + s.script.size() <= buffer.data() + buffer.capacity();
     if (s.script.data() && !inBuffer) w.refuse("a script outside the scene buffer");
     w.value(uint64_t(s.script.data() ? s.script.data() - buffer.data() : 0));
     w.value(uint64_t(s.script.size()));

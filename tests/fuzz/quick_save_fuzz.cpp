@@ -10,11 +10,12 @@
 #include "shell/comforts/quick_save_file.h"
 #include "shell/window/app.h"
 
-namespace {
+// The records are entered by the files that hold them: a reference to the game's entry point,
+// kept by its outside linkage, links every one the game links, so that the corpus's snapshots
+// meet the records they were written from.
+int (*vmWholeGame)(const shell::CommandLine&) = &shell::runApplication;
 
-// The records are entered by the files that hold them: the game's entry point brings in every
-// one the game links, so that the corpus's snapshots meet the records they were written from.
-[[maybe_unused]] const auto* const kWholeGame = &shell::runApplication;
+namespace {
 
 // The medium the corpus files were saved over: the story's scenario packs.
 constexpr uint64_t kCorpusMedium = 0;
