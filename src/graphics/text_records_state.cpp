@@ -2,15 +2,12 @@
 #include "graphics/text_records_state.h"
 
 namespace graphics {
-namespace {
-// What a window shows before it is given a text of its own.
-constexpr const char* kNoText = "";
-}  // namespace
 
 void writeTextPointers(core::StateWriter& w, const TextGrid& grid, const TextWin& win,
                        std::span<const TextHook> hooks) {
     w.pointer(grid.cells);
     w.pointer(win.grid);
+    // Any other empty text reads back as the one empty text.
     const bool ownText = core::StateWriter::holds(win.text);
     if (!ownText && win.text && *win.text) w.refuse("a window text outside every record");
     w.value(ownText);
