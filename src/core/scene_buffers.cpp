@@ -45,6 +45,22 @@ void hashState(StateHasher& h, const SceneBuffers& b) {
     h.value(b.messageLength);
 }
 
+template <class Io, class Buffers>
+void persistBuffers(Io& io, Buffers& b) {
+    io.sequence(b.script);
+    io.sequence(b.message);
+    io.values(b.scriptLength, b.messageLength);
+}
+
+void writeState(StateWriter& w, const SceneBuffers& b) { persistBuffers(w, b); }
+
+void readState(StateReader& r, SceneBuffers& b) {
+    persistBuffers(r, b);
+    if (b.script.size() > kSceneBufferSize || b.message.size() > kSceneBufferSize ||
+        b.scriptLength > b.script.size() || b.messageLength > b.message.size())
+        r.refuse("scene buffers beyond their size");
+}
+
 size_t stateBytes(const SceneBuffers& b) { return sizeof b + b.script.size() + b.message.size(); }
 
 namespace {

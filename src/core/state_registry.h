@@ -7,9 +7,14 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "core/state_stream.h"
 
 namespace core {
 
@@ -28,7 +33,7 @@ enum class StateFloor { Core, Resources, Sound, Graphics, Msgwin, Script, Save, 
 
 // A stable 64-bit hash over values fed in a fixed order: FNV-1a's step taken a word at a time,
 // with a shift that carries the high bits down, since whole screens go through it.
-class StateHasher {
+class StateHasher : public ValueSink<StateHasher> {
 public:
     void bytes(const void* data, size_t size) {
         const auto* p = static_cast<const uint8_t*>(data);
@@ -40,14 +45,6 @@ public:
         uint64_t tail = size;
         for (size_t i = 0; i < size; ++i) tail = tail << 8 | p[i];
         mix(tail);
-    }
-    template <class T>
-    requires std::is_trivially_copyable_v<T>
-    void value(const T& v) { bytes(&v, sizeof v); }
-    // Each of the values in turn: the fields of a record that has padding between them.
-    template <class... T>
-    void values(const T&... v) {
-        (value(v), ...);
     }
     void text(std::string_view s) {
         value(s.size());
@@ -85,6 +82,15 @@ struct StateRecord {
     // sizeof the copy when it is plain bytes (trivially copyable, no stricter alignment than
     // max_align_t), so that a copy may be kept as bytes and written back from them; 0 if not.
     size_t plainSize;
+    // The live record, for pointers written as offsets into it.
+    const void* (*live)();
+    size_t liveSize;
+    size_t copySize;
+    // The copy's persistent form, when the record gives its own writeState/readState; null
+    // for the rest, which are written as their bytes only once audited to hold no pointer.
+    void (*write)(StateWriter&, const void* copy);
+    void* (*read)(StateReader&);  // a new copy
+    bool ownForm;                 // write and read are the record's writeState/readState
 };
 
 // Enters a record; returns true, so that a record's file can enter it in a static initialiser.
@@ -108,6 +114,8 @@ private:
     friend GameSnapshot snapshotGame();
     friend void restoreGame(const GameSnapshot&);
     friend uint64_t hashSnapshot(const GameSnapshot&);
+    friend std::string writeSnapshot(const GameSnapshot&, std::string&);
+    friend std::optional<GameSnapshot> readSnapshot(std::span<const uint8_t>, std::string&);
     struct Copy {
         const StateRecord* record;
         void* data;
@@ -125,6 +133,15 @@ void restoreGame(const GameSnapshot& snapshot);
 uint64_t hashSnapshot(const GameSnapshot& snapshot);
 // The hash a snapshot taken now would have, without taking one.
 uint64_t hashGame();
+
+// The snapshot as bytes that another process of the same build reads back: each course record
+// by name and length. Empty, with why set, when a record has no persistent form or holds a
+// pointer it cannot write.
+std::string writeSnapshot(const GameSnapshot& snapshot, std::string& why);
+// nullopt, with why set, unless data holds every course record of this build, each whole.
+std::optional<GameSnapshot> readSnapshot(std::span<const uint8_t> data, std::string& why);
+// A hash of the course records' names and copy sizes: another build's snapshot differs.
+uint64_t stateLayoutFingerprint();
 
 // What a copy of a record holds, and how much of it is pixels: a record that owns heap memory
 // or pixels gives its own overloads beside its hashState().
@@ -167,6 +184,33 @@ constexpr size_t plainSizeOf() {
                                                                                        : 0;
 }
 
+template <class T>
+concept HasOwnPersist = requires(StateWriter& w, StateReader& r, const T& v, T& into) {
+    writeState(w, v);
+    readState(r, into);
+};
+
+template <class T>
+void persistAs(StateRecord& r) {
+    r.copySize = sizeof(T);
+    if constexpr (HasOwnPersist<T>) {
+        r.ownForm = true;
+        r.write = [](StateWriter& w, const void* p) { writeState(w, *static_cast<const T*>(p)); };
+        r.read = [](StateReader& in) -> void* {
+            auto copy = std::make_unique<T>();
+            readState(in, *copy);
+            return copy.release();
+        };
+    } else if constexpr (plainSizeOf<T>() != 0) {
+        r.write = [](StateWriter& w, const void* p) { w.bytes(p, sizeof(T)); };
+        r.read = [](StateReader& in) -> void* {
+            auto copy = std::make_unique<T>();
+            in.bytes(copy.get(), sizeof(T));
+            return copy.release();
+        };
+    }
+}
+
 template <auto Accessor>
 StateRecord runRecordFor(std::string_view name, StateFloor floor, void (*reset)()) {
     StateRecord r{};
@@ -174,6 +218,8 @@ StateRecord runRecordFor(std::string_view name, StateFloor floor, void (*reset)(
     r.floor = floor;
     r.scope = StateScope::Run;
     r.reset = reset ? reset : [] { Accessor() = RecordOf<Accessor>{}; };
+    r.live = []() -> const void* { return &Accessor(); };
+    r.liveSize = sizeof(RecordOf<Accessor>);
     return r;
 }
 
@@ -190,6 +236,7 @@ StateRecord courseRecordFor(std::string_view name, StateFloor floor, void (*rese
     r.bytes = [](const void* p) { return stateBytes(*static_cast<const T*>(p)); };
     r.pictureBytes = [](const void* p) { return statePictureBytes(*static_cast<const T*>(p)); };
     r.plainSize = plainSizeOf<T>();
+    persistAs<T>(r);
     return r;
 }
 
@@ -206,6 +253,7 @@ StateRecord partRecordFor(std::string_view name, StateFloor floor, void (*reset)
     r.bytes = [](const void* p) { return stateBytes(*static_cast<const Part*>(p)); };
     r.pictureBytes = [](const void* p) { return statePictureBytes(*static_cast<const Part*>(p)); };
     r.plainSize = plainSizeOf<Part>();
+    persistAs<Part>(r);
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include "graphics/pictures.h"
 #include "graphics/pixels.h"
 #include "graphics/sysimages.h"
+#include "graphics/text_records_state.h"
 
 namespace graphics {
 
@@ -49,6 +50,21 @@ void hashState(core::StateHasher& h, const LayerState& l) {
     h.value(l.dateGrid);
     h.value(l.dateWin);
     h.value(l.fullPicture);
+}
+
+// The date window prints without a hook; the menu window's link is left out, as a restore
+// keeps the live one.
+constexpr TextHook kDateHooks[] = {nullptr};
+
+void writeState(core::StateWriter& w, const LayerState& l) {
+    w.bytes(&l, sizeof l);
+    writeTextPointers(w, l.dateGrid, l.dateWin, kDateHooks);
+}
+
+void readState(core::StateReader& r, LayerState& l) {
+    r.bytes(&l, sizeof l);
+    readTextPointers(r, l.dateGrid, l.dateWin, kDateHooks);
+    l.menuWindow = {};
 }
 
 namespace {

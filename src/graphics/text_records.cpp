@@ -6,6 +6,8 @@
 
 namespace graphics {
 
+const char kNoText[] = "";
+
 void setrect(platform::BitmapRect& record, int x, int y, int width, int height) {
     record = {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(width),
               static_cast<int16_t>(height)};
@@ -28,7 +30,7 @@ void opentextwin(TextWin& win, TextGrid& grid, int column, int row, int width, i
                  uint8_t fill) {
     win.grid = &grid;
     win.fill = fill;
-    win.text = "";
+    win.text = kNoText;
     win.hook = nullptr;
     // A window reaching past the grid is cut back to it (an empty grid gives an empty window).
     column = std::clamp(column, 0, std::max(grid.columns - 1, 0));
@@ -55,7 +57,7 @@ void cleartextwin(TextWin& win) {
 
 void settextsrc(TextWin& win, const char* text) {
     win.printPosition = 0;
-    win.text = text ? text : "";
+    win.text = text ? text : kNoText;
 }
 
 TextHook settexthook(TextWin& win, TextHook hook) {

@@ -13,6 +13,10 @@ struct TextGrid {
     int16_t originX = 0, originY = 0;  // window position of the first character
 };
 
+// The text of a window that has none: one object, so that every empty window points at the
+// same place and a window read back from a file points where it did.
+extern const char kNoText[];
+
 // A marker command run by the text's owner: argv[0] is the name; true while it is in progress.
 using TextHook = bool (*)(int argc, char** argv);
 
@@ -24,7 +28,7 @@ struct TextWin {
     uint8_t fill = 0;
     uint8_t printPosition = 0;
     TextGrid* grid = nullptr;
-    const char* text = "";
+    const char* text = kNoText;
     TextHook hook = nullptr;
 };
 

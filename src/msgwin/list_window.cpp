@@ -8,6 +8,7 @@
 #include "core/state_registry.h"
 #include "graphics/bitmap.h"
 #include "graphics/layers.h"
+#include "graphics/text_records_state.h"
 #include "msgwin/menus.h"
 #include "platform/host/gbk_text.h"
 
@@ -144,6 +145,18 @@ void hashState(core::StateHasher& h, const ListWindow& l) {
     h.values(l.active, l.choiceOpen, l.visible, l.count, l.items, l.row, l.offset, l.highlighted,
              l.forceRedraw, l.dragCounter, l.previousPointerY, l.backgroundSaved, l.x, l.y, l.n,
              l.clip, l.window, l.savedAt, l.background, l.cells, l.grid, l.textWin);
+}
+
+constexpr graphics::TextHook kListHooks[] = {nullptr};
+
+void writeState(core::StateWriter& w, const ListWindow& l) {
+    w.bytes(&l, sizeof l);
+    graphics::writeTextPointers(w, l.grid, l.textWin, kListHooks);
+}
+
+void readState(core::StateReader& r, ListWindow& l) {
+    r.bytes(&l, sizeof l);
+    graphics::readTextPointers(r, l.grid, l.textWin, kListHooks);
 }
 
 namespace {

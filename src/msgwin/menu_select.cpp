@@ -106,6 +106,27 @@ void hashState(core::StateHasher& h, const MenuState& m) {
     h.texts(m.textOf);
 }
 
+// The item texts stand in the list that menuselect was given, which a record holds.
+void writeState(core::StateWriter& w, const MenuState& m) {
+    w.bytes(&m, sizeof m);
+    for (std::string_view text : m.textOf) {
+        w.pointer(text.data());
+        w.value(uint64_t(text.size()));
+    }
+}
+
+void readState(core::StateReader& r, MenuState& m) {
+    r.bytes(&m, sizeof m);
+    for (std::string_view& text : m.textOf) {
+        const char* data = nullptr;
+        uint64_t size = 0;
+        r.pointer(data);
+        r.value(size);
+        if (size > (data ? core::kItemTextBytes : 0)) r.refuse("a menu text beyond its item");
+        text = r.refusal().empty() && data ? std::string_view(data, size) : std::string_view{};
+    }
+}
+
 namespace {
 [[maybe_unused]] const bool entered =
     core::enterCourseRecord<&menuState>("msgwin.menus", core::StateFloor::Msgwin, resetMenus);

@@ -10,6 +10,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/frames.h"
 #include "graphics/layers.h"
+#include "graphics/text_records_state.h"
 #include "graphics/wait_icon.h"
 #include "msgwin/message_hooks.h"
 #include "platform/platform.h"
@@ -133,6 +134,18 @@ void hashState(core::StateHasher& h, const MessageWindow& m) {
              m.remaining, m.pageOffset, m.total, m.linesPending, m.firstLine, m.shownLines,
              m.markerCounter, m.scrollX, m.scrollY, m.textSpeed, m.messageText, m.layout, m.working,
              m.page, m.lines, m.background, m.cells, m.grid, m.win);
+}
+
+constexpr graphics::TextHook kMessageHooks[] = {nullptr, msgcommand};
+
+void writeState(core::StateWriter& w, const MessageWindow& m) {
+    w.bytes(&m, sizeof m);
+    graphics::writeTextPointers(w, m.grid, m.win, kMessageHooks);
+}
+
+void readState(core::StateReader& r, MessageWindow& m) {
+    r.bytes(&m, sizeof m);
+    graphics::readTextPointers(r, m.grid, m.win, kMessageHooks);
 }
 
 namespace {

@@ -24,6 +24,7 @@ struct PlatformState {
     void (*unseenMessageReport)(std::string_view) = nullptr;
     bool boxesSpoken = false;
     WindowResources resources;
+    uint32_t clockShift = 0;  // what the game's clock is ahead of the backend's
 };
 
 PlatformState& state() {
@@ -42,6 +43,7 @@ Backend& backend() {
 
 void selectBackend(bool headless) {
     state().backend = headless ? makeHeadlessBackend() : makeSdlBackend();
+    state().clockShift = 0;
     resetMessageQueue();
 }
 
@@ -82,7 +84,8 @@ void invalidateRect(int left, int top, int right, int bottom) {
 
 InvalidArea takeInvalidArea() { return std::exchange(state().invalid, kNothingInvalid); }
 
-uint32_t clockMs() { return backend().clockMs(); }
+uint32_t clockMs() { return backend().clockMs() + state().clockShift; }
+void continueClockFrom(uint32_t ms) { state().clockShift += ms - clockMs(); }
 void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
 bool keyStillDown(int vk) { return backend().keyStillDown(vk); }
 

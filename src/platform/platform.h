@@ -34,6 +34,8 @@ enum VirtualKey : int {
     kVkSpace = 0x20,
     kVkPrior = 0x21,  // Page Up
     kVkNext = 0x22,   // Page Down
+    kVkF5 = 0x74,
+    kVkF9 = 0x78,
     kVkF12 = 0x7B,
 };
 
@@ -140,6 +142,9 @@ void textOutClipped(int x, int y, std::string_view gbk, uint16_t colour, int lef
 // ---- time (timeGetTime, Sleep) ----
 
 uint32_t clockMs();  // milliseconds, wraps modulo 2^32
+// From now on clockMs() counts on from ms: a game brought back from a file, whose deadlines
+// stand on the clock of the run that saved it, goes on with that clock.
+void continueClockFrom(uint32_t ms);
 void sleepMs(uint32_t ms);
 
 // ---- input state (GetAsyncKeyState) ----

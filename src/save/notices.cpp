@@ -77,6 +77,22 @@ void hashState(core::StateHasher& h, const SaveScreens& s) {
     h.value(f.lastShown);
 }
 
+template <class Io, class Screens>
+void persistScreens(Io& io, Screens& s) {
+    for (auto* screen : {&s.save, &s.load}) {
+        io.values(screen->step, screen->list.count, screen->list.summaries,
+                  screen->list.folderLost, screen->slot);
+        io.texts(screen->list.names);
+    }
+    auto& f = s.files;
+    io.values(s.returnMode, f.active, f.openPending, f.cancelPending, f.saving, f.newFileChosen,
+              f.count, f.slotOfRow, f.used, f.summaries, f.newFileRow, f.lastShown);
+    io.texts(f.rows);
+}
+
+void writeState(core::StateWriter& w, const SaveScreens& s) { persistScreens(w, s); }
+void readState(core::StateReader& r, SaveScreens& s) { persistScreens(r, s); }
+
 namespace {
 [[maybe_unused]] const bool entered =
     core::enterCourseRecord<&saveScreens>("save.screens", core::StateFloor::Save, resetSaveScreens);

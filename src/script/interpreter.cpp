@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/run_report.h"
 #include "core/scenario_state.h"
+#include "core/scene_buffers.h"
 #include "core/state_registry.h"
 #include "msgwin/menus.h"
 #include "platform/platform.h"
@@ -134,6 +135,35 @@ void hashState(core::StateHasher& h, const InterpreterState& s) {
              s.operands, s.callStack, s.depth, s.nextMenu, s.currentMenu, s.lastChosenMenu,
              s.lastSelection, s.items, s.targets, s.entryCount);
     for (const MenuEntry& e : s.entries) h.values(e.block, e.parent, e.cursor);
+}
+
+// The script runs from the scene buffer: its span is written as an offset and a length in it.
+// The live buffer is given its whole size beforehand, so that putting the scene buffers back
+// keeps the storage the rebuilt span points into.
+void writeState(core::StateWriter& w, const InterpreterState& s) {
+    w.bytes(&s, sizeof s);
+    const auto& buffer = core::sceneBuffers().script;
+    const bool inBuffer = s.script.data() >= buffer.data() &&
+                          s.script.data() + s.script.size() <= buffer.data() + buffer.capacity();
+    if (s.script.data() && !inBuffer) w.refuse("a script outside the scene buffer");
+    w.value(uint64_t(s.script.data() ? s.script.data() - buffer.data() : 0));
+    w.value(uint64_t(s.script.size()));
+    w.value(bool(s.script.data()));
+}
+
+void readState(core::StateReader& r, InterpreterState& s) {
+    r.bytes(&s, sizeof s);
+    uint64_t offset = 0, size = 0;
+    bool inBuffer = false;
+    r.values(offset, size, inBuffer);
+    s.script = {};
+    if (!inBuffer && (offset || size)) return r.refuse("a script without a buffer");
+    if (!inBuffer) return;
+    if (offset > core::kSceneBufferSize || size > core::kSceneBufferSize - offset)
+        return r.refuse("a script outside the scene buffer");
+    auto& buffer = core::sceneBuffers().script;
+    buffer.reserve(core::kSceneBufferSize);
+    s.script = std::span<uint8_t>(buffer.data() + offset, size);
 }
 
 namespace {

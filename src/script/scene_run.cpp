@@ -187,6 +187,31 @@ void hashState(core::StateHasher& h, const SceneRun& s) {
     h.value(s.closeAtEnd);
 }
 
+template <class Io, class Run>
+void persistRun(Io& io, Run& s) {
+    io.values(s.active, s.ended, s.result, s.closeAtEnd);
+    io.text(s.scriptFile);
+    io.text(s.messagesFile);
+}
+
+void writeState(core::StateWriter& w, const SceneRun& s) {
+    persistRun(w, s);
+    w.value(s.lines.has_value());
+    if (!s.lines) return;
+    w.text(s.lines->source);
+    w.sequence(s.lines->statements);
+}
+
+void readState(core::StateReader& r, SceneRun& s) {
+    persistRun(r, s);
+    bool hasLines = false;
+    r.value(hasLines);
+    if (!hasLines) return;
+    s.lines.emplace();
+    r.text(s.lines->source);
+    r.sequence(s.lines->statements);
+}
+
 namespace {
 [[maybe_unused]] const bool entered =
     core::enterCourseRecord<&sceneRun>("script.scene_run", core::StateFloor::Script, resetSceneRun);

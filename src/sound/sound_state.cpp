@@ -24,6 +24,25 @@ void hashState(core::StateHasher& h, const SoundState& s) {
     h.value(s.loopMusic);
 }
 
+template <class Io, class State>
+void persistSound(Io& io, State& s) {
+    io.values(s.musicFlag, s.soundFlag, s.currentRow, s.currentFile, s.lastBgm, s.sameRow,
+              s.playing, s.volume, s.loopMusic);
+    io.text(s.path);
+}
+
+void writeState(core::StateWriter& w, const SoundState& s) {
+    persistSound(w, s);
+    w.texts(s.reportedMissing);
+}
+
+void readState(core::StateReader& r, SoundState& s) {
+    persistSound(r, s);
+    std::vector<std::string> missing;
+    r.texts(missing);
+    s.reportedMissing = {missing.begin(), missing.end()};
+}
+
 namespace {
 
 // A tune cannot be copied: when the restored one is not the one that plays, it is opened

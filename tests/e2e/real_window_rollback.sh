@@ -6,6 +6,7 @@ set -euo pipefail
 game=$(realpath "$1") vmtool=$(realpath "$2") work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib/x_session.sh"
+. "$here/lib/four_pages.sh"
 
 if [ -z "${VM_E2E_INSIDE_X:-}" ]; then
   rm -rf "$work" && mkdir -p "$work"
@@ -14,16 +15,7 @@ fi
 
 start_x_session
 export XDG_DATA_HOME="$work/data"
-cat > "$work/scene.vms" <<'VMS'
-        MSG 0
-        MSG 1
-        MSG 2
-        MSG 3
-        EXIT 5
-VMS
-printf '@@ 0\n第一页。\n@@ 1\n第二页的文字。\n@@ 2\n第三页。\n@@ 3\n第四页，最后。\n' > "$work/texts.txt"
-"$vmtool" script asm "$work/scene.vms" "$work/scene.scr"
-"$vmtool" msg build "$work/texts.txt" "$work/scene.msg"
+make_four_page_scene "$work"
 
 "$game" --run-script "$work/scene.scr" --messages "$work/scene.msg" --trace "$work/trace.txt" \
   --source-dir "$work/medium" --install-dir "$work/install" &

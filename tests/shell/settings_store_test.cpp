@@ -31,14 +31,16 @@ void expectSettings(const Settings& got, const Settings& want) {
     EXPECT_EQ(g.controller, w.controller);
     EXPECT_EQ(g.touch, w.touch);
     EXPECT_EQ(got.speechRate, want.speechRate);
+    EXPECT_EQ(g.quickSave, w.quickSave);
 }
 
 TEST(Settings, WrittenSettingsReadBackAndLeaveTheInstallerValuesAlone) {
     ScratchHome home;
     expectSettings(loadSettings(), Settings{});
     ASSERT_TRUE(platform::writeProfileString("Install Directory", "Directory", "C:\\GAME"));
-    const Settings cases[] = {{false, true, true, 3, {true, false, true, false, true, false, true, false, true, false, true}},
-                              {true, false, false, 0, {false, true, false, true, false, true, false, true, false, true, false}},
+    const Settings cases[] = {
+        {false, true, true, 3, {true, false, true, false, true, false, true, false, true, false, true, false}},
+        {true, false, false, 0, {false, true, false, true, false, true, false, true, false, true, false, true}},
                               {false, false, true, 1, {}}};
     for (const Settings& s : cases) {
         ASSERT_TRUE(saveSettings(s));

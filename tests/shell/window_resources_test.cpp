@@ -31,6 +31,8 @@ TEST(WindowResources, MainMenuHasTheCommandsAndInitialChecks) {
         {1, 11, kCmdEndReturnSwitch, true, 'T'}, {1, 12, kCmdRollbackSwitch, true, 'R'},
         {1, 13, kCmdBacklogOpen, false, 'L'}, {1, 14, kCmdVoiceSwitch, false, 'V'},
         {1, 15, kCmdControllerSwitch, true, 'J'}, {1, 16, kCmdTouchSwitch, true, 'N'},
+        {1, 17, kCmdQuickSaveSwitch, true, 'Q'}, {1, 18, kCmdQuickSave, false, 'A'},
+        {1, 19, kCmdQuickLoad, false, 'D'},
     };
     for (const auto& c : cases) {
         const platform::menu::Item& item = bar.popups[c.popup].items[c.item];
@@ -39,7 +41,7 @@ TEST(WindowResources, MainMenuHasTheCommandsAndInitialChecks) {
         EXPECT_EQ(item.label.key, c.key) << c.id;
     }
     EXPECT_EQ(bar.popups[0].items.size() + bar.popups[1].items.size() + bar.popups[2].items.size(),
-              20u);
+              23u);
     const char* titleKeys = "FOH";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(bar.popups[i].title.key, titleKeys[i]);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,7 +19,7 @@
 #include "shell/run/dump_state.h"
 #include "shell/window/app.h"
 #include "sound/sound.h"
-#include "state/dump_text.h"
+#include "state/story_run.h"
 #include "support/scratch_folder.h"
 #include "support/scratch_home.h"
 
@@ -90,22 +91,14 @@ long frameOf(const std::string& line) {
     return frame;
 }
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class RollbackStoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::is_directory(VM_STORY_MEDIUM))
             << VM_STORY_MEDIUM << ": the story's medium is built by the shared_media test";
-        work_ = testing_support::makeScratchFolder("vm_rollback");
-        fs::copy(VM_STORY_MEDIUM, work_ / "medium", fs::copy_options::recursive);
-        cwd_ = fs::current_path();
-        story_ = readText(fs::path(VM_SOURCE_DIR) / kStoryInput);
+        folder_ = std::make_unique<state_test::StoryFolder>("vm_rollback");
+        work_ = folder_->work();
+        story_ = state_test::readText(fs::path(VM_SOURCE_DIR) / kStoryInput);
         std::istringstream lines(story_);
         for (std::string line; std::getline(lines, line);)
             if (frameOf(line) >= 0) inputFrames_.insert(frameOf(line));
@@ -113,8 +106,7 @@ protected:
     void TearDown() override {
         platform::headless::setFrameObserver(nullptr);
         watch = nullptr;
-        if (!cwd_.empty()) fs::current_path(cwd_);
-        if (!work_.empty()) fs::remove_all(work_);
+        folder_.reset();
     }
 
     // One run of the story with extra input lines, on an empty installation each time.
@@ -122,9 +114,7 @@ protected:
     Played play(const std::string& extra, long frames, std::set<long> watched = {},
                 Points points = Points::Unfollowed) {
         fs::remove_all(work_ / "install");
-        fs::create_directories(work_ / "install" / "SaveData");
         fs::remove_all(home_.config());
-        fs::current_path(work_ / "medium");
         core::resetGame();
         platform::headless::reset();
         Played run;
@@ -132,19 +122,10 @@ protected:
                 points == Points::Dumped, &run};
         watch = &w;
         platform::headless::setFrameObserver(onFrame);
-        shell::CommandLine cl;
-        cl.platform.headless = true;
-        cl.platform.frames = frames;
-        cl.platform.inputFile = (work_ / "input.txt").string();
-        std::ofstream(cl.platform.inputFile) << story_ << extra;
-        cl.traceFile = (work_ / "trace.txt").string();
-        cl.dumpStateFile = (work_ / "end.json").string();
-        cl.sourceDir = ".";
-        cl.installDir = "../install";
-        EXPECT_EQ(shell::runApplication(cl), 0);
+        const state_test::StoryRun ran = state_test::runStory(work_, story_ + extra, frames);
         platform::headless::setFrameObserver(nullptr);
-        run.trace = readText(cl.traceFile);
-        run.dump = state_test::withoutMemoryReadings(readText(cl.dumpStateFile));
+        run.trace = ran.trace;
+        run.dump = ran.dump;
         return run;
     }
 
@@ -165,7 +146,8 @@ protected:
     }
 
     testing_support::ScratchHome home_;
-    fs::path work_, cwd_;
+    std::unique_ptr<state_test::StoryFolder> folder_;
+    fs::path work_;
     std::string story_;
     std::set<long> inputFrames_;
 };

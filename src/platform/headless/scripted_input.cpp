@@ -18,7 +18,7 @@ int virtualKeyByName(const std::string& name) {
                  {"UP", kVkUp},         {"DOWN", kVkDown},       {"NUMPAD0", kVkNumpad0},
                  {"BACK", kVkBack},     {"ESCAPE", kVkEscape},   {"SPACE", kVkSpace},
                  {"PRIOR", kVkPrior},   {"NEXT", kVkNext},       {"CONTROL", kVkControl},
-                 {"F12", kVkF12}};
+                 {"F5", kVkF5},         {"F9", kVkF9},           {"F12", kVkF12}};
     for (const auto& n : named)
         if (name == n.name) return n.vk;
     // F1 to F12.

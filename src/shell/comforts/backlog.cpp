@@ -194,6 +194,28 @@ void hashState(core::StateHasher& h, const BacklogState& b) {
     for (const Shown& s : b.shown) h.value(s);
 }
 
+void writeState(core::StateWriter& w, const BacklogState& b) {
+    w.value(uint64_t(b.pages.size()));
+    for (const auto& page : b.pages) {
+        w.texts(page->lines);
+        w.values(page->voiceGroup, page->voiceNumber, page->point);
+    }
+    w.values(b.pendingGroup, b.pendingNumber, b.scroll);
+    w.sequence(b.shown);
+}
+
+void readState(core::StateReader& r, BacklogState& b) {
+    b.pages.resize(r.count(sizeof(uint64_t)));
+    for (auto& kept : b.pages) {
+        auto page = std::make_shared<Page>();
+        r.texts(page->lines);
+        r.values(page->voiceGroup, page->voiceNumber, page->point);
+        kept = std::move(page);
+    }
+    r.values(b.pendingGroup, b.pendingNumber, b.scroll);
+    r.sequence(b.shown);
+}
+
 size_t stateBytes(const BacklogState& b) {
     size_t bytes = sizeof b + b.shown.size() * sizeof(Shown);
     for (const auto& page : b.pages) {

@@ -39,6 +39,7 @@ void showChecks() {
     platform::setMenuCheck(kCmdControllerSwitch, on.controller);
     platform::setMenuCheck(kCmdTouchSwitch, on.touch);
     platform::setInputSwitches(on.controller, on.touch);
+    platform::setMenuCheck(kCmdQuickSaveSwitch, on.quickSave);
     platform::setMenuCheck(kCmdSkipRun, skipRunning());
     platform::setMenuCheck(kCmdAutoRun, autoRunning());
 }
@@ -161,6 +162,10 @@ void onKeyDown(int vk) {
         if (vk != kVkH) endView();
         return;
     }
+    if ((vk == platform::kVkF5 || vk == platform::kVkF9) && comfortsState().on.quickSave) {
+        if (stillDown(vk)) vk == platform::kVkF5 ? quickSave() : quickLoad();
+        return;
+    }
     if (autoKeyStoppedAuto(vk) || (vk != platform::kVkControl && stoppedAuto())) return;
     if (stillDown(vk) && comfortKey(vk)) return;
     shell::onKeyDown(vk);
@@ -270,6 +275,14 @@ void onCommand(int id) {
             return;
         case kCmdRollbackSwitch:
             return keepSwitch(&Switches::rollback);
+        case kCmdQuickSaveSwitch:
+            return keepSwitch(&Switches::quickSave);
+        case kCmdQuickSave:
+            if (on.quickSave) quickSave();
+            return;
+        case kCmdQuickLoad:
+            if (on.quickSave) quickLoad();
+            return;
         case kCmdBacklogOpen:
             if (on.backlog && openView() == View::None && (dayMessageWaiting() || menuShown()))
                 openBacklog();

@@ -1,5 +1,5 @@
 // Comforts around the game that its original never had: screenshots, Space and the wheel,
-// the backlog, skipping read text, auto mode, hiding the window and rollback. They sit between the
+// the backlog, skipping read text, auto mode, hiding the window, rollback and quick saves. They sit between the
 // window and the game's own handlers; unused, they change nothing the game does.
 #pragma once
 
@@ -23,6 +23,9 @@ enum Command : int {
     kCmdVoiceSwitch = 33030,
     kCmdControllerSwitch = 33031,
     kCmdTouchSwitch = 33032,
+    kCmdQuickSaveSwitch = 33033,
+    kCmdQuickSave = 33034,
+    kCmdQuickLoad = 33035,
 };
 
 // Each comfort's switch, offered in the Options menu and kept with the settings: each on at
@@ -45,6 +48,8 @@ struct Switches {
     // actions; the player's [Keys] bind keys and buttons to them.
     bool controller = true;
     bool touch = true;
+    // F5 saves the game at the page or menu shown into the quick-save file, F9 loads it.
+    bool quickSave = true;
 };
 
 // Installs the comforts' listeners on the message window and the load screen, and shows

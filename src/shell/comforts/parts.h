@@ -36,6 +36,15 @@ void screenshotAfterFrame();
 // The folder screenshots go to: Velmoranth in the player's pictures folder.
 std::string screenshotFolder();
 void resetScreenshot();
+// A note in the window title, taken off two seconds later.
+void note(const std::string& text);
+
+// ---- quick save and quick load ----
+// F5: the game at the page or menu shown, into the quick-save file; F9: that game back.
+void quickSave();
+void quickLoad();
+// Beside the read record; empty when the run keeps no files of the player.
+std::string quickSavePath();
 
 // ---- backlog ----
 void notePageDrawn(int first, int shown, int total);
@@ -67,6 +76,9 @@ bool scenarioPageShown();
 // Characters of the text now shown in the message window.
 int shownCharacters();
 void resetReadRecord();
+// The player's folder of the read record and the quick save: empty when the run keeps no
+// record or the player has no data folder.
+std::string recordFolder();
 
 // ---- skip and auto mode ----
 void setSkipRunning(bool running);

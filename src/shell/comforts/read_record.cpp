@@ -52,12 +52,15 @@ uint64_t fingerprint(std::span<const uint8_t> bytes) {
     return h;
 }
 
-// Empty when the run keeps no record or the player has no data folder.
+}  // namespace
+
 std::string recordFolder() {
     if (!platform::settingsKept()) return {};
     const std::string data = platform::userFolder(platform::UserFolder::Data);
     return data.empty() ? data : platform::joinPath(data, kRecordFolder);
 }
+
+namespace {
 
 std::string recordPath() {
     const std::string folder = recordFolder();

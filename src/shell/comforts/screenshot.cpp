@@ -39,12 +39,6 @@ std::string freshName(const std::string& folder) {
     return name;
 }
 
-void note(const std::string& text) {
-    platform::setTitleNote(text);
-    shot().noteShown = true;
-    shot().noteSince = platform::clockMs();
-}
-
 void takeScreenshot() {
     const std::string folder = screenshotFolder();
     if (folder.empty() || !platform::makeFolders(folder)) {
@@ -64,6 +58,12 @@ void takeScreenshot() {
 }
 
 }  // namespace
+
+void note(const std::string& text) {
+    platform::setTitleNote(text);
+    shot().noteShown = true;
+    shot().noteSince = platform::clockMs();
+}
 
 std::string screenshotFolder() {
     const std::string pictures = platform::userFolder(platform::UserFolder::Pictures);

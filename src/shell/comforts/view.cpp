@@ -39,6 +39,22 @@ void hashState(core::StateHasher& h, const ViewCopy& c) {
     h.bytes(c.picture.data(), c.picture.size() * sizeof(uint16_t));
 }
 
+template <class Io, class Copy>
+void persistView(Io& io, Copy& c) {
+    io.value(c.open);
+    io.sequence(c.picture);
+}
+
+void writeState(core::StateWriter& w, const ViewCopy& c) { persistView(w, c); }
+
+void readState(core::StateReader& r, ViewCopy& c) {
+    persistView(r, c);
+    const size_t kept = c.open == View::None ? 0 : size_t(platform::kScreenPixels);
+    if (c.picture.size() != kept) r.refuse("a kept picture of another size");
+    if (c.open != View::None && c.open != View::Backlog && c.open != View::Hidden)
+        r.refuse("no such view");
+}
+
 size_t stateBytes(const ViewCopy& c) { return sizeof c + c.picture.size() * sizeof(uint16_t); }
 size_t statePictureBytes(const ViewCopy& c) { return c.picture.size() * sizeof(uint16_t); }
 

@@ -30,6 +30,17 @@ void hashState(core::StateHasher& h, const ScreenState& s) {
     h.value(t.event);
 }
 
+template <class Io, class Screens>
+void persistScreens(Io& io, Screens& s) {
+    auto& o = s.options;
+    io.values(s.openingIndex, s.credits, s.finale, o.state, o.menuShown, o.choice, o.cursor,
+              s.questions, s.test);
+    io.text(o.text);
+}
+
+void writeState(core::StateWriter& w, const ScreenState& s) { persistScreens(w, s); }
+void readState(core::StateReader& r, ScreenState& s) { persistScreens(r, s); }
+
 namespace {
 [[maybe_unused]] const bool entered =
     core::enterCourseRecord<&screenState>("shell.screens", core::StateFloor::Shell, resetScreens);

@@ -70,6 +70,7 @@ Settings loadSettings() {
     c.voice = switchEntry("Voice", c.voice);
     c.controller = switchEntry("Controller", c.controller);
     c.touch = switchEntry("Touch", c.touch);
+    c.quickSave = switchEntry("QuickSave", c.quickSave);
     return s;
 }
 
@@ -92,6 +93,7 @@ bool saveSettings(const Settings& s, std::string* problem) {
                                               {"Voice", flag(c.voice)},
                                               {"Controller", flag(c.controller)},
                                               {"Touch", flag(c.touch)},
+                                              {"QuickSave", flag(c.quickSave)},
                                               {"Scale", scale},
                                               {"SpeechRate", speechRate}};
     return platform::writeProfileStrings(kSection, entries, problem);

@@ -42,7 +42,10 @@ platform::WindowResources windowResources() {
                {"L 键文字回顾(&L)", kCmdBacklogOpen, false},
                {"V 键朗读文字(&V)", kCmdVoiceSwitch, false},
                {"游戏手柄(&J)", kCmdControllerSwitch, true},
-               {"触摸屏手势(&N)", kCmdTouchSwitch, true}}},
+               {"触摸屏手势(&N)", kCmdTouchSwitch, true},
+               {"F5 快速存档与 F9 快速读档(&Q)", kCmdQuickSaveSwitch, true},
+               {"快速存档(&A)", kCmdQuickSave, false},
+               {"快速读档(&D)", kCmdQuickLoad, false}}},
              {"帮助[&H]",
               {{"在线帮助(&H)...", core::kCmdHelp, false},
                {"关于本游戏(&A)...", core::kCmdAbout, false}}}}};
