@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "platform/sdl/menu_bar.h"
 #include "platform/sdl/sdl_dialogs.h"
 #include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/touch_gestures.h"
 #include "support/environment_guard.h"
 #include "support/scratch_folder.h"
@@ -349,6 +351,24 @@ TEST_F(SdlInputTest, TapsOnTheMenuBarOpenItsPopupAndChooseAnItem) {
     drain();
     EXPECT_EQ(bar.open, -1);
     EXPECT_EQ(take(), (Lines{"command 103"}));
+}
+
+TEST_F(SdlInputTest, ATapWhereTheHiddenBarShowsBringsItBackAsEscapeDoes) {
+    sdl_window::ss().barShown = false;
+    const auto tapAt = [](float y) {
+        push({finger(SDL_FINGERDOWN, 1, .5f, y), finger(SDL_FINGERUP, 1, .5f, y)});
+    };
+    // Below the strip a tap stays the click it is.
+    tapAt(.5f);
+    pass();
+    pass();
+    const Lines below = take();
+    EXPECT_NE(std::find(below.begin(), below.end(), "left down"), below.end());
+    EXPECT_EQ(std::find(below.begin(), below.end(), "key 27 up"), below.end());
+    tapAt(2.0f / kHeight);
+    pass();
+    sdl_window::ss().barShown = true;
+    EXPECT_EQ(take(), (Lines{"key 27 up", "key release 27 up"}));
 }
 
 TEST_F(SdlInputTest, FingersAreThePointerWithTheTouchSwitchOff) {

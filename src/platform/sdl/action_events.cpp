@@ -55,6 +55,12 @@ void gesture(const touch::Gesture& g, const WindowHandlers& h) {
     const int wx = static_cast<int>(g.x * static_cast<float>(w));
     const int wy = static_cast<int>(g.y * static_cast<float>(hgt));
     auto& bar = menu_bar::model();
+    // Full screen may hide the bar, which a finger has no Escape to bring back: a tap in the
+    // strip where the bar shows brings it back and opens it, as a controller's Start does.
+    if (!ss().barShown && g.kind == touch::Gesture::Tap && wy < menu::barHeight(bar)) {
+        openMenuBar(h);
+        return;
+    }
     if (bar.open >= 0 || (ss().barShown && wy < barTop())) {
         // On the bar a tap is the click it stands for; any other gesture closes the popup.
         if (g.kind == touch::Gesture::Tap) {
