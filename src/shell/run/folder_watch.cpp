@@ -24,15 +24,8 @@ constexpr size_t kOutputBytes = 64 * 1024;
 std::vector<WatchedFile> lookAtFolder(const std::string& folder) {
     std::vector<WatchedFile> files;
     for (std::string& path : platform::filesBelow(folder))
-        files.push_back({path, platform::fileStamp(path)});
+        files.push_back(lookAt(path));
     return files;
-}
-
-bool sameFiles(const std::vector<WatchedFile>& a, const std::vector<WatchedFile>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].path != b[i].path || a[i].stamp != b[i].stamp) return false;
-    return true;
 }
 
 // vmtool beside the game (a build folder, an installation), or the one on PATH.
@@ -184,7 +177,7 @@ void folderWatchStep() {
     if (now - w.lastLook < kLookEveryMs) return;
     w.lastLook = now;
     std::vector<WatchedFile> files = lookAtFolder(w.folder);
-    if (sameFiles(files, w.files)) return;
+    if (files == w.files) return;
     w.files = std::move(files);
     platform::trace("watch: %s changed", w.folder.c_str());
     if (!start(FolderWatch::Step::Checking)) fail("cannot start " + vmtool());

@@ -15,12 +15,12 @@
 
 namespace shell {
 
+WatchedFile lookAt(const std::string& path) { return {path, platform::fileStamp(path)}; }
+
 namespace {
 
 // Often enough that a saved file shows within a second, seldom enough to cost nothing.
 constexpr uint32_t kLookEveryMs = 150;
-
-WatchedFile lookAt(const std::string& path) { return {path, platform::fileStamp(path)}; }
 
 bool changed() {
     bool any = false;

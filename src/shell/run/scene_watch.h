@@ -15,7 +15,11 @@ namespace shell {
 struct WatchedFile {
     std::string path;
     std::optional<platform::FileStamp> stamp;  // none while the file is missing
+    bool operator==(const WatchedFile&) const = default;
 };
+
+// A file as it stands now: its path and stamp.
+WatchedFile lookAt(const std::string& path);
 
 struct SceneWatch {
     bool on = false;
