@@ -64,7 +64,7 @@ bool autoKeyStoppedAuto(int vk) {
 bool rollbackHere() {
     if (!comfortsState().on.rollback) return false;
     return rollbackBrowsing() ||
-           (rollbackPointCount() > 0 && (dayMessageWaiting() || menuShown()));
+           (rollbackPointCount() > 0 && pageOrMenuWaiting());
 }
 
 // Rollback's keys, Page Up and Page Down: true when taken.
@@ -102,7 +102,7 @@ void keepSwitch(bool Switches::*which) {
 bool comfortKey(int vk) {
     const Switches& on = comfortsState().on;
     if (rollbackKey(vk)) return true;
-    if (vk == kVkL && on.backlog && !unlockKeysTaken() && (dayMessageWaiting() || menuShown())) {
+    if (vk == kVkL && on.backlog && !unlockKeysTaken() && pageOrMenuWaiting()) {
         openBacklog();
         return true;
     }
@@ -284,7 +284,7 @@ void onCommand(int id) {
             if (on.quickSave) quickLoad();
             return;
         case kCmdBacklogOpen:
-            if (on.backlog && openView() == View::None && (dayMessageWaiting() || menuShown()))
+            if (on.backlog && openView() == View::None && pageOrMenuWaiting())
                 openBacklog();
             return;
         default:
@@ -310,6 +310,8 @@ bool menuShown() {
     const auto& l = msgwin::listWindow();
     return l.active && l.visible;
 }
+
+bool pageOrMenuWaiting() { return dayMessageWaiting() || menuShown(); }
 
 void install() {
     // The message window and the load screen sit below the comforts, so they tell them

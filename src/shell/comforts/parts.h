@@ -18,6 +18,9 @@ ComfortsState& comfortsState();
 bool dayMessageWaiting();
 // True while a list of choices is open on the screen.
 bool menuShown();
+// True while the player reads a page or chooses: where the backlog, rollback and quick save
+// act.
+bool pageOrMenuWaiting();
 
 // ---- a frozen view over the picture (backlog, hidden window) ----
 // The game's frame steps stay still while a view is open; the picture returns when it closes.

@@ -31,7 +31,7 @@ uint64_t mediumFingerprint() {
 }
 
 // Only where the player reads or chooses does a page stand still to be saved.
-bool atAPage() { return openView() == View::None && (dayMessageWaiting() || menuShown()); }
+bool atAPage() { return openView() == View::None && pageOrMenuWaiting(); }
 
 void tell(const char* what, const std::string& detail, const std::string& title) {
     platform::trace("quick %s: %s", what, detail.c_str());
@@ -95,7 +95,6 @@ void quickLoad() {
     // A running scene comes back as it was, so the day is not started again as a slot's load
     // does; the points of the game left behind are no way back from it.
     // Its deadlines stand on the clock of the run that saved it, which goes on from there.
-    returnToPresent();
     core::restoreGame(*read.snapshot);
     platform::continueClockFrom(read.clock);
     forgetPoints();

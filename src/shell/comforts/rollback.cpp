@@ -79,7 +79,7 @@ void rollbackAfterFrame() {
         forgetPoints();
         return;
     }
-    const bool waiting = dayMessageWaiting() || menuShown();
+    const bool waiting = pageOrMenuWaiting();
     // A page drawn on the way, which the frame took off again, is no place to stand on.
     if (r.due && waiting) {
         r.due = false;
