@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "diagnostics.h"
+#include "msgwin/list_window.h"
+#include "platform/text_glyphs.h"
 #include "resources/message_text.h"
 #include "resources/text_lines.h"
 #include "script/script_assembler.h"
@@ -64,6 +66,11 @@ void checkOperands(const ScriptView& script, const resources::MessageSources* me
 // is its source line as written.
 void checkPage(const std::string& file, size_t line, std::string_view gbk, bool columnsKnown,
                Diagnostics& out);
+// The columns of a row the script menus' list shows: the clip cuts into the last one only
+// where a glyph leaves its cell blank.
+constexpr int kMenuItemColumns = (platform::kColumnWidth * msgwin::kStyle0Columns +
+                                  msgwin::kListClipMargin + platform::kColumnWidth - 1) /
+                                 platform::kColumnWidth;
 // How the warning about a page that wraps onto further lines begins.
 constexpr const char* kWrapWarning =
     "the text is wider than the message window's 32 columns (16 Chinese characters; markers "

@@ -232,18 +232,13 @@ void checkScriptTexts(const ScriptView& s, Diagnostics& out) {
     for (const auto& text : s.inlineTexts())
         for (std::string_view page : resources::splitOn(text.gbk, '\n'))
             checkPage(s.file, size_t(text.line), page, false, out);
-    // The columns of a row the script menus' list shows: the clip cuts into the last one only
-    // where a glyph leaves its cell blank.
-    constexpr int kShownColumns = (platform::kColumnWidth * msgwin::kStyle0Columns +
-                                   msgwin::kListClipMargin + platform::kColumnWidth - 1) /
-                                  platform::kColumnWidth;
     for (const auto& [pos, menu] : s.menus)
         for (const auto& item : menu.items)
-            if (int(item.gbk.size()) > kShownColumns)
+            if (int(item.gbk.size()) > kMenuItemColumns)
                 s.add(out, item.line,
                       "the item text is " + std::to_string(item.gbk.size()) +
                           " columns wide, and the menu list shows " +
-                          std::to_string(kShownColumns) +
+                          std::to_string(kMenuItemColumns) +
                           " (five Chinese characters): the rest is cut off",
                       Severity::Warning);
 }

@@ -17,8 +17,6 @@ namespace vmtool {
 
 namespace {
 
-constexpr size_t kItemColumns = 10;
-
 const PoEntry* usable(const Translation& t, const std::string& context, const std::string& id) {
     const auto it = t.entries.find({context, id});
     if (it == t.entries.end() || it->second.translation.empty() || it->second.fuzzy)
@@ -138,11 +136,11 @@ private:
         const auto source = gbkPages(TextKind::Item, {unit_.id});
         const auto translated = gbkPages(TextKind::Item, lines());
         if (!source || !translated) return;
-        const size_t limit = std::max(kItemColumns, source->front().size());
+        const size_t limit = std::max(size_t(kMenuItemColumns), source->front().size());
         const size_t columns = translated->front().size();
         if (columns > limit)
             add("the menu item is " + std::to_string(columns) +
-                " columns wide, and the menu list shows " + std::to_string(kItemColumns) +
+                " columns wide, and the menu list shows " + std::to_string(kMenuItemColumns) +
                 " (five Chinese characters)");
     }
     void pages() {
