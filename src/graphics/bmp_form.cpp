@@ -1,6 +1,8 @@
 // The header fields a drawing never reads, judged against the one form every picture must have.
 #include "graphics/bmp_form.h"
 
+#include "resources/byte_order.h"
+
 namespace graphics {
 
 namespace {
@@ -9,12 +11,6 @@ constexpr size_t kInfoHeaderEnd = 54;
 constexpr uint32_t kCoreHeaderBytes = 12;
 constexpr uint32_t kPlainPixels = 0, kBitFields = 3;
 constexpr uint32_t kRed555 = 0x7C00, kGreen555 = 0x03E0, kBlue555 = 0x001F;
-
-uint32_t le(std::span<const uint8_t> b, size_t at, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[at + static_cast<size_t>(i)];
-    return v;
-}
 
 std::string hex(uint32_t v) {
     static const char digits[] = "0123456789ABCDEF";
@@ -27,7 +23,7 @@ std::string hex(uint32_t v) {
 std::string bitFieldsProblem(std::span<const uint8_t> file, int bits) {
     if (bits != 16 || file.size() < kInfoHeaderEnd + 12)
         return "its pixels are stored in bit fields, which the game does not read";
-    const uint32_t red = le(file, 54, 4), green = le(file, 58, 4), blue = le(file, 62, 4);
+    const uint32_t red = resources::readLe32(file.data() + 54), green = resources::readLe32(file.data() + 58), blue = resources::readLe32(file.data() + 62);
     if (red == kRed555 && green == kGreen555 && blue == kBlue555) return "";
     return "its bit fields are red " + hex(red) + " green " + hex(green) + " blue " + hex(blue) +
            " (5-6-5 or another layout), but the game takes every pixel as 5-5-5: the colours "
@@ -42,17 +38,17 @@ std::string bmpFormProblem(std::span<const uint8_t> file, PixelBytes bytes) {
         return "it is a PNG file, not a BMP: the game reads its bytes as a BMP header";
     if (file.size() < 2 || file[0] != 'B' || file[1] != 'M') return "it is not a BMP file";
     if (file.size() < kInfoHeaderEnd) return "its BMP header is cut short";
-    const uint32_t header = le(file, 14, 4);
+    const uint32_t header = resources::readLe32(file.data() + 14);
     if (header == kCoreHeaderBytes)
         return "it has the old 12-byte core header, whose width and height the game reads from "
                "the wrong bytes";
     if (header < 40) return "its info header of " + std::to_string(header) + " bytes is no kind "
                             "the game reads";
-    const auto height = static_cast<int32_t>(le(file, 22, 4));
+    const auto height = static_cast<int32_t>(resources::readLe32(file.data() + 22));
     if (height < 0) return "its rows are stored top-down (negative height), which the game "
                            "does not read";
-    const int bits = static_cast<int>(le(file, 28, 2));
-    const uint32_t compression = le(file, 30, 4);
+    const int bits = static_cast<int>(resources::readLe16(file.data() + 28));
+    const uint32_t compression = resources::readLe32(file.data() + 30);
     if (bits != wanted)
         return "it has " + std::to_string(bits) + " bits a pixel, but the game reads this "
                "picture as " + std::to_string(wanted) + "-bit " +
@@ -63,10 +59,10 @@ std::string bmpFormProblem(std::span<const uint8_t> file, PixelBytes bytes) {
         return "its pixels are compressed (compression " + std::to_string(compression) +
                "), but the game reads them as they are stored";
     }
-    const auto width = static_cast<int32_t>(le(file, 18, 4));
+    const auto width = static_cast<int32_t>(resources::readLe32(file.data() + 18));
     const uint64_t rowBytes = static_cast<uint64_t>(width > 0 ? width : 0) * (wanted / 8);
     const uint64_t padded = (rowBytes + 3) & ~uint64_t{3};
-    const uint64_t offset = le(file, 10, 4);
+    const uint64_t offset = resources::readLe32(file.data() + 10);
     if (padded != rowBytes && height > 0 &&
         file.size() >= offset + padded * static_cast<uint64_t>(height))
         return "its " + std::to_string(width) + "-pixel rows are padded to 4 bytes, but the game "
