@@ -31,6 +31,17 @@ void actionInMenu(Action action) {
         sdl_events::applyMenu(menu::popupKey(bar, vk));
 }
 
+// A button's or a bound key's action: the open bar's own key, the bar opened, or the input it
+// stands for, held for as long as its source is.
+void pressAction(int source, Action action, const WindowHandlers& h, int x, int y) {
+    if (menu_bar::model().open >= 0)
+        actionInMenu(action);
+    else if (action == Action::MenuBar)
+        openMenuBar(h);
+    else
+        action_input::begin(source, action, h, x, y);
+}
+
 void padPress(const game_pad::PadPress& press, const WindowHandlers& h) {
     int x = 0, y = 0;
     pointerOnPicture(x, y);
@@ -40,12 +51,7 @@ void padPress(const game_pad::PadPress& press, const WindowHandlers& h) {
     }
     game_pad::hidePointer();
     const Action action = action_input::bindings().pad[static_cast<size_t>(press.button)];
-    if (menu_bar::model().open >= 0)
-        actionInMenu(action);
-    else if (action == Action::MenuBar)
-        openMenuBar(h);
-    else
-        action_input::begin(press.source, action, h, x, y);
+    pressAction(press.source, action, h, x, y);
 }
 
 void gesture(const touch::Gesture& g, const WindowHandlers& h) {
@@ -168,12 +174,7 @@ bool boundKey(int vk, bool down, bool repeat, const WindowHandlers& h) {
     if (!down) return action_input::end(vk, h, x, y) || action != Action::None;
     if (action == Action::None) return false;
     if (repeat) return true;
-    if (menu_bar::model().open >= 0)
-        actionInMenu(action);
-    else if (action == Action::MenuBar)
-        openMenuBar(h);
-    else
-        action_input::begin(vk, action, h, x, y);
+    pressAction(vk, action, h, x, y);
     return true;
 }
 
